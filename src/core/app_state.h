@@ -1,0 +1,150 @@
+// The one store of everything the user sees and edits. Pages read its fields
+// and getters and change data only through its operations; every change
+// notifies once and hands a snapshot of the whole data set to the storage.
+#pragma once
+
+#include "data_storage.h"
+#include "models.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+#include <optional>
+
+namespace aurelo {
+
+// "#aarrggbb", a text that QML reads as a colour.
+QString argbName(Argb color);
+
+struct FolderChange {
+    std::optional<FolderChangeResult> result;  // nothing when the user cancelled
+    StorageError error;
+};
+
+class AppState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString page READ page WRITE setPage NOTIFY changed FINAL)
+    Q_PROPERTY(int monthIdx READ monthIdx WRITE setMonthIdx NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList months READ months CONSTANT FINAL)
+    Q_PROPERTY(QString curMonth READ curMonth NOTIFY changed FINAL)
+    Q_PROPERTY(bool ready READ ready NOTIFY changed FINAL)
+    Q_PROPERTY(QString accentColor READ accentColorName NOTIFY changed FINAL)
+    Q_PROPERTY(QString currency READ currency NOTIFY changed FINAL)
+    Q_PROPERTY(int efTargetMonths READ efTargetMonths NOTIFY changed FINAL)
+    Q_PROPERTY(QString folderDisplayPath READ folderDisplayPath NOTIFY changed FINAL)
+
+public:
+    explicit AppState(QObject* parent = nullptr);
+
+    // Life cycle
+    StorageError init(DataStorage* storage);
+    FolderChange pickAndChangeFolder();
+    [[nodiscard]] DataStorage* storage() const { return m_storage; }
+    [[nodiscard]] StorageData snapshot() const;
+
+    // Fields
+    [[nodiscard]] QString page() const { return m_page; }
+    [[nodiscard]] int monthIdx() const { return m_monthIdx; }
+    [[nodiscard]] bool ready() const { return m_ready; }
+    [[nodiscard]] const QList<NetWorthItem>& nwItems() const { return m_data.nwItems; }
+    [[nodiscard]] const QList<IncomeItem>& incItems() const { return m_data.incItems; }
+    [[nodiscard]] const QList<ExpenseItem>& expItems() const { return m_data.expItems; }
+    [[nodiscard]] const QList<Goal>& goals() const { return m_data.goals; }
+    [[nodiscard]] const QList<EFEntry>& efEntries() const { return m_data.efEntries; }
+    [[nodiscard]] int efTargetMonths() const { return m_data.efTargetMonths; }
+    [[nodiscard]] const AppTweaks& tweaks() const { return m_data.tweaks; }
+    [[nodiscard]] const PlannedPct& plannedPct() const { return m_data.plannedPct; }
+    [[nodiscard]] const QList<Account>& accounts() const { return m_data.accounts; }
+    [[nodiscard]] const QList<TransferRule>& transferRules() const { return m_data.transferRules; }
+    [[nodiscard]] QString accentColorName() const { return argbName(m_data.tweaks.accentColor); }
+    [[nodiscard]] QString currency() const { return m_data.tweaks.currency; }
+    [[nodiscard]] std::optional<QString> pendingNwCategory() const { return m_pendingNwCategory; }
+    [[nodiscard]] std::optional<QString> pendingNwType() const { return m_pendingNwType; }
+    [[nodiscard]] std::optional<QString> pendingIncFilter() const { return m_pendingIncFilter; }
+    [[nodiscard]] std::optional<QString> pendingExpFilter() const { return m_pendingExpFilter; }
+
+    // Derived views; cached until the next change, equal to computing afresh.
+    [[nodiscard]] QStringList months() const;
+    [[nodiscard]] QString curMonth() const;
+    [[nodiscard]] const QList<NetWorthItem>& curNwItems() const;
+    [[nodiscard]] const QList<IncomeItem>& curIncItems() const;
+    [[nodiscard]] const QList<ExpenseItem>& curExpItems() const;
+    [[nodiscard]] const QStringList& nwCategories() const;
+    [[nodiscard]] const QStringList& incCategories() const;
+    [[nodiscard]] const QStringList& expCategories() const;
+    [[nodiscard]] QList<Goal> resolvedGoals() const;
+    [[nodiscard]] QHash<qint64, int> goalNwLinkCounts() const;
+    [[nodiscard]] QString folderDisplayPath() const;
+
+    // Data operations: change, notify, then save the whole data set.
+    void addNwItem(const NetWorthItem& item);
+    void addIncItem(const IncomeItem& item);
+    void addExpItem(const ExpenseItem& item);
+    void addNwItems(const QList<NetWorthItem>& items);
+    void addIncItems(const QList<IncomeItem>& items);
+    void addExpItems(const QList<ExpenseItem>& items);
+    void updateNwItem(const NetWorthItem& item);
+    void updateIncItem(const IncomeItem& item);
+    void updateExpItem(const ExpenseItem& item);
+    Q_INVOKABLE void deleteNwItem(qint64 id);
+    Q_INVOKABLE void deleteIncItem(qint64 id);
+    Q_INVOKABLE void deleteExpItem(qint64 id);
+    void addEfEntry(const EFEntry& entry);
+    Q_INVOKABLE void setEfTargetMonths(int months);
+    void setTweaks(const AppTweaks& tweaks);
+    void setPlannedPct(const QString& category, double pct);
+    void addGoal(const Goal& goal);
+    void updateGoal(const Goal& goal);
+    Q_INVOKABLE void deleteGoal(qint64 id);
+    void addAccount(const Account& account);
+    void updateAccount(const Account& account);
+    Q_INVOKABLE void deleteAccount(qint64 id);
+    void addTransferRule(const TransferRule& rule);
+    void updateTransferRule(const TransferRule& rule);
+    Q_INVOKABLE void deleteTransferRule(qint64 id);
+
+    // Navigation: notifies, never saves.
+    Q_INVOKABLE void setPage(const QString& key);
+    Q_INVOKABLE void setMonthIdx(int index);
+    Q_INVOKABLE void goToNetWorthFiltered(const QString& category, const QString& type);
+    Q_INVOKABLE void goToIncomeFiltered(const QString& category);
+    Q_INVOKABLE void goToExpenseFiltered(const QString& category);
+    std::pair<std::optional<QString>, std::optional<QString>> consumePendingNwFilter();
+    std::optional<QString> consumePendingIncFilter();
+    std::optional<QString> consumePendingExpFilter();
+
+Q_SIGNALS:
+    void changed();
+    // A background save failed; the data stays in memory and the next change writes it again.
+    void saveFailed(const QString& reason);
+
+private:
+    void applyData(const StorageData& data);
+    void notify();
+    void save();
+    void commit();
+    void attachStorage(DataStorage* storage);
+
+    QString m_page = QStringLiteral("dashboard");
+    int m_monthIdx = 0;
+    StorageData m_data;
+    bool m_ready = false;
+    DataStorage* m_storage = nullptr;
+    std::optional<QString> m_pendingNwCategory;
+    std::optional<QString> m_pendingNwType;
+    std::optional<QString> m_pendingIncFilter;
+    std::optional<QString> m_pendingExpFilter;
+
+    struct Cache {
+        std::optional<QList<NetWorthItem>> curNw;
+        std::optional<QList<IncomeItem>> curInc;
+        std::optional<QList<ExpenseItem>> curExp;
+        std::optional<QStringList> nwCategories;
+        std::optional<QStringList> incCategories;
+        std::optional<QStringList> expCategories;
+    };
+    mutable Cache m_cache;
+};
+
+}  // namespace aurelo

@@ -1,0 +1,105 @@
+#include "formatters.h"
+
+#include "app_constants.h"
+#include "numbers.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace aurelo {
+namespace {
+
+QString& activeCurrencyStore()
+{
+    static QString code = QStringLiteral("INR");
+    return code;
+}
+
+// The month number 1 to 12 and the year of "YYYY-MM", when it is one.
+std::optional<std::pair<qint64, int>> splitMonth(const QString& month)
+{
+    const QStringList parts = month.split(QLatin1Char('-'));
+    if (parts.size() != 2)
+        return std::nullopt;
+    const auto monthNumber = parseInteger(parts[1]);
+    if (!monthNumber || *monthNumber < 1 || *monthNumber > 12)
+        return std::nullopt;
+    return std::pair{parseInteger(parts[0]).value_or(0), int(*monthNumber)};
+}
+
+}  // namespace
+
+QString activeCurrency()
+{
+    return activeCurrencyStore();
+}
+
+void setActiveCurrency(const QString& code)
+{
+    activeCurrencyStore() = code;
+}
+
+QString currencySymbol(const std::optional<QString>& code)
+{
+    const QString wanted = code.value_or(activeCurrency());
+    for (const Currency& currency : kCurrencies()) {
+        if (currency.code == wanted)
+            return currency.symbol;
+    }
+    return wanted;
+}
+
+QString stripZeros(int decimals, double value)
+{
+    QString text = fixedDecimals(value, decimals);
+    if (!text.contains(QLatin1Char('.')))
+        return text;
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+QString formatAmount(double value)
+{
+    const QString s = currencySymbol();
+    const double a = std::abs(value);
+    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    if (std::isnan(value))
+        return s + QStringLiteral("NaN");
+
+    if (activeCurrency() == QLatin1String("INR")) {
+        if (a >= 1e7)
+            return sign + s + stripZeros(a >= 1e8 ? 1 : 2, a / 1e7) + QStringLiteral(" Cr");
+        if (a >= 1e5)
+            return sign + s + stripZeros(2, a / 1e5) + QStringLiteral(" L");
+    } else {
+        if (a >= 1e9)
+            return sign + s + stripZeros(a >= 1e10 ? 1 : 2, a / 1e9) + QStringLiteral("B");
+        if (a >= 1e6)
+            return sign + s + stripZeros(a >= 1e7 ? 1 : 2, a / 1e6) + QStringLiteral("M");
+    }
+    if (a >= 1e3)
+        return sign + s + stripZeros(1, a / 1e3) + QStringLiteral("K");
+    return sign + s + QString::number(qint64(roundHalfAwayFromZero(a)));
+}
+
+QString monthLabel(const QString& month)
+{
+    const auto parts = splitMonth(month);
+    if (!parts)
+        return month;
+    return kMonthNames()[parts->second] + QLatin1Char(' ') + QString::number(parts->first);
+}
+
+QString monthShort(const QString& month)
+{
+    const auto parts = splitMonth(month);
+    if (!parts)
+        return month;
+    return kMonthShortNames()[parts->second];
+}
+
+}  // namespace aurelo

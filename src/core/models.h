@@ -1,0 +1,149 @@
+// Value records passed between the store, the storage and the pages.
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace aurelo {
+
+// A colour as 0xAARRGGBB; the core has no QtGui.
+using Argb = quint32;
+
+struct ExpenseItem {
+    qint64 id = 0;
+    QString type;
+    QString category;
+    QString description;
+    double amount = 0;
+    QString monthYear;
+
+    bool operator==(const ExpenseItem&) const = default;
+};
+
+struct IncomeItem {
+    qint64 id = 0;
+    QString type;
+    QString category;
+    QString description;
+    double amount = 0;
+    QString monthYear;
+
+    bool operator==(const IncomeItem&) const = default;
+};
+
+struct NetWorthItem {
+    qint64 id = 0;
+    QString type;
+    QString category;
+    QString description;
+    double amount = 0;
+    QString monthYear;
+    bool isEmergencyFund = false;
+    std::optional<QString> goal;
+
+    // Left out, the link stays; given (also as an absent value), it replaces the link.
+    [[nodiscard]] NetWorthItem copyWith(std::optional<std::optional<QString>> newGoal = std::nullopt) const;
+
+    bool operator==(const NetWorthItem&) const = default;
+};
+
+struct Goal {
+    qint64 id = 0;
+    QString name;
+    double target = 0;
+    double current = 0;
+    std::optional<QString> deadline;
+    std::optional<QString> description;
+    Argb color = 0;
+
+    [[nodiscard]] Goal copyWith(double newCurrent) const;
+
+    bool operator==(const Goal&) const = default;
+};
+
+struct EFEntry {
+    qint64 id = 0;
+    QString monthYear;
+    double balance = 0;
+    double contribution = 0;
+    std::optional<QString> note;
+
+    bool operator==(const EFEntry&) const = default;
+};
+
+struct Account {
+    qint64 id = 0;
+    QString name;
+    std::optional<double> balance;
+    std::optional<QString> note;
+    std::optional<QString> startDate;
+    std::optional<QString> stopDate;
+    std::optional<double> interestRate;
+    std::optional<QString> comments;
+    std::optional<QString> nominee;
+
+    bool operator==(const Account&) const = default;
+};
+
+struct TransferRule {
+    qint64 id = 0;
+    qint64 fromAccountId = 0;
+    qint64 toAccountId = 0;
+    double amount = 0;
+    int dayOfMonth = 1;
+    std::optional<QString> note;
+
+    bool operator==(const TransferRule&) const = default;
+};
+
+inline constexpr Argb kDefaultAccentColor = 0xFF546E7A;
+
+struct AppTweaks {
+    Argb accentColor = kDefaultAccentColor;
+    QString currency = QStringLiteral("INR");
+
+    [[nodiscard]] AppTweaks copyWith(std::optional<Argb> newAccentColor = std::nullopt,
+                                     std::optional<QString> newCurrency = std::nullopt) const;
+
+    bool operator==(const AppTweaks&) const = default;
+};
+
+// Planned share in percent per net worth category, in insertion order.
+using PlannedPct = QList<QPair<QString, double>>;
+
+// The value stored for `category`, if any.
+std::optional<double> plannedValue(const PlannedPct& planned, const QString& category);
+// A new map with `category` set to `value`; a new category goes to the end.
+PlannedPct withPlannedValue(const PlannedPct& planned, const QString& category, double value);
+
+struct StorageData {
+    QList<NetWorthItem> nwItems;
+    QList<IncomeItem> incItems;
+    QList<ExpenseItem> expItems;
+    QList<Goal> goals;
+    QList<EFEntry> efEntries;
+    int efTargetMonths = 6;
+    AppTweaks tweaks;
+    PlannedPct plannedPct;
+    QList<Account> accounts;
+    QList<TransferRule> transferRules;
+
+    bool operator==(const StorageData&) const = default;
+};
+
+inline const StorageData emptyStorageData{};
+
+enum class TransactionType { networth, income, expense };
+enum class PageType { networth, income, expense };
+enum class FolderChangeResult { loaded, reset };
+
+// Trimmed, case-insensitive match; an absent or blank link never matches.
+bool goalNameMatches(const std::optional<QString>& linkName, const QString& goalName);
+// The first goal in list order whose name matches the link name.
+std::optional<Goal> goalFor(const std::optional<QString>& linkName, const QList<Goal>& goals);
+
+}  // namespace aurelo
