@@ -11,7 +11,7 @@ QStringList& monthsStore()
     return months;
 }
 
-}  // namespace
+} // namespace
 
 QStringList monthsEndingAt(const QDate& today)
 {
@@ -130,4 +130,4 @@ QStringList typesFor(TransactionType kind)
     return {};
 }
 
-}  // namespace aurelo
+} // namespace aurelo

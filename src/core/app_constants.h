@@ -46,4 +46,4 @@ const QStringList& kMonthShortNames();
 // The sub-kinds of each kind of entry, in the order they are offered.
 QStringList typesFor(TransactionType kind);
 
-}  // namespace aurelo
+} // namespace aurelo

@@ -1,1 +1,475 @@
 #include "app_state.h"
+
+#include "app_constants.h"
+#include "formatters.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+namespace aurelo {
+namespace {
+
+template <typename T> QList<T> replacedById(const QList<T>& list, const T& item)
+{
+    QList<T> result;
+    result.reserve(list.size());
+    for (const T& old : list)
+        result.append(old.id == item.id ? item : old);
+    return result;
+}
+
+template <typename T> QList<T> removedById(const QList<T>& list, qint64 id)
+{
+    QList<T> result;
+    result.reserve(list.size());
+    for (const T& old : list) {
+        if (old.id != id)
+            result.append(old);
+    }
+    return result;
+}
+
+template <typename T> QList<T> appended(const QList<T>& list, const QList<T>& items)
+{
+    QList<T> result;
+    result.reserve(list.size() + items.size());
+    result.append(list);
+    result.append(items);
+    return result;
+}
+
+template <typename T> QList<T> ofMonth(const QList<T>& list, const QString& month)
+{
+    QList<T> result;
+    for (const T& item : list) {
+        if (item.monthYear == month)
+            result.append(item);
+    }
+    return result;
+}
+
+template <typename T> QStringList categoriesOf(const QList<T>& list)
+{
+    QStringList result;
+    QSet<QString> seen;
+    for (const T& item : list) {
+        if (!item.category.isEmpty() && !seen.contains(item.category)) {
+            seen.insert(item.category);
+            result.append(item.category);
+        }
+    }
+    // QString's operator< compares UTF-16 code units, i.e. by character code.
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+} // namespace
+
+QString argbName(Argb color)
+{
+    return QStringLiteral("#%1").arg(color, 8, 16, QLatin1Char('0'));
+}
+
+AppState::AppState(QObject* parent) : QObject(parent) {}
+
+StorageError AppState::init(DataStorage* storage)
+{
+    attachStorage(storage);
+    if (storage->hasData()) {
+        applyData(storage->load());
+    } else {
+        applyData(emptyStorageData);
+        if (auto error = storage->saveAndWait(snapshot()))
+            return error;
+    }
+    m_ready = true;
+    notify();
+    return std::nullopt;
+}
+
+void AppState::attachStorage(DataStorage* storage)
+{
+    if (m_storage == storage)
+        return;
+    m_storage = storage;
+    storage->setSaveFailureHandler([this](const QString& reason) { Q_EMIT saveFailed(reason); });
+}
+
+FolderChange AppState::pickAndChangeFolder()
+{
+    FolderChange change;
+    if (!m_storage)
+        return change;
+    const auto path = m_storage->pickFolder();
+    if (!path)
+        return change;
+    if (auto error = m_storage->setFolder(*path)) {
+        change.error = error;
+        return change;
+    }
+    if (m_storage->hasData()) {
+        applyData(m_storage->load());
+        notify();
+        change.result = FolderChangeResult::loaded;
+        return change;
+    }
+    applyData(emptyStorageData);
+    change.error = m_storage->saveAndWait(snapshot());
+    // Shown either way, so the window never displays data the store no longer holds.
+    notify();
+    if (change.error)
+        return change;
+    change.result = FolderChangeResult::reset;
+    return change;
+}
+
+StorageData AppState::snapshot() const
+{
+    return m_data;
+}
+
+void AppState::applyData(const StorageData& data)
+{
+    m_data = data;
+    setActiveCurrency(data.tweaks.currency);
+}
+
+void AppState::notify()
+{
+    m_cache = {};
+    Q_EMIT changed();
+}
+
+void AppState::save()
+{
+    if (m_storage)
+        m_storage->save(snapshot());
+}
+
+void AppState::commit()
+{
+    notify();
+    save();
+}
+
+QStringList AppState::months() const
+{
+    return kMonths();
+}
+
+QString AppState::curMonth() const
+{
+    return kMonths().at(m_monthIdx);
+}
+
+const QList<NetWorthItem>& AppState::curNwItems() const
+{
+    if (!m_cache.curNw)
+        m_cache.curNw = ofMonth(m_data.nwItems, curMonth());
+    return *m_cache.curNw;
+}
+
+const QList<IncomeItem>& AppState::curIncItems() const
+{
+    if (!m_cache.curInc)
+        m_cache.curInc = ofMonth(m_data.incItems, curMonth());
+    return *m_cache.curInc;
+}
+
+const QList<ExpenseItem>& AppState::curExpItems() const
+{
+    if (!m_cache.curExp)
+        m_cache.curExp = ofMonth(m_data.expItems, curMonth());
+    return *m_cache.curExp;
+}
+
+const QStringList& AppState::nwCategories() const
+{
+    if (!m_cache.nwCategories)
+        m_cache.nwCategories = categoriesOf(m_data.nwItems);
+    return *m_cache.nwCategories;
+}
+
+const QStringList& AppState::incCategories() const
+{
+    if (!m_cache.incCategories)
+        m_cache.incCategories = categoriesOf(m_data.incItems);
+    return *m_cache.incCategories;
+}
+
+const QStringList& AppState::expCategories() const
+{
+    if (!m_cache.expCategories)
+        m_cache.expCategories = categoriesOf(m_data.expItems);
+    return *m_cache.expCategories;
+}
+
+QList<Goal> AppState::resolvedGoals() const
+{
+    QList<Goal> result;
+    result.reserve(m_data.goals.size());
+    const auto& entries = curNwItems();
+    for (const Goal& goal : m_data.goals) {
+        bool linked = false;
+        double sum = 0;
+        for (const NetWorthItem& item : entries) {
+            if (goalNameMatches(item.goal, goal.name)) {
+                linked = true;
+                sum += item.amount;
+            }
+        }
+        result.append(linked ? goal.copyWith(sum) : goal);
+    }
+    return result;
+}
+
+QHash<qint64, int> AppState::goalNwLinkCounts() const
+{
+    QHash<qint64, int> counts;
+    for (const NetWorthItem& item : curNwItems()) {
+        if (const auto goal = goalFor(item.goal, m_data.goals))
+            counts[goal->id] += 1;
+    }
+    return counts;
+}
+
+QString AppState::folderDisplayPath() const
+{
+    return m_storage ? m_storage->folderDisplay() : QString();
+}
+
+void AppState::addNwItem(const NetWorthItem& item)
+{
+    addNwItems({item});
+}
+
+void AppState::addIncItem(const IncomeItem& item)
+{
+    addIncItems({item});
+}
+
+void AppState::addExpItem(const ExpenseItem& item)
+{
+    addExpItems({item});
+}
+
+void AppState::addNwItems(const QList<NetWorthItem>& items)
+{
+    m_data.nwItems = appended(m_data.nwItems, items);
+    commit();
+}
+
+void AppState::addIncItems(const QList<IncomeItem>& items)
+{
+    m_data.incItems = appended(m_data.incItems, items);
+    commit();
+}
+
+void AppState::addExpItems(const QList<ExpenseItem>& items)
+{
+    m_data.expItems = appended(m_data.expItems, items);
+    commit();
+}
+
+void AppState::updateNwItem(const NetWorthItem& item)
+{
+    m_data.nwItems = replacedById(m_data.nwItems, item);
+    commit();
+}
+
+void AppState::updateIncItem(const IncomeItem& item)
+{
+    m_data.incItems = replacedById(m_data.incItems, item);
+    commit();
+}
+
+void AppState::updateExpItem(const ExpenseItem& item)
+{
+    m_data.expItems = replacedById(m_data.expItems, item);
+    commit();
+}
+
+void AppState::deleteNwItem(qint64 id)
+{
+    m_data.nwItems = removedById(m_data.nwItems, id);
+    commit();
+}
+
+void AppState::deleteIncItem(qint64 id)
+{
+    m_data.incItems = removedById(m_data.incItems, id);
+    commit();
+}
+
+void AppState::deleteExpItem(qint64 id)
+{
+    m_data.expItems = removedById(m_data.expItems, id);
+    commit();
+}
+
+void AppState::addEfEntry(const EFEntry& entry)
+{
+    m_data.efEntries = appended(m_data.efEntries, {entry});
+    commit();
+}
+
+void AppState::setEfTargetMonths(int months)
+{
+    m_data.efTargetMonths = months;
+    commit();
+}
+
+void AppState::setTweaks(const AppTweaks& tweaks)
+{
+    m_data.tweaks = tweaks;
+    setActiveCurrency(tweaks.currency);
+    commit();
+}
+
+void AppState::setPlannedPct(const QString& category, double pct)
+{
+    m_data.plannedPct = withPlannedValue(m_data.plannedPct, category, pct);
+    commit();
+}
+
+void AppState::addGoal(const Goal& goal)
+{
+    m_data.goals = appended(m_data.goals, {goal});
+    commit();
+}
+
+void AppState::updateGoal(const Goal& goal)
+{
+    const auto old = std::find_if(m_data.goals.cbegin(), m_data.goals.cend(),
+                                  [&](const Goal& g) { return g.id == goal.id; });
+    const std::optional<Goal> oldGoal = old == m_data.goals.cend() ? std::nullopt : std::optional<Goal>(*old);
+    m_data.goals = replacedById(m_data.goals, goal);
+    if (oldGoal && !goalNameMatches(goal.name, oldGoal->name)) {
+        QList<NetWorthItem> items;
+        items.reserve(m_data.nwItems.size());
+        for (const NetWorthItem& item : std::as_const(m_data.nwItems)) {
+            items.append(goalNameMatches(item.goal, oldGoal->name)
+                             ? item.copyWith(std::optional<QString>(goal.name))
+                             : item);
+        }
+        m_data.nwItems = items;
+    }
+    commit();
+}
+
+void AppState::deleteGoal(qint64 id)
+{
+    const auto old =
+        std::find_if(m_data.goals.cbegin(), m_data.goals.cend(), [&](const Goal& g) { return g.id == id; });
+    const std::optional<Goal> oldGoal = old == m_data.goals.cend() ? std::nullopt : std::optional<Goal>(*old);
+    m_data.goals = removedById(m_data.goals, id);
+    if (oldGoal) {
+        QList<NetWorthItem> items;
+        items.reserve(m_data.nwItems.size());
+        for (const NetWorthItem& item : std::as_const(m_data.nwItems)) {
+            items.append(goalNameMatches(item.goal, oldGoal->name) ? item.copyWith(std::optional<QString>())
+                                                                   : item);
+        }
+        m_data.nwItems = items;
+    }
+    commit();
+}
+
+void AppState::addAccount(const Account& account)
+{
+    m_data.accounts = appended(m_data.accounts, {account});
+    commit();
+}
+
+void AppState::updateAccount(const Account& account)
+{
+    m_data.accounts = replacedById(m_data.accounts, account);
+    commit();
+}
+
+void AppState::deleteAccount(qint64 id)
+{
+    m_data.accounts = removedById(m_data.accounts, id);
+    QList<TransferRule> rules;
+    for (const TransferRule& rule : std::as_const(m_data.transferRules)) {
+        if (rule.fromAccountId != id && rule.toAccountId != id)
+            rules.append(rule);
+    }
+    m_data.transferRules = rules;
+    commit();
+}
+
+void AppState::addTransferRule(const TransferRule& rule)
+{
+    m_data.transferRules = appended(m_data.transferRules, {rule});
+    commit();
+}
+
+void AppState::updateTransferRule(const TransferRule& rule)
+{
+    m_data.transferRules = replacedById(m_data.transferRules, rule);
+    commit();
+}
+
+void AppState::deleteTransferRule(qint64 id)
+{
+    m_data.transferRules = removedById(m_data.transferRules, id);
+    commit();
+}
+
+void AppState::setPage(const QString& key)
+{
+    m_page = key;
+    notify();
+}
+
+void AppState::setMonthIdx(int index)
+{
+    if (index < 0 || index >= kMonths().size())
+        return;
+    m_monthIdx = index;
+    notify();
+}
+
+void AppState::goToNetWorthFiltered(const QString& category, const QString& type)
+{
+    m_pendingNwCategory = category;
+    m_pendingNwType = type;
+    m_page = QStringLiteral("networth");
+    notify();
+}
+
+void AppState::goToIncomeFiltered(const QString& category)
+{
+    m_pendingIncFilter = category;
+    m_page = QStringLiteral("income");
+    notify();
+}
+
+void AppState::goToExpenseFiltered(const QString& category)
+{
+    m_pendingExpFilter = category;
+    m_page = QStringLiteral("expense");
+    notify();
+}
+
+std::pair<std::optional<QString>, std::optional<QString>> AppState::consumePendingNwFilter()
+{
+    auto result = std::pair{m_pendingNwCategory, m_pendingNwType};
+    m_pendingNwCategory.reset();
+    m_pendingNwType.reset();
+    return result;
+}
+
+std::optional<QString> AppState::consumePendingIncFilter()
+{
+    return std::exchange(m_pendingIncFilter, std::nullopt);
+}
+
+std::optional<QString> AppState::consumePendingExpFilter()
+{
+    return std::exchange(m_pendingExpFilter, std::nullopt);
+}
+
+} // namespace aurelo

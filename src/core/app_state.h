@@ -18,7 +18,7 @@ namespace aurelo {
 QString argbName(Argb color);
 
 struct FolderChange {
-    std::optional<FolderChangeResult> result;  // nothing when the user cancelled
+    std::optional<FolderChangeResult> result; // nothing when the user cancelled
     StorageError error;
 };
 
@@ -147,4 +147,4 @@ private:
     mutable Cache m_cache;
 };
 
-}  // namespace aurelo
+} // namespace aurelo

@@ -14,7 +14,7 @@ std::function<QDateTime()>& source()
 
 std::atomic<qint64> lastId{0};
 
-}  // namespace
+} // namespace
 
 QDateTime now()
 {
@@ -49,4 +49,4 @@ qint64 nextId()
     return reserveIds(1);
 }
 
-}  // namespace aurelo::clock
+} // namespace aurelo::clock

@@ -18,4 +18,4 @@ qint64 nextId();
 // Reserves `count` consecutive ids and returns the first of them.
 qint64 reserveIds(qint64 count);
 
-}  // namespace aurelo::clock
+} // namespace aurelo::clock

@@ -42,4 +42,4 @@ public:
     virtual void setSaveFailureHandler(std::function<void(const QString&)> handler) = 0;
 };
 
-}  // namespace aurelo
+} // namespace aurelo

@@ -28,7 +28,7 @@ std::optional<std::pair<qint64, int>> splitMonth(const QString& month)
     return std::pair{parseInteger(parts[0]).value_or(0), int(*monthNumber)};
 }
 
-}  // namespace
+} // namespace
 
 QString activeCurrency()
 {
@@ -102,4 +102,4 @@ QString monthShort(const QString& month)
     return kMonthShortNames()[parts->second];
 }
 
-}  // namespace aurelo
+} // namespace aurelo

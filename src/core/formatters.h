@@ -27,4 +27,4 @@ QString stripZeros(int decimals, double value);
 QString monthLabel(const QString& month);
 QString monthShort(const QString& month);
 
-}  // namespace aurelo
+} // namespace aurelo

@@ -66,4 +66,4 @@ std::optional<Goal> goalFor(const std::optional<QString>& linkName, const QList<
     return std::nullopt;
 }
 
-}  // namespace aurelo
+} // namespace aurelo

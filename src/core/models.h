@@ -146,4 +146,4 @@ bool goalNameMatches(const std::optional<QString>& linkName, const QString& goal
 // The first goal in list order whose name matches the link name.
 std::optional<Goal> goalFor(const std::optional<QString>& linkName, const QList<Goal>& goals);
 
-}  // namespace aurelo
+} // namespace aurelo

@@ -132,7 +132,7 @@ std::optional<double> asciiToDouble(const QVarLengthArray<char, 64>& ascii)
     return value;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<double> parseDecimal(QStringView text)
 {
@@ -197,7 +197,8 @@ QString shortestDouble(double value)
         return std::signbit(value) ? QStringLiteral("-0.0") : QStringLiteral("0.0");
 
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::abs(value), std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::abs(value), std::chars_format::scientific);
     const std::string_view sci(buffer, size_t(result.ptr - buffer));
     const size_t ePos = sci.find('e');
     std::string digits;
@@ -206,10 +207,11 @@ QString shortestDouble(double value)
             digits.push_back(sci[i]);
     }
     int exponent = 0;
-    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
+    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
+                    exponent);
 
     const int k = int(digits.size());
-    const int n = exponent + 1;  // the point stands after n digits
+    const int n = exponent + 1; // the point stands after n digits
     std::string out = value < 0 ? "-" : "";
     if (k <= n && n <= 21) {
         out += digits;
@@ -249,7 +251,8 @@ QString fixedDecimals(double value, int decimals)
     if (!std::isfinite(value))
         return shortestDouble(value);
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (result.ec != std::errc())
         return shortestDouble(value);
     return QString::fromLatin1(buffer, qsizetype(result.ptr - buffer));
@@ -265,4 +268,4 @@ QString entriesWord(qint64 count)
     return count == 1 ? QStringLiteral("entry") : QStringLiteral("entries");
 }
 
-}  // namespace aurelo
+} // namespace aurelo

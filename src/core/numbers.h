@@ -41,4 +41,4 @@ double roundHalfAwayFromZero(double value);
 // "entry" for a count of 1, "entries" otherwise.
 QString entriesWord(qint64 count);
 
-}  // namespace aurelo
+} // namespace aurelo

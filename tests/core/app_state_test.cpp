@@ -1,0 +1,285 @@
+#include "app_constants.h"
+#include "app_state.h"
+#include "formatters.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace aurelo;
+
+namespace {
+
+// Keeps saved snapshots in memory so each change's save can be counted and read.
+class MemoryStorage : public DataStorage {
+public:
+    bool hasData() const override { return stored.has_value(); }
+    StorageData load() override { return stored.value_or(emptyStorageData); }
+    void save(const StorageData& data) override
+    {
+        saves.append(data);
+        stored = data;
+    }
+    StorageError saveAndWait(const StorageData& data) override
+    {
+        if (failWith)
+            return failWith;
+        save(data);
+        return std::nullopt;
+    }
+    bool flush(int) override { return true; }
+    std::optional<QString> pickFolder() override { return picked; }
+    StorageError setFolder(const QString& path) override
+    {
+        folder = path;
+        if (folderData.contains(path))
+            stored = folderData.value(path);
+        else
+            stored.reset();
+        return std::nullopt;
+    }
+    QString folderDisplay() const override { return folder; }
+    void setSaveFailureHandler(std::function<void(const QString&)> handler) override { onFailure = handler; }
+
+    std::optional<StorageData> stored;
+    QList<StorageData> saves;
+    StorageError failWith;
+    std::optional<QString> picked;
+    QString folder;
+    QHash<QString, StorageData> folderData;
+    std::function<void(const QString&)> onFailure;
+};
+
+NetWorthItem nw(qint64 id, const QString& month, double amount, std::optional<QString> goal = std::nullopt,
+                const QString& category = QStringLiteral("Bank"))
+{
+    return {id, QStringLiteral("Asset"), category, QStringLiteral("d"), amount, month, false, goal};
+}
+
+Goal goal(qint64 id, const QString& name, double current = 0)
+{
+    return {id, name, 1000, current, std::nullopt, std::nullopt, 0xFF039BE5};
+}
+
+class AppStateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setMonthsTodayForTesting(QDate(2026, 4, 10));
+        storage.stored = emptyStorageData;
+        ASSERT_FALSE(state.init(&storage));
+        storage.saves.clear();
+    }
+    void TearDown() override { setActiveCurrency(QStringLiteral("INR")); }
+
+    MemoryStorage storage;
+    AppState state;
+};
+
+} // namespace
+
+TEST_F(AppStateTest, EachOperationNotifiesOnceAndSavesTheWholeDataSetOnce)
+{
+    QSignalSpy spy(&state, &AppState::changed);
+    const QString month = QStringLiteral("2026-04");
+    const std::vector<std::function<void()>> operations{
+        [&] { state.addNwItem(nw(1, month, 10)); },
+        [&] {
+            state.addNwItems({nw(2, month, 20), nw(3, month, 30)});
+        },
+        [&] { state.updateNwItem(nw(2, month, 25)); },
+        [&] { state.updateNwItem(nw(99, month, 1)); },
+        [&] { state.deleteNwItem(3); },
+        [&] {
+            state.addIncItem({10, QStringLiteral("Active Income"), QStringLiteral("Salary"), {}, 5, month});
+        },
+        [&] {
+            state.addExpItems({{20, QStringLiteral("Essential"), QStringLiteral("Rent"), {}, 3, month}});
+        },
+        [&] {
+            state.addEfEntry({30, month, 100, 10, std::nullopt});
+        },
+        [&] { state.setEfTargetMonths(9); },
+        [&] { state.setTweaks(state.tweaks().copyWith(std::nullopt, QStringLiteral("USD"))); },
+        [&] { state.setPlannedPct(QStringLiteral("Bank"), 40); },
+        [&] { state.addGoal(goal(40, QStringLiteral("Car"))); },
+        [&] {
+            state.addAccount({50, QStringLiteral("Savings")});
+        },
+        [&] {
+            state.addTransferRule({60, 50, 50, 10, 5, std::nullopt});
+        },
+        [&] { state.deleteTransferRule(60); },
+    };
+    for (size_t i = 0; i < operations.size(); ++i) {
+        operations[i]();
+        EXPECT_EQ(spy.count(), qsizetype(i + 1));
+        EXPECT_EQ(storage.saves.size(), qsizetype(i + 1));
+        EXPECT_EQ(storage.saves.last(), state.snapshot());
+    }
+    const StorageData& last = storage.saves.last();
+    ASSERT_EQ(last.nwItems.size(), 2);
+    EXPECT_EQ(last.nwItems[1].amount, 25);
+    EXPECT_EQ(last.efTargetMonths, 9);
+    EXPECT_EQ(activeCurrency(), QStringLiteral("USD"));
+    EXPECT_EQ(last.plannedPct.size(), 1);
+    EXPECT_TRUE(last.transferRules.isEmpty());
+}
+
+TEST_F(AppStateTest, SnapshotsNeverChangeAfterwards)
+{
+    state.addNwItem(nw(1, QStringLiteral("2026-04"), 10));
+    const StorageData before = storage.saves.last();
+    state.updateNwItem(nw(1, QStringLiteral("2026-04"), 99));
+    state.deleteNwItem(1);
+    EXPECT_EQ(before.nwItems.size(), 1);
+    EXPECT_EQ(before.nwItems[0].amount, 10);
+}
+
+TEST_F(AppStateTest, DeletingAnAccountRemovesRulesBothWaysWithOneSave)
+{
+    state.addAccount({1, QStringLiteral("A")});
+    state.addAccount({2, QStringLiteral("B")});
+    state.addAccount({3, QStringLiteral("C")});
+    state.addTransferRule({10, 1, 2, 5, 1, std::nullopt});
+    state.addTransferRule({11, 2, 1, 5, 1, std::nullopt});
+    state.addTransferRule({12, 2, 3, 5, 1, std::nullopt});
+    storage.saves.clear();
+    state.deleteAccount(1);
+    EXPECT_EQ(storage.saves.size(), 1);
+    ASSERT_EQ(state.transferRules().size(), 1);
+    EXPECT_EQ(state.transferRules()[0].id, 12);
+    EXPECT_EQ(state.accounts().size(), 2);
+}
+
+TEST_F(AppStateTest, GoalRenameMovesLinksInEveryMonthUnlessOnlyCaseChanged)
+{
+    state.addGoal(goal(1, QStringLiteral("Car")));
+    state.addNwItems({nw(1, QStringLiteral("2026-04"), 10, QStringLiteral(" car")),
+                      nw(2, QStringLiteral("2025-01"), 20, QStringLiteral("CAR")),
+                      nw(3, QStringLiteral("2026-04"), 30, QStringLiteral("House"))});
+
+    state.updateGoal(goal(1, QStringLiteral("car  ")));
+    EXPECT_EQ(state.nwItems()[0].goal, QStringLiteral(" car"));
+
+    state.updateGoal(goal(1, QStringLiteral("New Car")));
+    EXPECT_EQ(state.nwItems()[0].goal, QStringLiteral("New Car"));
+    EXPECT_EQ(state.nwItems()[1].goal, QStringLiteral("New Car"));
+    EXPECT_EQ(state.nwItems()[2].goal, QStringLiteral("House"));
+
+    state.addGoal(goal(2, QStringLiteral("new car")));
+    state.deleteGoal(1);
+    EXPECT_FALSE(state.nwItems()[0].goal);
+    EXPECT_FALSE(state.nwItems()[1].goal);
+    EXPECT_EQ(state.nwItems()[2].goal, QStringLiteral("House"));
+    ASSERT_EQ(state.goals().size(), 1);
+}
+
+TEST_F(AppStateTest, DerivedViewsFollowTheSelectedMonth)
+{
+    state.addGoal(goal(1, QStringLiteral("Car"), 500));
+    state.addGoal(goal(2, QStringLiteral("Boat"), 70));
+    state.addGoal(goal(3, QStringLiteral("car")));
+    state.addNwItems({nw(1, QStringLiteral("2026-04"), 100, QStringLiteral("car"), QStringLiteral("bank")),
+                      nw(2, QStringLiteral("2026-04"), -100, QStringLiteral("CAR"), QStringLiteral("Bank")),
+                      nw(3, QStringLiteral("2026-03"), 40, QStringLiteral("Boat"), QStringLiteral("Bank ")),
+                      nw(4, QStringLiteral("2026-04"), 5, std::nullopt, QString())});
+
+    EXPECT_EQ(state.curMonth(), QStringLiteral("2026-04"));
+    EXPECT_EQ(state.curNwItems().size(), 3);
+    EXPECT_EQ(state.nwCategories(),
+              (QStringList{QStringLiteral("Bank"), QStringLiteral("Bank "), QStringLiteral("bank")}));
+
+    QList<Goal> goals = state.resolvedGoals();
+    EXPECT_EQ(goals[0].current, 0);  // linked entries summing to zero replace the manual value
+    EXPECT_EQ(goals[1].current, 70); // no link this month: the manual value stands
+    EXPECT_EQ(goals[2].current, 0);
+    EXPECT_EQ(state.goalNwLinkCounts(), (QHash<qint64, int>{{1, 2}}));
+
+    QSignalSpy spy(&state, &AppState::changed);
+    state.setMonthIdx(12);
+    state.setMonthIdx(-1);
+    EXPECT_EQ(spy.count(), 0);
+    state.setMonthIdx(1);
+    EXPECT_EQ(spy.count(), 1);
+    goals = state.resolvedGoals();
+    EXPECT_EQ(goals[1].current, 40);
+    EXPECT_EQ(state.goalNwLinkCounts(), (QHash<qint64, int>{{2, 1}}));
+    EXPECT_EQ(storage.saves.size(), 4); // navigation never saves
+}
+
+TEST_F(AppStateTest, PendingFiltersAreHandedOverOnce)
+{
+    QSignalSpy spy(&state, &AppState::changed);
+    state.goToExpenseFiltered(QStringLiteral("Rent"));
+    EXPECT_EQ(state.page(), QStringLiteral("expense"));
+    EXPECT_EQ(state.consumePendingExpFilter(), QStringLiteral("Rent"));
+    EXPECT_FALSE(state.consumePendingExpFilter());
+
+    state.goToNetWorthFiltered(QStringLiteral("Bank"), QStringLiteral("Asset"));
+    const auto [category, type] = state.consumePendingNwFilter();
+    EXPECT_EQ(category, QStringLiteral("Bank"));
+    EXPECT_EQ(type, QStringLiteral("Asset"));
+    EXPECT_FALSE(state.consumePendingNwFilter().first);
+
+    state.goToIncomeFiltered(QStringLiteral("Salary"));
+    EXPECT_EQ(state.page(), QStringLiteral("income"));
+    EXPECT_EQ(state.consumePendingIncFilter(), QStringLiteral("Salary"));
+    EXPECT_EQ(spy.count(), 3);
+    EXPECT_TRUE(storage.saves.isEmpty());
+}
+
+TEST_F(AppStateTest, FolderChangeCancelledLoadedAndReset)
+{
+    state.setTweaks({0xFF7E57C2, QStringLiteral("USD")});
+    state.setPage(QStringLiteral("settings"));
+    state.setMonthIdx(2);
+    QSignalSpy spy(&state, &AppState::changed);
+    storage.saves.clear();
+
+    storage.picked.reset();
+    EXPECT_FALSE(state.pickAndChangeFolder().result);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_TRUE(storage.saves.isEmpty());
+
+    StorageData other;
+    other.goals = {goal(5, QStringLiteral("Trip"))};
+    other.tweaks.currency = QStringLiteral("EUR");
+    storage.folderData.insert(QStringLiteral("/other"), other);
+    storage.picked = QStringLiteral("/other");
+    EXPECT_EQ(state.pickAndChangeFolder().result, FolderChangeResult::loaded);
+    EXPECT_EQ(state.goals().size(), 1);
+    EXPECT_EQ(activeCurrency(), QStringLiteral("EUR"));
+    EXPECT_TRUE(storage.saves.isEmpty());
+
+    storage.picked = QStringLiteral("/empty");
+    EXPECT_EQ(state.pickAndChangeFolder().result, FolderChangeResult::reset);
+    EXPECT_EQ(state.snapshot(), emptyStorageData);
+    EXPECT_EQ(storage.saves.size(), 1);
+    EXPECT_EQ(state.page(), QStringLiteral("settings"));
+    EXPECT_EQ(state.monthIdx(), 2);
+    EXPECT_EQ(activeCurrency(), QStringLiteral("INR"));
+    EXPECT_EQ(spy.count(), 2);
+}
+
+TEST(AppStateInit, EmptyFolderIsWrittenAndAFailedFirstSaveIsReturned)
+{
+    MemoryStorage storage;
+    AppState state;
+    QSignalSpy spy(&state, &AppState::changed);
+    storage.failWith = QStringLiteral("disk full");
+    EXPECT_EQ(state.init(&storage), QStringLiteral("disk full"));
+    EXPECT_FALSE(state.ready());
+    EXPECT_EQ(spy.count(), 0);
+
+    storage.failWith.reset();
+    EXPECT_FALSE(state.init(&storage));
+    EXPECT_TRUE(state.ready());
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(storage.saves.size(), 1);
+
+    QSignalSpy failures(&state, &AppState::saveFailed);
+    storage.onFailure(QStringLiteral("read-only"));
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_EQ(failures[0][0].toString(), QStringLiteral("read-only"));
+}
