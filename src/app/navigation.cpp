@@ -1,0 +1,74 @@
+#include "navigation.h"
+
+#include <QVariantMap>
+
+namespace aurelo {
+namespace {
+
+QVariantMap toMap(const NavItem& item)
+{
+    return {{QStringLiteral("key"), item.key},
+            {QStringLiteral("label"), item.label},
+            {QStringLiteral("icon"), item.icon}};
+}
+
+}  // namespace
+
+const QList<NavItem>& navItems()
+{
+    static const QList<NavItem> items{
+        {QStringLiteral("dashboard"), QStringLiteral("Dashboard"), QStringLiteral("grid_view")},
+        {QStringLiteral("networth"), QStringLiteral("Net Worth"), QStringLiteral("account_balance_wallet")},
+        {QStringLiteral("income"), QStringLiteral("Income"), QStringLiteral("trending_up")},
+        {QStringLiteral("expense"), QStringLiteral("Expenses"), QStringLiteral("trending_down")},
+        {QStringLiteral("goals"), QStringLiteral("Goals"), QStringLiteral("track_changes")},
+        {QStringLiteral("accounts"), QStringLiteral("Accounts"), QStringLiteral("account_balance")},
+        {QStringLiteral("transfers"), QStringLiteral("Auto Transfers"), QStringLiteral("sync_alt")},
+    };
+    return items;
+}
+
+const NavItem& settingsNavItem()
+{
+    static const NavItem item{QStringLiteral("settings"), QStringLiteral("Settings"), QStringLiteral("settings")};
+    return item;
+}
+
+QString pageTitle(const QString& key)
+{
+    if (key == QLatin1String("settings"))
+        return settingsNavItem().label;
+    if (key == QLatin1String("emergency"))
+        return QStringLiteral("Emergency Fund");
+    for (const NavItem& item : navItems()) {
+        if (item.key == key)
+            return item.label;
+    }
+    return QStringLiteral("Dashboard");
+}
+
+QString quickAddLabel(const QString& key)
+{
+    if (key == QLatin1String("networth"))
+        return QStringLiteral("Add Net Worth");
+    if (key == QLatin1String("income"))
+        return QStringLiteral("Add Income");
+    if (key == QLatin1String("expense"))
+        return QStringLiteral("Add Expense");
+    return {};
+}
+
+QVariantList Navigation::items()
+{
+    QVariantList list;
+    for (const NavItem& item : navItems())
+        list.append(toMap(item));
+    return list;
+}
+
+QVariantMap Navigation::settingsItem()
+{
+    return toMap(settingsNavItem());
+}
+
+}  // namespace aurelo

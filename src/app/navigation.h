@@ -1,0 +1,45 @@
+// The shell's navigation: the items of the sidebar and drawer, page titles and
+// the quick-add button's label.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+namespace aurelo {
+
+struct NavItem {
+    QString key;
+    QString label;
+    QString icon;  // a name of the bundled icon font
+};
+
+// The seven navigation items in order; the settings item stands apart.
+const QList<NavItem>& navItems();
+const NavItem& settingsNavItem();
+
+// "Settings", "Emergency Fund", the label of the item with that key, or "Dashboard".
+QString pageTitle(const QString& key);
+
+// "Add Net Worth", "Add Income" or "Add Expense"; empty on pages without the button.
+QString quickAddLabel(const QString& key);
+
+// The same, for QML bindings.
+class Navigation : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList items READ items CONSTANT FINAL)
+    Q_PROPERTY(QVariantMap settingsItem READ settingsItem CONSTANT FINAL)
+
+public:
+    using QObject::QObject;
+    [[nodiscard]] static QVariantList items();
+    [[nodiscard]] static QVariantMap settingsItem();
+    Q_INVOKABLE static QString pageTitle(const QString& key) { return aurelo::pageTitle(key); }
+    Q_INVOKABLE static QString quickAddLabel(const QString& key) { return aurelo::quickAddLabel(key); }
+    // The quick-add button is extended from this window width on, round below it.
+    Q_INVOKABLE static bool quickAddExtended(double windowWidth) { return windowWidth >= 420; }
+    // The desktop arrangement from this shell width on, the narrow one below it.
+    Q_INVOKABLE static bool isDesktopWidth(double width) { return width >= 900; }
+};
+
+}  // namespace aurelo
