@@ -1,0 +1,644 @@
+#include "csv_codec.h"
+
+#include "numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace aurelo::csv {
+namespace {
+
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+QByteArrayView trimAscii(QByteArrayView bytes)
+{
+    qsizetype begin = 0;
+    qsizetype end = bytes.size();
+    while (begin < end && isAsciiSpace(bytes[begin]))
+        ++begin;
+    while (end > begin && isAsciiSpace(bytes[end - 1]))
+        --end;
+    return bytes.sliced(begin, end - begin);
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isHexDigit(char c)
+{
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// The integer grammar of aurelo::parseInteger, straight from bytes. Cells
+// with non-ASCII bytes (which might hold Unicode blanks) go the long way.
+std::optional<qint64> parseIntegerBytes(QByteArrayView raw)
+{
+    if (!isAscii(raw))
+        return parseInteger(QString::fromUtf8(raw));
+    QByteArrayView t = trimAscii(raw);
+    bool negative = false;
+    if (!t.isEmpty() && (t[0] == '+' || t[0] == '-')) {
+        negative = t[0] == '-';
+        t = t.sliced(1);
+    }
+    int base = 10;
+    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+        base = 16;
+        t = t.sliced(2);
+    }
+    if (t.isEmpty() || t.size() > 40)
+        return std::nullopt;
+    for (const char c : t) {
+        if (!(base == 16 ? isHexDigit(c) : isDigit(c)))
+            return std::nullopt;
+    }
+    quint64 magnitude = 0;
+    const auto result = std::from_chars(t.data(), t.data() + t.size(), magnitude, base);
+    if (result.ec != std::errc())
+        return std::nullopt;
+    constexpr quint64 kMaxPositive = quint64(std::numeric_limits<qint64>::max());
+    if (negative) {
+        if (magnitude > kMaxPositive + 1)
+            return std::nullopt;
+        return magnitude == kMaxPositive + 1 ? std::numeric_limits<qint64>::min() : -qint64(magnitude);
+    }
+    if (magnitude > kMaxPositive)
+        return std::nullopt;
+    return qint64(magnitude);
+}
+
+// Whether the bytes follow the decimal grammar of aurelo::parseDecimal.
+bool isDecimal(QByteArrayView t)
+{
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    if (i < n && (t[i] == '+' || t[i] == '-'))
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && isDigit(t[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && t[i] == '.') {
+        ++i;
+        while (i < n && isDigit(t[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-'))
+            ++i;
+        qsizetype expDigits = 0;
+        while (i < n && isDigit(t[i])) {
+            ++i;
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return false;
+    }
+    return i == n;
+}
+
+// The double grammar of aurelo::parseStoredDouble, straight from bytes.
+std::optional<double> parseDoubleBytes(QByteArrayView raw)
+{
+    if (!isAscii(raw))
+        return parseStoredDouble(QString::fromUtf8(raw));
+    const QByteArrayView t = trimAscii(raw);
+    if (t == "NaN")
+        return std::numeric_limits<double>::quiet_NaN();
+    if (t == "Infinity")
+        return std::numeric_limits<double>::infinity();
+    if (t == "-Infinity")
+        return -std::numeric_limits<double>::infinity();
+    if (!isDecimal(t))
+        return std::nullopt;
+    const char* begin = t.data() + (t[0] == '+' ? 1 : 0);
+    const char* end = t.data() + t.size();
+    double value = 0;
+    const auto result = std::from_chars(begin, end, value);
+    // Overflow and underflow are rare; the shared parser decides their value.
+    if (result.ec == std::errc::result_out_of_range)
+        return parseStoredDouble(QString::fromLatin1(t));
+    if (result.ec != std::errc() || result.ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+void appendAsciiDigits(QByteArray& out, qint64 value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr - buffer);
+}
+
+// Appends `text` as UTF-8, wrapped in quotes (inner quotes doubled) when it
+// holds a comma, a quote or a line feed.
+void appendTextCell(QByteArray& out, QStringView text)
+{
+    bool ascii = true;
+    bool special = false;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c >= 0x80)
+            ascii = false;
+        else if (c == u',' || c == u'"' || c == u'\n')
+            special = true;
+    }
+    if (ascii && !special) {
+        const qsizetype old = out.size();
+        out.resize(old + text.size());
+        char* target = out.data() + old;
+        const char16_t* source = text.utf16();
+        for (qsizetype i = 0; i < text.size(); ++i)
+            target[i] = char(source[i]);
+        return;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    if (!special) {
+        out.append(utf8);
+        return;
+    }
+    out.append('"');
+    for (const char c : utf8) {
+        if (c == '"')
+            out.append('"');
+        out.append(c);
+    }
+    out.append('"');
+}
+
+// Splits one row starting at `pos`, undoing quotes in place (the unquoted
+// text is never longer than the quoted one). Returns where the next row starts.
+char* splitRow(char* pos, char* end, Row& row)
+{
+    row.clear();
+    char* p = pos;
+    for (;;) {
+        Cell cell;
+        if (p < end && *p == '"') {
+            ++p;
+            char* write = p;
+            cell.data = p;
+            cell.quoted = true;
+            for (;;) {
+                char* quote = static_cast<char*>(std::memchr(p, '"', size_t(end - p)));
+                if (!quote) {
+                    // An unbalanced quote runs to the end of the text.
+                    std::memmove(write, p, size_t(end - p));
+                    write += end - p;
+                    p = end;
+                    break;
+                }
+                if (write != p)
+                    std::memmove(write, p, size_t(quote - p));
+                write += quote - p;
+                p = quote + 1;
+                if (p < end && *p == '"') {
+                    *write++ = '"';
+                    ++p;
+                    continue;
+                }
+                break;
+            }
+            // Text between the closing quote and the next separator stays part of the cell.
+            while (p < end && *p != ',' && *p != '\n')
+                *write++ = *p++;
+            cell.size = write - cell.data;
+        } else {
+            cell.data = p;
+            while (p < end && *p != ',' && *p != '\n')
+                ++p;
+            cell.size = p - cell.data;
+        }
+        row.push_back(cell);
+        if (p >= end)
+            return end;
+        if (*p == '\n')
+            return p + 1;
+        ++p; // the comma
+    }
+}
+
+bool isBlankText(QByteArrayView bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (isAsciiSpace(bytes[i]))
+            continue;
+        if (static_cast<unsigned char>(bytes[i]) < 0x80)
+            return false;
+        return QString::fromUtf8(bytes.sliced(i)).trimmed().isEmpty();
+    }
+    return true;
+}
+
+QByteArray withoutByteOrderMark(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    return bytes;
+}
+
+} // namespace
+
+Writer::Writer(qsizetype reserveBytes)
+{
+    if (reserveBytes > 0)
+        m_out.reserve(reserveBytes);
+}
+
+void Writer::beginCell()
+{
+    if (m_rowOpen) {
+        m_out.append(',');
+        return;
+    }
+    if (m_anyRow)
+        m_out.append('\n');
+    m_rowOpen = true;
+    m_anyRow = true;
+}
+
+Writer& Writer::text(QStringView value)
+{
+    beginCell();
+    appendTextCell(m_out, value);
+    return *this;
+}
+
+Writer& Writer::optText(const std::optional<QString>& value)
+{
+    return value ? text(*value) : text(QStringView());
+}
+
+Writer& Writer::integer(qint64 value)
+{
+    beginCell();
+    appendAsciiDigits(m_out, value);
+    return *this;
+}
+
+Writer& Writer::number(double value)
+{
+    beginCell();
+    appendDouble(m_out, value);
+    return *this;
+}
+
+Writer& Writer::optNumber(const std::optional<double>& value)
+{
+    if (value)
+        return number(*value);
+    beginCell();
+    return *this;
+}
+
+Writer& Writer::flag(bool value)
+{
+    beginCell();
+    m_out.append(value ? '1' : '0');
+    return *this;
+}
+
+Writer& Writer::color(Argb value)
+{
+    return integer(qint64(value));
+}
+
+Writer& Writer::header(std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        beginCell();
+        m_out.append(name);
+    }
+    endRow();
+    return *this;
+}
+
+void Writer::endRow()
+{
+    if (!m_rowOpen) {
+        // A row without cells still counts, as one empty cell.
+        beginCell();
+    }
+    m_rowOpen = false;
+}
+
+QByteArray Writer::take()
+{
+    m_rowOpen = false;
+    m_anyRow = false;
+    return std::exchange(m_out, QByteArray());
+}
+
+void appendDouble(QByteArray& out, double value)
+{
+    if (std::isnan(value)) {
+        out.append("NaN");
+        return;
+    }
+    if (std::isinf(value)) {
+        out.append(value > 0 ? "Infinity" : "-Infinity");
+        return;
+    }
+    if (value == 0) {
+        out.append(std::signbit(value) ? "-0.0" : "0.0");
+        return;
+    }
+    // Whole values below 2^53 are exact integers: their shortest form is their digits.
+    constexpr double kExactLimit = 9007199254740992.0;
+    if (std::abs(value) < kExactLimit && value == std::trunc(value)) {
+        appendAsciiDigits(out, qint64(value));
+        out.append(".0");
+        return;
+    }
+
+    char sci[32];
+    const auto result = std::to_chars(sci, sci + sizeof sci, std::abs(value), std::chars_format::scientific);
+    const char* ePos = static_cast<const char*>(std::memchr(sci, 'e', size_t(result.ptr - sci)));
+    char digits[24];
+    int k = 0;
+    for (const char* c = sci; c < ePos; ++c) {
+        if (*c != '.')
+            digits[k++] = *c;
+    }
+    int exponent = 0;
+    std::from_chars(ePos + 1 + (ePos[1] == '+' ? 1 : 0), result.ptr, exponent);
+
+    const int n = exponent + 1; // the point stands after n digits
+    if (value < 0)
+        out.append('-');
+    if (k <= n && n <= 21) {
+        out.append(digits, k);
+        out.append(qsizetype(n - k), '0');
+        out.append(".0");
+    } else if (0 < n && n <= 21) {
+        out.append(digits, n);
+        out.append('.');
+        out.append(digits + n, k - n);
+    } else if (-6 < n && n <= 0) {
+        out.append("0.");
+        out.append(qsizetype(-n), '0');
+        out.append(digits, k);
+    } else {
+        out.append(digits[0]);
+        if (k > 1) {
+            out.append('.');
+            out.append(digits + 1, k - 1);
+        }
+        out.append('e');
+        out.append(exponent < 0 ? '-' : '+');
+        appendAsciiDigits(out, std::abs(exponent));
+    }
+}
+
+Reader::Reader(QByteArray bytes) : m_bytes(withoutByteOrderMark(std::move(bytes)))
+{
+    if (m_bytes.contains('\r'))
+        m_bytes.replace("\r\n", "\n");
+    if (isBlankText(m_bytes))
+        return;
+    m_pos = m_bytes.data();
+    m_end = m_pos + m_bytes.size();
+    if (m_pos < m_end)
+        m_pos = splitRow(m_pos, m_end, m_row); // the header
+}
+
+bool Reader::readRow()
+{
+    if (m_pos >= m_end)
+        return false;
+    m_pos = splitRow(m_pos, m_end, m_row);
+    return true;
+}
+
+bool Reader::next()
+{
+    while (readRow()) {
+        if (m_row.front().size > 0)
+            return true;
+    }
+    m_row.clear();
+    return false;
+}
+
+qsizetype Reader::estimatedRows() const
+{
+    qsizetype lines = 0;
+    const char* p = m_pos;
+    while (p && p < m_end) {
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(m_end - p)));
+        ++lines;
+        if (!lf)
+            break;
+        p = lf + 1;
+    }
+    return lines;
+}
+
+QStringList headerCells(const QByteArray& fileBytes)
+{
+    QByteArray line = withoutByteOrderMark(fileBytes);
+    const qsizetype lf = line.indexOf('\n');
+    if (lf >= 0)
+        line.truncate(lf);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    if (isBlankText(line))
+        return {};
+    Row row;
+    splitRow(line.data(), line.data() + line.size(), row);
+    QStringList cells;
+    cells.reserve(qsizetype(row.size()));
+    for (const Cell& cell : row)
+        cells.append(QString::fromUtf8(cell.bytes()).trimmed());
+    return cells;
+}
+
+struct TextPool::Slot {
+    quint32 hash = 0;
+    qint8 size = -1; // -1: free
+    char key[47];
+    QString value;
+};
+
+namespace {
+constexpr qsizetype kPoolSlots = 4096;
+constexpr qsizetype kPoolLimit = kPoolSlots * 3 / 4;
+constexpr qsizetype kPoolMaxKey = 47;
+
+quint32 hashBytes(QByteArrayView bytes)
+{
+    quint32 hash = 2166136261u;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+} // namespace
+
+TextPool::TextPool() : m_slots(std::make_unique<Slot[]>(kPoolSlots)) {}
+
+TextPool::~TextPool() = default;
+
+QString TextPool::text(QByteArrayView bytes)
+{
+    if (bytes.size() > kPoolMaxKey)
+        return QString::fromUtf8(bytes);
+    const quint32 hash = hashBytes(bytes);
+    for (qsizetype i = hash & (kPoolSlots - 1);; i = (i + 1) & (kPoolSlots - 1)) {
+        Slot& slot = m_slots[i];
+        if (slot.size < 0) {
+            QString value = QString::fromUtf8(bytes);
+            if (m_used < kPoolLimit) {
+                slot.hash = hash;
+                slot.size = qint8(bytes.size());
+                std::memcpy(slot.key, bytes.data(), size_t(bytes.size()));
+                slot.value = value;
+                ++m_used;
+            }
+            return value;
+        }
+        if (slot.hash == hash && slot.size == bytes.size() &&
+            std::memcmp(slot.key, bytes.data(), size_t(bytes.size())) == 0)
+            return slot.value;
+    }
+}
+
+NumberCell typeCell(const Cell& cell)
+{
+    NumberCell result;
+    if (cell.quoted)
+        return result;
+    if (const auto integer = parseIntegerBytes(cell.bytes())) {
+        result.kind = NumberCell::Kind::Integer;
+        result.integer = *integer;
+    } else if (const auto real = parseDoubleBytes(cell.bytes())) {
+        result.kind = NumberCell::Kind::Double;
+        result.real = *real;
+    }
+    return result;
+}
+
+qint64 truncateToInteger(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    // 2^63 is exact as a double; anything at or beyond it does not fit.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (value >= kLimit)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -kLimit)
+        return std::numeric_limits<qint64>::min();
+    return qint64(value);
+}
+
+QString cellText(const Row& row, qsizetype index, TextPool* pool)
+{
+    if (index >= qsizetype(row.size()))
+        return {};
+    const QByteArrayView bytes = row[size_t(index)].bytes();
+    return pool ? pool->text(bytes) : QString::fromUtf8(bytes);
+}
+
+std::optional<QString> cellOptText(const Row& row, qsizetype index, TextPool* pool)
+{
+    if (index >= qsizetype(row.size()))
+        return std::nullopt;
+    const QByteArrayView bytes = trimAscii(row[size_t(index)].bytes());
+    if (bytes.isEmpty())
+        return std::nullopt;
+    QString text = pool ? pool->text(bytes) : QString::fromUtf8(bytes);
+    if (text.front().isSpace() || text.back().isSpace())
+        text = text.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+double cellDouble(const Row& row, qsizetype index)
+{
+    return cellOptDouble(row, index).value_or(0.0);
+}
+
+std::optional<double> cellOptDouble(const Row& row, qsizetype index)
+{
+    if (index >= qsizetype(row.size()))
+        return std::nullopt;
+    const Cell& cell = row[size_t(index)];
+    if (cell.quoted)
+        return parseDoubleBytes(cell.bytes());
+    const NumberCell number = typeCell(cell);
+    switch (number.kind) {
+    case NumberCell::Kind::Integer:
+        return double(number.integer);
+    case NumberCell::Kind::Double:
+        return number.real;
+    case NumberCell::Kind::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+qint64 cellInt(const Row& row, qsizetype index)
+{
+    if (index >= qsizetype(row.size()))
+        return 0;
+    const Cell& cell = row[size_t(index)];
+    if (cell.quoted)
+        return parseIntegerBytes(cell.bytes()).value_or(0);
+    const NumberCell number = typeCell(cell);
+    switch (number.kind) {
+    case NumberCell::Kind::Integer:
+        return number.integer;
+    case NumberCell::Kind::Double:
+        return truncateToInteger(number.real);
+    case NumberCell::Kind::None:
+        break;
+    }
+    return 0;
+}
+
+std::optional<qint64> cellOptInt(const Row& row, qsizetype index)
+{
+    if (index >= qsizetype(row.size()))
+        return std::nullopt;
+    const auto value = parseIntegerBytes(row[size_t(index)].bytes());
+    if (!value || *value == 0)
+        return std::nullopt;
+    return value;
+}
+
+bool cellIsOne(const Row& row, qsizetype index)
+{
+    if (index >= qsizetype(row.size()))
+        return false;
+    const Cell& cell = row[size_t(index)];
+    if (cell.bytes() == "1")
+        return true;
+    const NumberCell number = typeCell(cell);
+    return number.kind == NumberCell::Kind::Integer && number.integer == 1;
+}
+
+} // namespace aurelo::csv

@@ -1,0 +1,139 @@
+// Cells and rows of the data files: writing them, splitting a file into rows
+// and reading typed values out of cells. Works on UTF-8 bytes; QStrings are
+// built only for the text fields that need them.
+#pragma once
+
+#include "models.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace aurelo::csv {
+
+// Builds the bytes of one file: cells joined by ",", rows by "\n", no line
+// break after the last row.
+class Writer {
+public:
+    explicit Writer(qsizetype reserveBytes = 0);
+
+    // A text cell, quoted only when it holds a comma, a double quote or a line feed.
+    Writer& text(QStringView value);
+    Writer& optText(const std::optional<QString>& value);
+    Writer& integer(qint64 value);
+    Writer& number(double value);
+    Writer& optNumber(const std::optional<double>& value);
+    Writer& flag(bool value);
+    Writer& color(Argb value);
+    // A row of literal names.
+    Writer& header(std::initializer_list<const char*> names);
+    void endRow();
+
+    [[nodiscard]] QByteArray take();
+
+private:
+    void beginCell();
+
+    QByteArray m_out;
+    bool m_rowOpen = false;
+    bool m_anyRow = false;
+};
+
+// The shortest text that reads back as the same double, appended without
+// building a string; the same text as aurelo::shortestDouble.
+void appendDouble(QByteArray& out, double value);
+
+// One cell as it stood in the file: its bytes with quotes removed and
+// doubled quotes undone, and whether it was quoted (a quoted cell is always text).
+struct Cell {
+    const char* data = nullptr;
+    qsizetype size = 0;
+    bool quoted = false;
+
+    [[nodiscard]] QByteArrayView bytes() const { return {data, size}; }
+};
+
+using Row = std::vector<Cell>;
+
+// Splits a whole file into rows. The header row is skipped and so is every
+// row whose first cell is empty; what is left are the records.
+class Reader {
+public:
+    // Takes the file's bytes; "\r\n" is read as "\n" and a leading byte-order mark is ignored.
+    explicit Reader(QByteArray bytes);
+
+    // Moves to the next record; false when there is none left.
+    bool next();
+    [[nodiscard]] const Row& row() const { return m_row; }
+    // A quick upper bound of the number of records, to reserve lists.
+    [[nodiscard]] qsizetype estimatedRows() const;
+
+private:
+    bool readRow();
+
+    QByteArray m_bytes;
+    char* m_pos = nullptr;
+    char* m_end = nullptr;
+    Row m_row;
+};
+
+// The cells of the first line of a file (the text before the first line
+// feed), unquoted, untyped and trimmed. Empty for a missing file or a blank line.
+QStringList headerCells(const QByteArray& fileBytes);
+
+// Shares one QString among equal short cells (types, categories, months), so
+// a large file does not hold a copy of "Essential" per row.
+class TextPool {
+public:
+    TextPool();
+    ~TextPool();
+    TextPool(const TextPool&) = delete;
+    TextPool& operator=(const TextPool&) = delete;
+
+    QString text(QByteArrayView bytes);
+
+private:
+    struct Slot;
+    std::unique_ptr<Slot[]> m_slots;
+    qsizetype m_used = 0;
+};
+
+// What an unquoted cell holds as a number: an integer when it reads as one,
+// else a double when it reads as one. Quoted cells are never numbers.
+struct NumberCell {
+    enum class Kind { None, Integer, Double };
+    Kind kind = Kind::None;
+    qint64 integer = 0;
+    double real = 0;
+};
+NumberCell typeCell(const Cell& cell);
+
+// The integer a double stands for: truncated toward zero, limited to the
+// 64-bit range, 0 for NaN.
+qint64 truncateToInteger(double value);
+
+// Readers of the cell at `index` of a row; an index past the end is a missing cell.
+
+// The cell's exact text; "" when missing.
+QString cellText(const Row& row, qsizetype index, TextPool* pool = nullptr);
+// The text trimmed; absent when missing or blank.
+std::optional<QString> cellOptText(const Row& row, qsizetype index, TextPool* pool = nullptr);
+// A number cell as a double, a text cell parsed as one; 0 when missing or not a number.
+double cellDouble(const Row& row, qsizetype index);
+// As cellDouble, but absent when missing, blank or not a number.
+std::optional<double> cellOptDouble(const Row& row, qsizetype index);
+// An integer cell, a double cell truncated, a text cell parsed as an integer; 0 otherwise.
+qint64 cellInt(const Row& row, qsizetype index);
+// The text parsed as an integer; absent when missing, blank, not an integer, or 0.
+std::optional<qint64> cellOptInt(const Row& row, qsizetype index);
+// Whether the cell holds the flag value 1 (the text "1", or an unquoted integer 1).
+bool cellIsOne(const Row& row, qsizetype index);
+
+} // namespace aurelo::csv
