@@ -1,0 +1,245 @@
+#include "copy_month.h"
+
+#include "app_constants.h"
+#include "clock.h"
+#include "entry_record.h"
+#include "formatters.h"
+#include "numbers.h"
+
+namespace aurelo {
+namespace {
+
+template <typename T> int countInMonth(const QList<T>& items, const QString& month)
+{
+    return int(
+        std::count_if(items.cbegin(), items.cend(), [&](const T& item) { return item.monthYear == month; }));
+}
+
+template <typename T>
+QList<T> copiesOf(const QList<T>& items, const QString& fromMonth, const QString& toMonth)
+{
+    QList<T> source;
+    for (const T& item : items) {
+        if (item.monthYear == fromMonth)
+            source.append(item);
+    }
+    if (source.isEmpty())
+        return {};
+    // One base for the batch keeps the copies' ids consecutive and unique.
+    const qint64 base = clock::reserveIds(source.size());
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        source[i].id = base + i;
+        source[i].monthYear = toMonth;
+    }
+    return source;
+}
+
+QString counted(int n)
+{
+    return QString::number(n) + QLatin1Char(' ') + entriesWord(n);
+}
+
+} // namespace
+
+int entriesInMonth(const AppState& state, PageType pageType, const QString& month)
+{
+    switch (pageType) {
+    case PageType::networth:
+        return countInMonth(state.nwItems(), month);
+    case PageType::income:
+        return countInMonth(state.incItems(), month);
+    case PageType::expense:
+        return countInMonth(state.expItems(), month);
+    }
+    return 0;
+}
+
+int copyMonthEntries(AppState& state, PageType pageType, const QString& fromMonth, const QString& toMonth)
+{
+    switch (pageType) {
+    case PageType::networth: {
+        const auto copies = copiesOf(state.nwItems(), fromMonth, toMonth);
+        if (!copies.isEmpty())
+            state.addNwItems(copies);
+        return int(copies.size());
+    }
+    case PageType::income: {
+        const auto copies = copiesOf(state.incItems(), fromMonth, toMonth);
+        if (!copies.isEmpty())
+            state.addIncItems(copies);
+        return int(copies.size());
+    }
+    case PageType::expense: {
+        const auto copies = copiesOf(state.expItems(), fromMonth, toMonth);
+        if (!copies.isEmpty())
+            state.addExpItems(copies);
+        return int(copies.size());
+    }
+    }
+    return 0;
+}
+
+CopyMonthDialog::CopyMonthDialog(QObject* parent) : QObject(parent) {}
+
+CopyMonthDialog::CopyMonthDialog(AppState* state, PageType pageType, QObject* parent)
+    : QObject(parent), m_pageType(pageType)
+{
+    setState(state);
+}
+
+void CopyMonthDialog::setState(AppState* state)
+{
+    if (m_state == state)
+        return;
+    if (m_state)
+        disconnect(m_state, nullptr, this, nullptr);
+    m_state = state;
+    if (m_state)
+        connect(m_state, &AppState::changed, this, &CopyMonthDialog::changed);
+    open();
+    Q_EMIT stateChanged();
+}
+
+QString CopyMonthDialog::pageKey() const
+{
+    return entryPageKey(m_pageType);
+}
+
+void CopyMonthDialog::setPageKey(const QString& key)
+{
+    const auto pageType = entryPageTypeOf(key);
+    if (!pageType || *pageType == m_pageType)
+        return;
+    m_pageType = *pageType;
+    Q_EMIT changed();
+}
+
+QVariantList CopyMonthDialog::months() const
+{
+    QVariantList items;
+    for (const QString& month : kMonths())
+        items.append(
+            QVariantMap{{QStringLiteral("value"), month}, {QStringLiteral("text"), monthLabel(month)}});
+    return items;
+}
+
+void CopyMonthDialog::setFromMonth(const QString& month)
+{
+    if (month.isEmpty() || month == m_fromMonth)
+        return;
+    m_fromMonth = month;
+    Q_EMIT changed();
+}
+
+void CopyMonthDialog::setToMonth(const QString& month)
+{
+    if (month.isEmpty() || month == m_toMonth)
+        return;
+    m_toMonth = month;
+    Q_EMIT changed();
+}
+
+int CopyMonthDialog::fromIndex() const
+{
+    return int(kMonths().indexOf(m_fromMonth));
+}
+
+int CopyMonthDialog::toIndex() const
+{
+    return int(kMonths().indexOf(m_toMonth));
+}
+
+int CopyMonthDialog::fromCount() const
+{
+    return m_state ? entriesInMonth(*m_state, m_pageType, m_fromMonth) : 0;
+}
+
+int CopyMonthDialog::toCount() const
+{
+    return m_state ? entriesInMonth(*m_state, m_pageType, m_toMonth) : 0;
+}
+
+CopyMonthDialog::Notice CopyMonthDialog::notice() const
+{
+    if (m_fromMonth == m_toMonth)
+        return Notice::same;
+    if (fromCount() == 0)
+        return Notice::emptySource;
+    if (toCount() == 0)
+        return Notice::willCopy;
+    return Notice::targetHasEntries;
+}
+
+bool CopyMonthDialog::canCopy() const
+{
+    const Notice n = notice();
+    return n == Notice::willCopy || n == Notice::targetHasEntries;
+}
+
+QString CopyMonthDialog::noticeText() const
+{
+    switch (notice()) {
+    case Notice::same:
+        return QStringLiteral("From and To must be different months.");
+    case Notice::emptySource:
+        return QStringLiteral("No entries in the selected From month.");
+    case Notice::willCopy:
+        return counted(fromCount()) + QStringLiteral(" will be copied.");
+    case Notice::targetHasEntries:
+        return QStringLiteral("To month already has ") + counted(toCount()) +
+               QStringLiteral(". New entries will be added alongside them.");
+    }
+    return {};
+}
+
+QString CopyMonthDialog::noticeIcon() const
+{
+    switch (notice()) {
+    case Notice::same:
+    case Notice::emptySource:
+        return QStringLiteral("info");
+    case Notice::willCopy:
+        return QStringLiteral("copy");
+    case Notice::targetHasEntries:
+        return QStringLiteral("warning");
+    }
+    return {};
+}
+
+QString CopyMonthDialog::noticeColor() const
+{
+    switch (notice()) {
+    case Notice::same:
+    case Notice::emptySource:
+        return argbName(kGrey);
+    case Notice::willCopy:
+        return argbName(m_state ? m_state->tweaks().accentColor : kDefaultAccentColor);
+    case Notice::targetHasEntries:
+        return argbName(kOrange);
+    }
+    return {};
+}
+
+QString CopyMonthDialog::copyButtonLabel() const
+{
+    return canCopy() ? QStringLiteral("Copy ") + counted(fromCount()) : QStringLiteral("Copy");
+}
+
+void CopyMonthDialog::open()
+{
+    const QStringList& months = kMonths();
+    const int idx = m_state ? m_state->monthIdx() : 0;
+    m_fromMonth = months.value(idx);
+    m_toMonth = months.value(idx == 0 ? 1 : idx - 1);
+    Q_EMIT changed();
+}
+
+QString CopyMonthDialog::copy()
+{
+    if (!m_state || !canCopy())
+        return {};
+    const int copied = copyMonthEntries(*m_state, m_pageType, m_fromMonth, m_toMonth);
+    return QStringLiteral("Copied ") + counted(copied) + QStringLiteral(" to ") + monthLabel(m_toMonth);
+}
+
+} // namespace aurelo

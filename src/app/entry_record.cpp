@@ -1,0 +1,199 @@
+#include "entry_record.h"
+
+#include "app_constants.h"
+#include "app_state.h"
+
+namespace aurelo {
+namespace {
+
+using namespace entrykeys;
+
+template <typename T> EntryRecord commonRecord(const T& item)
+{
+    return {{kId, item.id},
+            {kType, item.type},
+            {kCategory, item.category},
+            {kDescription, item.description},
+            {kAmount, item.amount},
+            {kMonthYear, item.monthYear}};
+}
+
+template <typename T> T commonItem(const EntryRecord& record)
+{
+    T item;
+    item.id = record.value(kId).toLongLong();
+    item.type = record.value(kType).toString();
+    item.category = record.value(kCategory).toString();
+    item.description = record.value(kDescription).toString();
+    item.amount = record.value(kAmount).toDouble();
+    item.monthYear = record.value(kMonthYear).toString();
+    return item;
+}
+
+} // namespace
+
+bool entryValuePresent(const QVariant& value)
+{
+    return value.isValid() && !value.isNull();
+}
+
+std::optional<QString> entryOptionalText(const EntryRecord& record, const QString& key)
+{
+    const QVariant value = record.value(key);
+    if (!entryValuePresent(value))
+        return std::nullopt;
+    return value.toString();
+}
+
+bool entryFlag(const EntryRecord& record, const QString& key)
+{
+    const QVariant value = record.value(key);
+    return entryValuePresent(value) && value.toBool();
+}
+
+EntryRecord entryRecordOf(const NetWorthItem& item, const QList<Goal>& goals)
+{
+    EntryRecord record = commonRecord(item);
+    record.insert(kIsEmergencyFund, item.isEmergencyFund);
+    record.insert(kGoal, item.goal ? QVariant(*item.goal) : QVariant());
+    QVariant goalId;
+    QVariant goalName;
+    if (const auto goal = goalFor(item.goal, goals)) {
+        goalId = goal->id;
+        goalName = goal->name;
+    } else if (const QString link = item.goal.value_or(QString()).trimmed(); !link.isEmpty()) {
+        goalName = link;
+    }
+    record.insert(kGoalId, goalId);
+    record.insert(kGoalName, goalName);
+    return record;
+}
+
+EntryRecord entryRecordOf(const IncomeItem& item)
+{
+    return commonRecord(item);
+}
+
+EntryRecord entryRecordOf(const ExpenseItem& item)
+{
+    return commonRecord(item);
+}
+
+NetWorthItem netWorthItemOf(const EntryRecord& record)
+{
+    auto item = commonItem<NetWorthItem>(record);
+    item.isEmergencyFund = entryFlag(record, kIsEmergencyFund);
+    item.goal = entryOptionalText(record, kGoal);
+    return item;
+}
+
+IncomeItem incomeItemOf(const EntryRecord& record)
+{
+    return commonItem<IncomeItem>(record);
+}
+
+ExpenseItem expenseItemOf(const EntryRecord& record)
+{
+    return commonItem<ExpenseItem>(record);
+}
+
+std::optional<PageType> entryPageTypeOf(const QString& pageKey)
+{
+    if (pageKey == QLatin1String("networth"))
+        return PageType::networth;
+    if (pageKey == QLatin1String("income"))
+        return PageType::income;
+    if (pageKey == QLatin1String("expense"))
+        return PageType::expense;
+    return std::nullopt;
+}
+
+QString entryPageKey(PageType pageType)
+{
+    switch (pageType) {
+    case PageType::networth:
+        return QStringLiteral("networth");
+    case PageType::income:
+        return QStringLiteral("income");
+    case PageType::expense:
+        return QStringLiteral("expense");
+    }
+    return {};
+}
+
+TransactionType entryKindOf(PageType pageType)
+{
+    switch (pageType) {
+    case PageType::networth:
+        return TransactionType::networth;
+    case PageType::income:
+        return TransactionType::income;
+    case PageType::expense:
+        return TransactionType::expense;
+    }
+    return TransactionType::networth;
+}
+
+std::optional<TransactionType> entryKindOf(const QString& kindKey)
+{
+    if (const auto pageType = entryPageTypeOf(kindKey))
+        return entryKindOf(*pageType);
+    return std::nullopt;
+}
+
+QString entryKindKey(TransactionType kind)
+{
+    switch (kind) {
+    case TransactionType::networth:
+        return entryPageKey(PageType::networth);
+    case TransactionType::income:
+        return entryPageKey(PageType::income);
+    case TransactionType::expense:
+        return entryPageKey(PageType::expense);
+    }
+    return {};
+}
+
+QVariantMap entryGoalChoice(const Goal& goal)
+{
+    return {{QStringLiteral("id"), goal.id},
+            {QStringLiteral("name"), goal.name},
+            {QStringLiteral("color"), argbName(goal.color)}};
+}
+
+QVariantList entryGoalChoices(const QList<Goal>& goals)
+{
+    QVariantList choices;
+    choices.reserve(goals.size());
+    for (const Goal& goal : goals)
+        choices.append(entryGoalChoice(goal));
+    return choices;
+}
+
+QList<Goal> entryGoalsFrom(const QVariantList& choices)
+{
+    QList<Goal> goals;
+    goals.reserve(choices.size());
+    for (const QVariant& choice : choices) {
+        const QVariantMap map = choice.toMap();
+        Goal goal;
+        goal.id = map.value(QStringLiteral("id")).toLongLong();
+        goal.name = map.value(QStringLiteral("name")).toString();
+        QString color = map.value(QStringLiteral("color")).toString();
+        goal.color = color.remove(QLatin1Char('#')).toUInt(nullptr, 16);
+        goals.append(goal);
+    }
+    return goals;
+}
+
+Argb entryColorWithAlpha(Argb color, int alpha)
+{
+    return (color & 0x00FFFFFFu) | (Argb(alpha & 0xFF) << 24);
+}
+
+Argb entryTypeColor(const QString& type, Argb accent)
+{
+    return typeColor(type).value_or(accent);
+}
+
+} // namespace aurelo

@@ -1,0 +1,75 @@
+#include "filter_bar.h"
+
+#include "app_constants.h"
+#include "app_state.h"
+
+namespace aurelo {
+namespace {
+
+constexpr Argb kChipWhite = 0xFFFFFFFF;
+constexpr Argb kChipIdleBorder = 0xFFCFD8DC;
+constexpr Argb kChipIdleLabel = 0xFF607D8B;
+
+template <typename T> QList<T> toggled(QList<T> selection, const T& value)
+{
+    if (!selection.removeOne(value))
+        selection.append(value);
+    return selection;
+}
+
+} // namespace
+
+QVariantMap filterChip(const QString& label, bool selected, Argb color)
+{
+    return {{QStringLiteral("label"), label},
+            {QStringLiteral("selected"), selected},
+            {QStringLiteral("color"), argbName(color)},
+            {QStringLiteral("fillColor"), argbName(selected ? entryColorWithAlpha(color, 24) : kChipWhite)},
+            {QStringLiteral("borderColor"), argbName(selected ? color : kChipIdleBorder)},
+            {QStringLiteral("labelColor"), argbName(selected ? color : kChipIdleLabel)},
+            {QStringLiteral("crossColor"), argbName(entryColorWithAlpha(color, 180))}};
+}
+
+QVariantList typeFilterChips(const QStringList& typeOptions, const QStringList& selected, Argb accent)
+{
+    QVariantList chips;
+    for (const QString& type : typeOptions)
+        chips.append(filterChip(type, selected.contains(type), entryTypeColor(type, accent)));
+    return chips;
+}
+
+QVariantList categoryFilterChips(const QStringList& categories, const QStringList& selected, Argb accent)
+{
+    QVariantList chips;
+    for (const QString& category : categories)
+        chips.append(filterChip(category, selected.contains(category), accent));
+    return chips;
+}
+
+QVariantMap emergencyFundTagChip(bool efOnly)
+{
+    return filterChip(QStringLiteral("Emergency Fund"), efOnly, kGreen);
+}
+
+QVariantList goalTagChips(const QList<Goal>& goals, const QList<qint64>& selectedIds)
+{
+    QVariantList chips;
+    for (const Goal& goal : goals) {
+        QVariantMap chip = filterChip(goal.name, selectedIds.contains(goal.id), goal.color);
+        chip.insert(QStringLiteral("id"), goal.id);
+        chips.append(chip);
+    }
+    return chips;
+}
+
+QStringList toggledFilter(QStringList selection, const QString& value)
+{
+    return toggled(std::move(selection), value);
+}
+
+QList<qint64> toggledFilter(QList<qint64> selection, qint64 value)
+{
+    return toggled(std::move(selection), value);
+}
+
+} // namespace aurelo

@@ -1,0 +1,46 @@
+// The bar that steps the selected month through the twelve offered months,
+// on the entry list pages and the dashboard. The selection is the store's.
+#pragma once
+
+#include "app_state.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace aurelo {
+
+class MonthPicker : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(aurelo::AppState* state READ state WRITE setState NOTIFY stateChanged FINAL)
+    // The selected month's name and year, for example "April 2026".
+    Q_PROPERTY(QString label READ label NOTIFY changed FINAL)
+    // The left arrow: an older month exists.
+    Q_PROPERTY(bool canGoOlder READ canGoOlder NOTIFY changed FINAL)
+    // The right arrow: a newer month exists.
+    Q_PROPERTY(bool canGoNewer READ canGoNewer NOTIFY changed FINAL)
+    Q_PROPERTY(QString olderArrowColor READ olderArrowColor NOTIFY changed FINAL)
+    Q_PROPERTY(QString newerArrowColor READ newerArrowColor NOTIFY changed FINAL)
+
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] AppState* state() const { return m_state; }
+    void setState(AppState* state);
+    [[nodiscard]] QString label() const;
+    [[nodiscard]] bool canGoOlder() const;
+    [[nodiscard]] bool canGoNewer() const;
+    [[nodiscard]] QString olderArrowColor() const;
+    [[nodiscard]] QString newerArrowColor() const;
+
+    Q_INVOKABLE void goOlder();
+    Q_INVOKABLE void goNewer();
+
+Q_SIGNALS:
+    void stateChanged();
+    void changed();
+
+private:
+    QPointer<AppState> m_state;
+};
+
+} // namespace aurelo

@@ -1,0 +1,53 @@
+// The shell's floating "add" button on the three entry list pages: whether it
+// shows, what it says, what the entry form is opened with, and storing the
+// form's result as a new entry.
+#pragma once
+
+#include "app_state.h"
+#include "entry_record.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace aurelo {
+
+// Adds the entry form's result as a new entry of the page's kind; any page
+// key other than "networth", "income" and "expense" stores nothing.
+void saveQuickAddItem(AppState& state, const QString& pageKey, const EntryRecord& record);
+
+class QuickAdd : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(aurelo::AppState* state READ state WRITE setState NOTIFY stateChanged FINAL)
+    // The store's page key; the view keeps the key it read when the form opened.
+    Q_PROPERTY(QString pageKey READ pageKey NOTIFY changed FINAL)
+    Q_PROPERTY(bool visible READ visible NOTIFY changed FINAL)
+    Q_PROPERTY(QString label READ label NOTIFY changed FINAL)
+    // The entry form's inputs for a new entry of the page's kind.
+    Q_PROPERTY(QString kind READ pageKey NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList categories READ categories NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList goals READ goals NOTIFY changed FINAL)
+
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] AppState* state() const { return m_state; }
+    void setState(AppState* state);
+    [[nodiscard]] QString pageKey() const;
+    [[nodiscard]] bool visible() const;
+    [[nodiscard]] QString label() const;
+    [[nodiscard]] QStringList categories() const;
+    // The stored goals (not their resolved progress) on the net worth page; none elsewhere.
+    [[nodiscard]] QVariantList goals() const;
+
+    // `pageKey` is the key kept when the form was opened.
+    Q_INVOKABLE void saveItem(const QString& pageKey, const QVariantMap& record);
+
+Q_SIGNALS:
+    void stateChanged();
+    void changed();
+
+private:
+    QPointer<AppState> m_state;
+};
+
+} // namespace aurelo

@@ -1,0 +1,450 @@
+#include "transaction_page.h"
+
+#include "app_constants.h"
+#include "filter_bar.h"
+#include "formatters.h"
+#include "numbers.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace aurelo {
+namespace {
+
+using namespace entrykeys;
+
+template <typename T> QList<EntryRecord> recordsOf(const QList<T>& items)
+{
+    QList<EntryRecord> records;
+    records.reserve(items.size());
+    for (const T& item : items)
+        records.append(entryRecordOf(item));
+    return records;
+}
+
+QList<EntryRecord> recordsOf(const QList<NetWorthItem>& items, const QList<Goal>& goals)
+{
+    QList<EntryRecord> records;
+    records.reserve(items.size());
+    for (const NetWorthItem& item : items)
+        records.append(entryRecordOf(item, goals));
+    return records;
+}
+
+} // namespace
+
+TransactionPage::TransactionPage(QObject* parent) : QObject(parent) {}
+
+TransactionPage::TransactionPage(AppState* state, PageType pageType, QObject* parent)
+    : QObject(parent), m_pageType(pageType), m_hasPageType(true)
+{
+    setState(state);
+}
+
+void TransactionPage::setState(AppState* state)
+{
+    if (m_state == state)
+        return;
+    if (m_state)
+        disconnect(m_state, nullptr, this, nullptr);
+    m_state = state;
+    if (m_state)
+        connect(m_state, &AppState::changed, this, &TransactionPage::rebuild);
+    takePendingFilter();
+    rebuild();
+    Q_EMIT stateChanged();
+}
+
+QString TransactionPage::pageKey() const
+{
+    return m_hasPageType ? entryPageKey(m_pageType) : QString();
+}
+
+void TransactionPage::setPageKey(const QString& key)
+{
+    const auto pageType = entryPageTypeOf(key);
+    if (!pageType || (m_hasPageType && *pageType == m_pageType))
+        return;
+    m_pageType = *pageType;
+    m_hasPageType = true;
+    takePendingFilter();
+    rebuild();
+}
+
+// The page opens with the filter another page left for it, once; the store
+// forgets it at the same time, so reopening the page shows it unfiltered.
+void TransactionPage::takePendingFilter()
+{
+    if (m_pendingTaken || !m_state || !m_hasPageType)
+        return;
+    m_pendingTaken = true;
+    switch (m_pageType) {
+    case PageType::networth: {
+        const auto [category, type] = m_state->consumePendingNwFilter();
+        if (type)
+            m_selTypes = toggledFilter({}, *type);
+        if (category)
+            m_selCats = toggledFilter({}, *category);
+        break;
+    }
+    case PageType::income:
+        if (const auto category = m_state->consumePendingIncFilter())
+            m_selCats = toggledFilter({}, *category);
+        break;
+    case PageType::expense:
+        if (const auto category = m_state->consumePendingExpFilter())
+            m_selCats = toggledFilter({}, *category);
+        break;
+    }
+}
+
+QStringList TransactionPage::typeOptions() const
+{
+    return typesFor(entryKindOf(m_pageType));
+}
+
+Argb TransactionPage::accent() const
+{
+    return m_state ? m_state->tweaks().accentColor : kDefaultAccentColor;
+}
+
+QString TransactionPage::accentColor() const
+{
+    return argbName(accent());
+}
+
+QStringList TransactionPage::formCategories() const
+{
+    if (!m_state)
+        return {};
+    switch (m_pageType) {
+    case PageType::networth:
+        return m_state->nwCategories();
+    case PageType::income:
+        return m_state->incCategories();
+    case PageType::expense:
+        return m_state->expCategories();
+    }
+    return {};
+}
+
+QVariantList TransactionPage::formGoals() const
+{
+    if (!m_state || m_pageType != PageType::networth)
+        return {};
+    return entryGoalChoices(m_state->goals());
+}
+
+QList<EntryRecord> TransactionPage::allRecords() const
+{
+    if (!m_state)
+        return {};
+    switch (m_pageType) {
+    case PageType::networth:
+        return recordsOf(m_state->nwItems(), m_state->goals());
+    case PageType::income:
+        return recordsOf(m_state->incItems());
+    case PageType::expense:
+        return recordsOf(m_state->expItems());
+    }
+    return {};
+}
+
+QList<EntryRecord> TransactionPage::monthRecords() const
+{
+    if (!m_state)
+        return {};
+    switch (m_pageType) {
+    case PageType::networth:
+        return recordsOf(m_state->curNwItems(), m_state->goals());
+    case PageType::income:
+        return recordsOf(m_state->curIncItems());
+    case PageType::expense:
+        return recordsOf(m_state->curExpItems());
+    }
+    return {};
+}
+
+QStringList TransactionPage::allCategories() const
+{
+    QSet<QString> categories;
+    const auto collect = [&categories](const auto& items) {
+        for (const auto& item : items)
+            categories.insert(item.category);
+    };
+    switch (m_pageType) {
+    case PageType::networth:
+        collect(m_state->nwItems());
+        break;
+    case PageType::income:
+        collect(m_state->incItems());
+        break;
+    case PageType::expense:
+        collect(m_state->expItems());
+        break;
+    }
+    QStringList sorted(categories.cbegin(), categories.cend());
+    // QString's operator< compares code units, so capitals sort first.
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+bool TransactionPage::passes(const EntryRecord& record) const
+{
+    if (!m_selTypes.isEmpty() && !m_selTypes.contains(record.value(kType).toString()))
+        return false;
+    if (!m_selCats.isEmpty() && !m_selCats.contains(record.value(kCategory).toString()))
+        return false;
+    if (m_efOnly && !entryFlag(record, kIsEmergencyFund))
+        return false;
+    if (!m_selGoalIds.isEmpty()) {
+        const QVariant goalId = record.value(kGoalId);
+        if (!entryValuePresent(goalId) || !m_selGoalIds.contains(goalId.toLongLong()))
+            return false;
+    }
+    return true;
+}
+
+void TransactionPage::rebuild()
+{
+    View view;
+    if (m_state && m_hasPageType) {
+        // Every month's categories, so a chip stays put while months are stepped.
+        view.filterCategories = allCategories();
+
+        if (m_pageType == PageType::networth) {
+            const auto counts = m_state->goalNwLinkCounts();
+            for (const Goal& goal : m_state->goals()) {
+                if (counts.contains(goal.id))
+                    view.tagGoals.append(goal);
+            }
+        }
+
+        for (const EntryRecord& record : monthRecords()) {
+            const QString type = record.value(kType).toString();
+            const double amount = record.value(kAmount).toDouble();
+            auto it = std::find_if(view.typeTotals.begin(), view.typeTotals.end(),
+                                   [&](const auto& pair) { return pair.first == type; });
+            if (it == view.typeTotals.end())
+                view.typeTotals.append({type, amount});
+            else
+                it->second += amount;
+            if (passes(record)) {
+                view.shown.append(record);
+                view.total += amount;
+            }
+        }
+    }
+    m_view = view;
+
+    // A card that left the list starts folded when it comes back.
+    QSet<qint64> shownIds;
+    for (const EntryRecord& record : m_view.shown)
+        shownIds.insert(record.value(kId).toLongLong());
+    bool cardsChanged = false;
+    for (auto it = m_cards.begin(); it != m_cards.end();) {
+        if (shownIds.contains(it.key())) {
+            ++it;
+        } else {
+            it = m_cards.erase(it);
+            cardsChanged = true;
+        }
+    }
+    Q_EMIT changed();
+    if (cardsChanged)
+        Q_EMIT cardStatesChanged();
+}
+
+QVariantList TransactionPage::typeTotalsView() const
+{
+    QVariantList totals;
+    for (const auto& [type, sum] : m_view.typeTotals) {
+        totals.append(QVariantMap{{QStringLiteral("type"), type},
+                                  {QStringLiteral("color"), argbName(entryTypeColor(type, accent()))},
+                                  {QStringLiteral("amount"), sum},
+                                  {QStringLiteral("amountText"), formatAmount(sum)}});
+    }
+    return totals;
+}
+
+QVariantList TransactionPage::typeChips() const
+{
+    return typeFilterChips(typeOptions(), m_selTypes, accent());
+}
+
+QVariantList TransactionPage::categoryChips() const
+{
+    return categoryFilterChips(m_view.filterCategories, m_selCats, accent());
+}
+
+bool TransactionPage::showFilterSeparator() const
+{
+    return !typeOptions().isEmpty() && !m_view.filterCategories.isEmpty();
+}
+
+bool TransactionPage::showFilterClear() const
+{
+    return !m_selTypes.isEmpty() || !m_selCats.isEmpty();
+}
+
+QVariantList TransactionPage::selectedGoalIdsView() const
+{
+    QVariantList ids;
+    for (qint64 id : m_selGoalIds)
+        ids.append(id);
+    return ids;
+}
+
+QVariantMap TransactionPage::efChip() const
+{
+    return emergencyFundTagChip(m_efOnly);
+}
+
+QVariantList TransactionPage::goalChips() const
+{
+    return goalTagChips(m_view.tagGoals, m_selGoalIds);
+}
+
+QVariantList TransactionPage::entries() const
+{
+    QVariantList cards;
+    cards.reserve(m_view.shown.size());
+    for (const EntryRecord& record : m_view.shown)
+        cards.append(entryCardView(record, entryTypeColor(record.value(kType).toString(), accent())));
+    return cards;
+}
+
+QString TransactionPage::countText() const
+{
+    return QString::number(count()) + QLatin1Char(' ') + entriesWord(count());
+}
+
+QString TransactionPage::totalText() const
+{
+    return QStringLiteral("Total: ") + formatAmount(m_view.total);
+}
+
+QString TransactionPage::emptyMessage() const
+{
+    return QStringLiteral("No ") + typeKey() + QStringLiteral(" entries found");
+}
+
+QVariantMap TransactionPage::cardStatesView() const
+{
+    QVariantMap states;
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) {
+        states.insert(QString::number(it.key()), QVariantMap{{QStringLiteral("expanded"), it->expanded},
+                                                             {QStringLiteral("confirming"), it->confirming}});
+    }
+    return states;
+}
+
+void TransactionPage::toggleType(const QString& type)
+{
+    m_selTypes = toggledFilter(m_selTypes, type);
+    rebuild();
+}
+
+void TransactionPage::toggleCategory(const QString& category)
+{
+    m_selCats = toggledFilter(m_selCats, category);
+    rebuild();
+}
+
+void TransactionPage::clearFilters()
+{
+    const QStringList types = m_selTypes;
+    const QStringList categories = m_selCats;
+    for (const QString& type : types)
+        m_selTypes = toggledFilter(m_selTypes, type);
+    for (const QString& category : categories)
+        m_selCats = toggledFilter(m_selCats, category);
+    rebuild();
+}
+
+void TransactionPage::toggleEf()
+{
+    m_efOnly = !m_efOnly;
+    rebuild();
+}
+
+void TransactionPage::toggleGoal(qint64 goalId)
+{
+    m_selGoalIds = toggledFilter(m_selGoalIds, goalId);
+    rebuild();
+}
+
+void TransactionPage::clearTags()
+{
+    m_efOnly = false;
+    m_selGoalIds.clear();
+    rebuild();
+}
+
+void TransactionPage::saveItem(const QVariantMap& result)
+{
+    if (!m_state || !m_hasPageType)
+        return;
+    switch (m_pageType) {
+    case PageType::networth:
+        m_state->updateNwItem(netWorthItemOf(result));
+        break;
+    case PageType::income:
+        m_state->updateIncItem(incomeItemOf(result));
+        break;
+    case PageType::expense:
+        m_state->updateExpItem(expenseItemOf(result));
+        break;
+    }
+}
+
+void TransactionPage::deleteItem(qint64 id)
+{
+    if (!m_state || !m_hasPageType)
+        return;
+    switch (m_pageType) {
+    case PageType::networth:
+        m_state->deleteNwItem(id);
+        break;
+    case PageType::income:
+        m_state->deleteIncItem(id);
+        break;
+    case PageType::expense:
+        m_state->deleteExpItem(id);
+        break;
+    }
+}
+
+void TransactionPage::setCardState(qint64 id, EntryCardState state)
+{
+    if (state == EntryCardState{})
+        m_cards.remove(id);
+    else
+        m_cards.insert(id, state);
+    Q_EMIT cardStatesChanged();
+}
+
+void TransactionPage::tapCard(qint64 id)
+{
+    setCardState(id, entryCardTapped(m_cards.value(id)));
+}
+
+void TransactionPage::askDelete(qint64 id)
+{
+    setCardState(id, entryCardDeleteAsked(m_cards.value(id)));
+}
+
+void TransactionPage::cancelDelete(qint64 id)
+{
+    setCardState(id, entryCardDeleteCancelled(m_cards.value(id)));
+}
+
+void TransactionPage::confirmDelete(qint64 id)
+{
+    m_cards.remove(id);
+    deleteItem(id);
+    Q_EMIT cardStatesChanged();
+}
+
+} // namespace aurelo

@@ -1,0 +1,169 @@
+// The list page of one kind of entries (net worth, income or expense) for the
+// selected month: its filters, totals, cards and the edit and delete actions.
+// Its filter and card state live as long as the object: create one each time
+// the shell shows a list page.
+#pragma once
+
+#include "app_state.h"
+#include "entry_card.h"
+#include "entry_record.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+namespace aurelo {
+
+class TransactionPage : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(aurelo::AppState* state READ state WRITE setState NOTIFY stateChanged FINAL)
+    // "networth", "income" or "expense".
+    Q_PROPERTY(QString pageKey READ pageKey WRITE setPageKey NOTIFY changed FINAL)
+
+    Q_PROPERTY(QString typeKey READ typeKey NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList typeOptions READ typeOptions NOTIFY changed FINAL)
+    Q_PROPERTY(QString accentColor READ accentColor NOTIFY changed FINAL)
+
+    // What the entry form is opened with for an edit.
+    Q_PROPERTY(QString formKind READ typeKey NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList formCategories READ formCategories NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList formGoals READ formGoals NOTIFY changed FINAL)
+
+    // One card per type present in the month: {"type", "color", "amount", "amountText"}.
+    Q_PROPERTY(QVariantList typeTotals READ typeTotalsView NOTIFY changed FINAL)
+
+    Q_PROPERTY(QStringList filterCategories READ filterCategories NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList selectedTypes READ selectedTypes NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList selectedCategories READ selectedCategories NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList typeChips READ typeChips NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList categoryChips READ categoryChips NOTIFY changed FINAL)
+    Q_PROPERTY(bool showFilterSeparator READ showFilterSeparator NOTIFY changed FINAL)
+    Q_PROPERTY(bool showFilterClear READ showFilterClear NOTIFY changed FINAL)
+
+    Q_PROPERTY(bool showTagBar READ showTagBar NOTIFY changed FINAL)
+    Q_PROPERTY(bool efOnly READ efOnly NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList selectedGoalIds READ selectedGoalIdsView NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantMap efChip READ efChip NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList goalChips READ goalChips NOTIFY changed FINAL)
+    Q_PROPERTY(bool showGoalSeparator READ showGoalSeparator NOTIFY changed FINAL)
+    Q_PROPERTY(bool showTagClear READ showTagClear NOTIFY changed FINAL)
+
+    // The shown cards, see entryCardView.
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasEntries READ hasEntries NOTIFY changed FINAL)
+    Q_PROPERTY(int count READ count NOTIFY changed FINAL)
+    Q_PROPERTY(double total READ total NOTIFY changed FINAL)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed FINAL)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY changed FINAL)
+    Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY changed FINAL)
+
+    // Entry id (as text) to {"expanded", "confirming"}; only unfolded cards are listed.
+    Q_PROPERTY(QVariantMap cardStates READ cardStatesView NOTIFY cardStatesChanged FINAL)
+
+public:
+    explicit TransactionPage(QObject* parent = nullptr);
+    TransactionPage(AppState* state, PageType pageType, QObject* parent = nullptr);
+
+    [[nodiscard]] AppState* state() const { return m_state; }
+    void setState(AppState* state);
+    [[nodiscard]] QString pageKey() const;
+    void setPageKey(const QString& key);
+
+    [[nodiscard]] QString typeKey() const { return pageKey(); }
+    [[nodiscard]] QStringList typeOptions() const;
+    [[nodiscard]] QString accentColor() const;
+    [[nodiscard]] QStringList formCategories() const;
+    [[nodiscard]] QVariantList formGoals() const;
+
+    // Entry records of every month and of the selected month, in stored order.
+    [[nodiscard]] QList<EntryRecord> allRecords() const;
+    [[nodiscard]] QList<EntryRecord> monthRecords() const;
+    [[nodiscard]] const QList<EntryRecord>& shownRecords() const { return m_view.shown; }
+    [[nodiscard]] const QList<Goal>& tagGoals() const { return m_view.tagGoals; }
+    // Sum per type over the whole month, in the order the types first occur.
+    [[nodiscard]] const QList<QPair<QString, double>>& typeTotals() const { return m_view.typeTotals; }
+    [[nodiscard]] QVariantList typeTotalsView() const;
+
+    [[nodiscard]] QStringList filterCategories() const { return m_view.filterCategories; }
+    [[nodiscard]] QStringList selectedTypes() const { return m_selTypes; }
+    [[nodiscard]] QStringList selectedCategories() const { return m_selCats; }
+    [[nodiscard]] QVariantList typeChips() const;
+    [[nodiscard]] QVariantList categoryChips() const;
+    [[nodiscard]] bool showFilterSeparator() const;
+    [[nodiscard]] bool showFilterClear() const;
+
+    [[nodiscard]] bool showTagBar() const { return m_pageType == PageType::networth; }
+    [[nodiscard]] bool efOnly() const { return m_efOnly; }
+    [[nodiscard]] const QList<qint64>& selectedGoalIds() const { return m_selGoalIds; }
+    [[nodiscard]] QVariantList selectedGoalIdsView() const;
+    [[nodiscard]] QVariantMap efChip() const;
+    [[nodiscard]] QVariantList goalChips() const;
+    [[nodiscard]] bool showGoalSeparator() const { return !m_view.tagGoals.isEmpty(); }
+    [[nodiscard]] bool showTagClear() const { return m_efOnly || !m_selGoalIds.isEmpty(); }
+
+    [[nodiscard]] QVariantList entries() const;
+    [[nodiscard]] bool hasEntries() const { return !m_view.shown.isEmpty(); }
+    [[nodiscard]] int count() const { return int(m_view.shown.size()); }
+    [[nodiscard]] double total() const { return m_view.total; }
+    [[nodiscard]] QString countText() const;
+    [[nodiscard]] QString totalText() const;
+    [[nodiscard]] QString emptyMessage() const;
+
+    [[nodiscard]] EntryCardState cardState(qint64 id) const { return m_cards.value(id); }
+    [[nodiscard]] QVariantMap cardStatesView() const;
+
+    Q_INVOKABLE void toggleType(const QString& type);
+    Q_INVOKABLE void toggleCategory(const QString& category);
+    // "Clear all" of the filter box: toggles every selected value off.
+    Q_INVOKABLE void clearFilters();
+    Q_INVOKABLE void toggleEf();
+    Q_INVOKABLE void toggleGoal(qint64 goalId);
+    Q_INVOKABLE void clearTags();
+
+    // Stores the entry form's result in place of the entry with the same id.
+    Q_INVOKABLE void saveItem(const QVariantMap& result);
+    Q_INVOKABLE void deleteItem(qint64 id);
+
+    Q_INVOKABLE bool isExpanded(qint64 id) const { return m_cards.value(id).expanded; }
+    Q_INVOKABLE bool isConfirming(qint64 id) const { return m_cards.value(id).confirming; }
+    Q_INVOKABLE void tapCard(qint64 id);
+    Q_INVOKABLE void askDelete(qint64 id);
+    Q_INVOKABLE void cancelDelete(qint64 id);
+    // The confirming "Delete": removes the entry at once.
+    Q_INVOKABLE void confirmDelete(qint64 id);
+
+Q_SIGNALS:
+    void stateChanged();
+    void changed();
+    void cardStatesChanged();
+
+private:
+    struct View {
+        QList<EntryRecord> shown;
+        QStringList filterCategories;
+        QList<Goal> tagGoals;
+        QList<QPair<QString, double>> typeTotals;
+        double total = 0;
+    };
+
+    void takePendingFilter();
+    void rebuild();
+    // The distinct categories of every month, empty text included, sorted.
+    [[nodiscard]] QStringList allCategories() const;
+    [[nodiscard]] bool passes(const EntryRecord& record) const;
+    [[nodiscard]] Argb accent() const;
+    void setCardState(qint64 id, EntryCardState state);
+
+    QPointer<AppState> m_state;
+    PageType m_pageType = PageType::networth;
+    bool m_hasPageType = false;
+    bool m_pendingTaken = false;
+    QStringList m_selTypes;
+    QStringList m_selCats;
+    QList<qint64> m_selGoalIds;
+    bool m_efOnly = false;
+    View m_view;
+    QHash<qint64, EntryCardState> m_cards;
+};
+
+} // namespace aurelo
