@@ -543,7 +543,7 @@ NumberCell typeCell(const Cell& cell)
 
 qint64 truncateToInteger(double value)
 {
-    if (std::isnan(value))
+    if (!std::isfinite(value))
         return 0;
     // 2^63 is exact as a double; anything at or beyond it does not fit.
     constexpr double kLimit = 9223372036854775808.0;

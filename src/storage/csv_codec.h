@@ -116,7 +116,7 @@ struct NumberCell {
 NumberCell typeCell(const Cell& cell);
 
 // The integer a double stands for: truncated toward zero, limited to the
-// 64-bit range, 0 for NaN.
+// 64-bit range, 0 for NaN and the infinities.
 qint64 truncateToInteger(double value);
 
 // Readers of the cell at `index` of a row; an index past the end is a missing cell.

@@ -31,8 +31,14 @@ StorageError writeFileAtomically(const QString& path, const QByteArray& contents
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    if (file.write(contents) != contents.size()) {
-        const QString reason = file.errorString();
+    // A short write (a full disk, a size limit) sets no error of its own, and
+    // commit would then happily put the truncated file in place.
+    const qint64 written = file.write(contents);
+    if (written != contents.size() || !file.flush()) {
+        const QString reason =
+            file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(contents.size());
         file.cancelWriting();
         return QStringLiteral("cannot write %1: %2").arg(path, reason);
     }
@@ -138,6 +144,12 @@ bool Saver::flush(int timeoutMs)
         return true;
     }
     return m_written.wait_for(lock, std::chrono::milliseconds(timeoutMs), done);
+}
+
+qsizetype Saver::queuedJobs() const
+{
+    std::lock_guard lock(m_mutex);
+    return qsizetype(m_queue.size());
 }
 
 void Saver::setFailureHandler(std::function<void(const QString&)> handler)

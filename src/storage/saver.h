@@ -47,6 +47,9 @@ public:
     // timeout waits as long as it takes. False on timeout.
     bool flush(int timeoutMs);
 
+    // Snapshots waiting for their turn (not counting one being written).
+    [[nodiscard]] qsizetype queuedJobs() const;
+
     // Called on this object's thread with the error text of a failed background save.
     void setFailureHandler(std::function<void(const QString&)> handler);
 

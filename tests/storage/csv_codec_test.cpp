@@ -1,0 +1,330 @@
+#include "csv_codec.h"
+#include "numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace aurelo::csv {
+namespace {
+
+std::string show(const QString& text)
+{
+    return text.toStdString();
+}
+
+// The records of a file as lists of cell texts.
+QList<QStringList> records(const QByteArray& file)
+{
+    QList<QStringList> rows;
+    Reader reader(file);
+    while (reader.next()) {
+        QStringList cells;
+        for (qsizetype i = 0; i < qsizetype(reader.row().size()); ++i)
+            cells.append(cellText(reader.row(), i));
+        rows.append(cells);
+    }
+    return rows;
+}
+
+TEST(CsvWriter, QuotesOnlyCommasQuotesAndLineFeeds)
+{
+    const struct {
+        QString text;
+        QByteArray cell;
+    } cases[] = {
+        {u"plain"_s, "plain"},
+        {QString(), ""},
+        {u"a,b"_s, "\"a,b\""},
+        {u"say \"hi\""_s, "\"say \"\"hi\"\"\""},
+        {u"\""_s, "\"\"\"\""},
+        {u"line\nbreak"_s, "\"line\nbreak\""},
+        {u"  blanks  "_s, "  blanks  "},
+        {u"carriage\rreturn"_s, "carriage\rreturn"},
+        {u"\u20b9 5,00"_s, "\"\xE2\x82\xB9 5,00\""},
+        {u"\u062f.\u0625"_s, "\xD8\xAF.\xD8\xA5"},
+    };
+    for (const auto& c : cases) {
+        Writer writer;
+        writer.text(c.text);
+        EXPECT_EQ(writer.take(), c.cell) << show(c.text);
+    }
+}
+
+TEST(CsvWriter, JoinsRowsWithoutTrailingLineFeed)
+{
+    Writer writer;
+    writer.header({"id", "note", "amount", "flag", "colour"});
+    writer.integer(-42).optText(std::nullopt).number(1500).flag(true).color(0xFF546E7A).endRow();
+    writer.integer(7).optText(u"x"_s).optNumber(std::nullopt).flag(false).color(0).endRow();
+    EXPECT_EQ(writer.take(), "id,note,amount,flag,colour\n-42,,1500.0,1,4283723386\n7,x,,0,0");
+}
+
+TEST(CsvWriter, HeaderAloneHasNoLineFeed)
+{
+    Writer writer;
+    writer.header({"key", "value"});
+    EXPECT_EQ(writer.take(), "key,value");
+}
+
+TEST(CsvDouble, MatchesTheSharedShortestForm)
+{
+    const double special[] = {0.0,
+                              -0.0,
+                              1500.0,
+                              -1500.0,
+                              0.1,
+                              0.1 + 0.2,
+                              1e21,
+                              1e20,
+                              123456789012345678901.0,
+                              1e-6,
+                              1e-7,
+                              1.5e-7,
+                              5e-324,
+                              std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::min(),
+                              9007199254740991.0,
+                              9007199254740992.0,
+                              9007199254740993.0,
+                              4503599627370497.0,
+                              std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity()};
+    for (const double value : special) {
+        QByteArray out;
+        appendDouble(out, value);
+        EXPECT_EQ(QString::fromLatin1(out), shortestDouble(value)) << value;
+    }
+
+    std::mt19937_64 random(20240412);
+    for (int i = 0; i < 200000; ++i) {
+        double value = 0;
+        if (i % 2 == 0) {
+            const quint64 bits = random();
+            std::memcpy(&value, &bits, sizeof value);
+        } else {
+            // Amounts as people type them: whole or with a few decimals.
+            value = double(qint64(random() % 2000000000) - 1000000000) / double(1 << (i % 4 * 2));
+        }
+        QByteArray out;
+        appendDouble(out, value);
+        ASSERT_EQ(QString::fromLatin1(out), shortestDouble(value)) << value;
+    }
+}
+
+TEST(CsvReader, SplitsRowsAndCells)
+{
+    const struct {
+        const char* name;
+        QByteArray file;
+        QList<QStringList> expected;
+    } cases[] = {
+        {"plain", "h1,h2\na,b\nc,d", {{u"a"_s, u"b"_s}, {u"c"_s, u"d"_s}}},
+        {"trailing line feed adds no row", "h\na,b\n", {{u"a"_s, u"b"_s}}},
+        {"windows line ends", "h1,h2\r\na,b\r\nc,d\r\n", {{u"a"_s, u"b"_s}, {u"c"_s, u"d"_s}}},
+        {"empty file", "", {}},
+        {"header only", "id,name", {}},
+        {"header and line feed", "id,name\n", {}},
+        {"white space only", "  \n\t\n  ", {}},
+        {"blank lines skipped", "h\n\na\n\n\nb\n\n", {{u"a"_s}, {u"b"_s}}},
+        {"empty first cell dropped", "h\n,x\ny,", {{u"y"_s, QString()}}},
+        {"blank first cell kept", "h\n ,x", {{u" "_s, u"x"_s}}},
+        {"quoted separators", "h\n\"a,b\",\"c\"\"d\",\"l1\nl2\"", {{u"a,b"_s, u"c\"d"_s, u"l1\nl2"_s}}},
+        {"quoted line feed in windows file", "h\r\n\"l1\r\nl2\",x\r\n", {{u"l1\nl2"_s, u"x"_s}}},
+        {"quote inside unquoted cell is text", "h\nab\"c,d", {{u"ab\"c"_s, u"d"_s}}},
+        {"text after closing quote", "h\n\"ab\"cd,e", {{u"abcd"_s, u"e"_s}}},
+        {"empty quoted cell", "h\nx,\"\",y", {{u"x"_s, QString(), u"y"_s}}},
+        {"trailing empty cell", "h\na,\n", {{u"a"_s, QString()}}},
+        {"lone carriage return kept", "h\na\rb,c", {{u"a\rb"_s, u"c"_s}}},
+        {"byte-order mark ignored", "\xEF\xBB\xBFh\na", {{u"a"_s}}},
+        {"unbalanced quote runs to the end",
+         "h\nfirst,1\nx,\"open,\nrest\nmore",
+         {{u"first"_s, u"1"_s}, {u"x"_s, u"open,\nrest\nmore"_s}}},
+        {"nul byte is text", QByteArray("h\na\0b,c\nd", 9), {{QString(u"a\0b"_s), u"c"_s}, {u"d"_s}}},
+        {"invalid utf-8 replaced",
+         "h\nok,1\n\xFF\xFEx,2\nlast,3",
+         {{u"ok"_s, u"1"_s}, {u"\uFFFD\uFFFDx"_s, u"2"_s}, {u"last"_s, u"3"_s}}},
+        {"truncated utf-8 at the end",
+         "h\nok,1\n\xE2\x82",
+         {{u"ok"_s, u"1"_s}, {QString::fromUtf8("\xE2\x82")}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(records(c.file), c.expected) << c.name;
+}
+
+TEST(CsvReader, MarksQuotedCells)
+{
+    Reader reader("h\n\"12\",12,\"\"");
+    ASSERT_TRUE(reader.next());
+    const Row& row = reader.row();
+    ASSERT_EQ(row.size(), 3u);
+    EXPECT_TRUE(row[0].quoted);
+    EXPECT_FALSE(row[1].quoted);
+    EXPECT_TRUE(row[2].quoted);
+    EXPECT_FALSE(reader.next());
+}
+
+TEST(CsvReader, HeaderCellsAreTrimmedAndUntyped)
+{
+    EXPECT_EQ(headerCells("id,\"goalId\" , 007 \r\n1,2,3"), (QStringList{u"id"_s, u"goalId"_s, u"007"_s}));
+    // Only a cell that begins with the quote is a quoted cell.
+    EXPECT_EQ(headerCells("id, \"goalId\""), (QStringList{u"id"_s, u"\"goalId\""_s}));
+    EXPECT_EQ(headerCells("\"a\nb\",c\nx"), (QStringList{u"a"_s}));
+    EXPECT_TRUE(headerCells("").isEmpty());
+    EXPECT_TRUE(headerCells("   \nid,goalId").isEmpty());
+}
+
+// One cell as it stands in a file, and what each reader makes of it.
+struct CellCase {
+    const char* cell;
+    QString text;
+    std::optional<QString> optText;
+    double real;
+    std::optional<double> optReal;
+    qint64 integer;
+    std::optional<qint64> optInteger;
+};
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+
+bool sameDouble(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
+
+bool sameDouble(const std::optional<double>& a, const std::optional<double>& b)
+{
+    return a.has_value() == b.has_value() && (!a || sameDouble(*a, *b));
+}
+
+TEST(CsvCellReaders, ReadEveryKindOfCell)
+{
+    const std::optional<double> none;
+    const CellCase cases[] = {
+        {"12", u"12"_s, u"12"_s, 12, 12.0, 12, 12},
+        {"-7", u"-7"_s, u"-7"_s, -7, -7.0, -7, -7},
+        {"+5", u"+5"_s, u"+5"_s, 5, 5.0, 5, 5},
+        {"12.9", u"12.9"_s, u"12.9"_s, 12.9, 12.9, 12, std::nullopt},
+        {"-12.9", u"-12.9"_s, u"-12.9"_s, -12.9, -12.9, -12, std::nullopt},
+        {" 7 ", u" 7 "_s, u"7"_s, 7, 7.0, 7, 7},
+        {"007", u"007"_s, u"007"_s, 7, 7.0, 7, 7},
+        {"0x1F", u"0x1F"_s, u"0x1F"_s, 31, 31.0, 31, 31},
+        {"1e3", u"1e3"_s, u"1e3"_s, 1000, 1000.0, 1000, std::nullopt},
+        {".5", u".5"_s, u".5"_s, 0.5, 0.5, 0, std::nullopt},
+        {"5.", u"5."_s, u"5."_s, 5, 5.0, 5, std::nullopt},
+        {"0", u"0"_s, u"0"_s, 0, 0.0, 0, std::nullopt},
+        {"-0", u"-0"_s, u"-0"_s, 0, 0.0, 0, std::nullopt},
+        {"NaN", u"NaN"_s, u"NaN"_s, kNaN, kNaN, 0, std::nullopt},
+        {"Infinity", u"Infinity"_s, u"Infinity"_s, kInf, kInf, 0, std::nullopt},
+        {"-Infinity", u"-Infinity"_s, u"-Infinity"_s, -kInf, -kInf, 0, std::nullopt},
+        {"nan", u"nan"_s, u"nan"_s, 0, none, 0, std::nullopt},
+        {"inf", u"inf"_s, u"inf"_s, 0, none, 0, std::nullopt},
+        {"1e300", u"1e300"_s, u"1e300"_s, 1e300, 1e300, kMax, std::nullopt},
+        {"-1e300", u"-1e300"_s, u"-1e300"_s, -1e300, -1e300, kMin, std::nullopt},
+        {"1e400", u"1e400"_s, u"1e400"_s, kInf, kInf, 0, std::nullopt},
+        {"1e-400", u"1e-400"_s, u"1e-400"_s, 0, 0.0, 0, std::nullopt},
+        {"99999999999999999999", u"99999999999999999999"_s, u"99999999999999999999"_s, 1e20, 1e20, kMax,
+         std::nullopt},
+        {"-9223372036854775808", u"-9223372036854775808"_s, u"-9223372036854775808"_s, -9223372036854775808.0,
+         -9223372036854775808.0, kMin, kMin},
+        {"0x", u"0x"_s, u"0x"_s, 0, none, 0, std::nullopt},
+        {"1,5", u"1"_s, u"1"_s, 1, 1.0, 1, 1},
+        {"abc", u"abc"_s, u"abc"_s, 0, none, 0, std::nullopt},
+        {"12abc", u"12abc"_s, u"12abc"_s, 0, none, 0, std::nullopt},
+        {"1 000", u"1 000"_s, u"1 000"_s, 0, none, 0, std::nullopt},
+        {"", QString(), std::nullopt, 0, none, 0, std::nullopt},
+        {"   ", u"   "_s, std::nullopt, 0, none, 0, std::nullopt},
+        {"\"12\"", u"12"_s, u"12"_s, 12, 12.0, 12, 12},
+        {"\"12.9\"", u"12.9"_s, u"12.9"_s, 12.9, 12.9, 0, std::nullopt},
+        {"\"0x10\"", u"0x10"_s, u"0x10"_s, 0, none, 16, 16},
+        {"\" 8 \"", u" 8 "_s, u"8"_s, 8, 8.0, 8, 8},
+        {"\"a\"\"b\"", u"a\"b"_s, u"a\"b"_s, 0, none, 0, std::nullopt},
+        {"\"\"", QString(), std::nullopt, 0, none, 0, std::nullopt},
+        {"\xC2\xA0 42\xC2\xA0", u"\u00a0 42\u00a0"_s, u"42"_s, 42, 42.0, 42, 42},
+        {"\xE2\x82\xB9", u"\u20b9"_s, u"\u20b9"_s, 0, none, 0, std::nullopt},
+        {"\xFF", u"\uFFFD"_s, u"\uFFFD"_s, 0, none, 0, std::nullopt},
+    };
+    for (const CellCase& c : cases) {
+        Reader reader(QByteArray("first,value\nx,") + c.cell);
+        ASSERT_TRUE(reader.next()) << c.cell;
+        const Row& row = reader.row();
+        SCOPED_TRACE(c.cell);
+        EXPECT_EQ(cellText(row, 1), c.text);
+        EXPECT_EQ(cellOptText(row, 1), c.optText);
+        EXPECT_TRUE(sameDouble(cellDouble(row, 1), c.real)) << cellDouble(row, 1);
+        EXPECT_TRUE(sameDouble(cellOptDouble(row, 1), c.optReal));
+        EXPECT_EQ(cellInt(row, 1), c.integer);
+        EXPECT_EQ(cellOptInt(row, 1), c.optInteger);
+    }
+}
+
+TEST(CsvCellReaders, MissingCellsTakeDefaults)
+{
+    Reader reader("h\nonly");
+    ASSERT_TRUE(reader.next());
+    const Row& row = reader.row();
+    EXPECT_EQ(cellText(row, 5), QString());
+    EXPECT_EQ(cellOptText(row, 5), std::nullopt);
+    EXPECT_EQ(cellDouble(row, 5), 0.0);
+    EXPECT_EQ(cellOptDouble(row, 5), std::nullopt);
+    EXPECT_EQ(cellInt(row, 5), 0);
+    EXPECT_EQ(cellOptInt(row, 5), std::nullopt);
+    EXPECT_FALSE(cellIsOne(row, 5));
+}
+
+TEST(CsvCellReaders, FlagIsTheNumberOne)
+{
+    const struct {
+        const char* cell;
+        bool expected;
+    } cases[] = {{"1", true},    {"\"1\"", true}, {" 1 ", true}, {"01", true}, {"0x1", true},
+                 {"+1", true},   {"1.0", false},  {"0", false},  {"", false},  {"\"1 \"", false},
+                 {"yes", false}, {"true", false}, {"2", false},  {"-1", false}};
+    for (const auto& c : cases) {
+        Reader reader(QByteArray("h,flag\nx,") + c.cell);
+        ASSERT_TRUE(reader.next());
+        EXPECT_EQ(cellIsOne(reader.row(), 1), c.expected) << c.cell;
+    }
+}
+
+TEST(CsvTextPool, SharesEqualTextsAndKeepsDistinctOnesApart)
+{
+    TextPool pool;
+    const QString a = pool.text("Essential");
+    const QString b = pool.text("Essential");
+    EXPECT_EQ(a, u"Essential"_s);
+    EXPECT_EQ(a.constData(), b.constData());
+    EXPECT_EQ(pool.text("Non Essential"), u"Non Essential"_s);
+    EXPECT_EQ(pool.text(""), QString());
+    // Far more distinct texts than the pool keeps: each still comes back right.
+    for (int i = 0; i < 20000; ++i) {
+        const QByteArray key = QByteArray::number(i) + "-\xE2\x82\xB9";
+        ASSERT_EQ(pool.text(key), QString::fromUtf8(key));
+    }
+    const QByteArray longText(200, 'x');
+    EXPECT_EQ(pool.text(longText), QString::fromLatin1(longText));
+}
+
+TEST(CsvTruncate, SaturatesAndZeroesNonFinite)
+{
+    EXPECT_EQ(truncateToInteger(12.9), 12);
+    EXPECT_EQ(truncateToInteger(-12.9), -12);
+    EXPECT_EQ(truncateToInteger(9.3e18), kMax);
+    EXPECT_EQ(truncateToInteger(-9.3e18), kMin);
+    EXPECT_EQ(truncateToInteger(-9223372036854775808.0), kMin);
+    EXPECT_EQ(truncateToInteger(kNaN), 0);
+    EXPECT_EQ(truncateToInteger(kInf), 0);
+    EXPECT_EQ(truncateToInteger(-kInf), 0);
+}
+
+} // namespace
+} // namespace aurelo::csv

@@ -1,0 +1,375 @@
+#include "clock.h"
+#include "csv_storage.h"
+#include "data_files.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace aurelo {
+namespace {
+
+// The time the fixture's clock stands at, and the suffix it gives.
+const QDateTime kNow(QDate(2026, 4, 12), QTime(9, 30, 15));
+const QString kNowSuffix = u"_20260412_093015"_s;
+
+class FakePicker : public FolderPicker {
+public:
+    std::optional<QString> answer;
+    QString askedTitle;
+
+    std::optional<QString> pickFolder(const QString& title) override
+    {
+        askedTitle = title;
+        return answer;
+    }
+};
+
+// Restores an environment variable when it goes out of scope.
+class EnvGuard {
+public:
+    explicit EnvGuard(const char* name) : m_name(name), m_had(qEnvironmentVariableIsSet(name))
+    {
+        m_value = qgetenv(name);
+    }
+    ~EnvGuard()
+    {
+        if (m_had)
+            qputenv(m_name, m_value);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_value;
+};
+
+class CsvStorageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::ensureApp();
+        ASSERT_TRUE(m_dir.isValid());
+        clock::setNowForTesting([] { return kNow; });
+        m_iniFile = m_dir.path() + u"/prefs/aurelo.ini"_s;
+        m_dataFolder = m_dir.path() + u"/data"_s;
+    }
+    void TearDown() override { clock::resetForTesting(); }
+
+    std::unique_ptr<CsvStorage> makeStorage()
+    {
+        return std::make_unique<CsvStorage>(std::make_unique<SettingsPreferences>(m_iniFile), &m_picker);
+    }
+
+    // Preferences as a separate reader of the same file sees them.
+    std::optional<QString> remembered(const QString& key) { return SettingsPreferences(m_iniFile).text(key); }
+    void remember(const QString& key, const QString& value)
+    {
+        ASSERT_EQ(SettingsPreferences(m_iniFile).setText(key, value), std::nullopt);
+    }
+    void touch(const QString& path) { test::writeFile(path, "id"); }
+
+    QTemporaryDir m_dir;
+    QString m_iniFile;
+    QString m_dataFolder;
+    FakePicker m_picker;
+};
+
+TEST_F(CsvStorageTest, NothingRememberedNeedsSetup)
+{
+    auto storage = makeStorage();
+    EXPECT_EQ(storage->init(), std::nullopt);
+    EXPECT_TRUE(storage->needsSetup());
+    EXPECT_FALSE(storage->onboardingDone());
+    EXPECT_EQ(storage->folder(), QString());
+    EXPECT_EQ(storage->suffix(), QString());
+    EXPECT_FALSE(storage->hasData());
+}
+
+TEST_F(CsvStorageTest, RememberedFolderThatIsGoneNeedsSetup)
+{
+    remember(CsvStorage::kFolderKey, m_dir.path() + u"/moved-away"_s);
+    remember(CsvStorage::kSuffixKey, kNowSuffix);
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->init(), std::nullopt);
+    EXPECT_TRUE(storage->needsSetup());
+    EXPECT_EQ(storage->folder(), QString());
+}
+
+TEST_F(CsvStorageTest, RememberedSuffixWithItsFileIsUsed)
+{
+    ASSERT_TRUE(QDir().mkpath(m_dataFolder));
+    touch(m_dataFolder + u"/networth_20240101_000000.csv"_s);
+    touch(m_dataFolder + u"/networth_20250505_050505.csv"_s);
+    remember(CsvStorage::kFolderKey, m_dataFolder);
+    remember(CsvStorage::kSuffixKey, u"_20250505_050505"_s);
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->init(), std::nullopt);
+    EXPECT_FALSE(storage->needsSetup());
+    EXPECT_EQ(storage->folder(), m_dataFolder);
+    EXPECT_EQ(storage->suffix(), u"_20250505_050505"_s);
+    EXPECT_TRUE(storage->hasData());
+}
+
+TEST_F(CsvStorageTest, RememberedSuffixWithoutItsFileIsReplacedAndRemembered)
+{
+    ASSERT_TRUE(QDir().mkpath(m_dataFolder));
+    touch(m_dataFolder + u"/networth_20250101_120000.csv"_s);
+    remember(CsvStorage::kFolderKey, m_dataFolder);
+    remember(CsvStorage::kSuffixKey, u"_19990101_000000"_s);
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->init(), std::nullopt);
+    EXPECT_EQ(storage->suffix(), u"_20250101_120000"_s);
+    EXPECT_TRUE(storage->hasData());
+    EXPECT_EQ(remembered(CsvStorage::kSuffixKey), u"_20250101_120000"_s);
+}
+
+TEST_F(CsvStorageTest, EmptyFolderGetsANewTimestampSuffix)
+{
+    ASSERT_TRUE(QDir().mkpath(m_dataFolder));
+    // Neither a name without the underscore nor a folder or a link counts as data.
+    touch(m_dataFolder + u"/networth.csv"_s);
+    ASSERT_TRUE(QDir().mkpath(m_dataFolder + u"/networth_20200101_000000.csv"_s));
+    touch(m_dir.path() + u"/networth_20210101_000000.csv"_s);
+    ASSERT_TRUE(QFile::link(m_dir.path() + u"/networth_20210101_000000.csv"_s,
+                            m_dataFolder + u"/networth_20210101_000000.csv"_s));
+    remember(CsvStorage::kFolderKey, m_dataFolder);
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->init(), std::nullopt);
+    EXPECT_EQ(storage->suffix(), kNowSuffix);
+    EXPECT_FALSE(storage->hasData());
+    EXPECT_EQ(remembered(CsvStorage::kSuffixKey), kNowSuffix);
+}
+
+TEST_F(CsvStorageTest, RememberedSuffixThatLeavesTheFolderIsIgnored)
+{
+    // With the suffix "/../outside" the net worth file would be <folder>/outside.csv.
+    ASSERT_TRUE(QDir().mkpath(m_dataFolder + u"/networth"_s));
+    touch(m_dataFolder + u"/outside.csv"_s);
+    remember(CsvStorage::kFolderKey, m_dataFolder);
+    remember(CsvStorage::kSuffixKey, u"/../outside"_s);
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->init(), std::nullopt);
+    EXPECT_EQ(storage->suffix(), kNowSuffix);
+    EXPECT_EQ(storage->saveAndWait(emptyStorageData), std::nullopt);
+    EXPECT_TRUE(QFileInfo::exists(m_dataFolder + u"/networth"_s + kNowSuffix + u".csv"_s));
+}
+
+TEST_F(CsvStorageTest, ScanFindsTheSuffixOfExistingData)
+{
+    ASSERT_TRUE(QDir().mkpath(m_dataFolder));
+    touch(m_dataFolder + u"/expense_20230303_030303.csv"_s);
+    touch(m_dataFolder + u"/networth_20250101_120000.csv"_s);
+    EXPECT_EQ(CsvStorage::scanForSuffix(m_dataFolder), u"_20250101_120000"_s);
+    EXPECT_EQ(CsvStorage::scanForSuffix(m_dir.path() + u"/missing"_s), std::nullopt);
+}
+
+TEST_F(CsvStorageTest, ScanOfAnUnreadableFolderIsLogged)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    ASSERT_TRUE(QDir().mkpath(m_dataFolder));
+    touch(m_dataFolder + u"/networth_20250101_120000.csv"_s);
+    ASSERT_TRUE(QFile::setPermissions(m_dataFolder, QFile::WriteOwner));
+    test::LogCapture log;
+    const auto suffix = CsvStorage::scanForSuffix(m_dataFolder);
+    QFile::setPermissions(m_dataFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(suffix, std::nullopt);
+    EXPECT_TRUE(log.contains(u"AURELO _scanForSuffix error: "_s));
+}
+
+TEST_F(CsvStorageTest, SetFolderCreatesItScansAndRemembers)
+{
+    const QString oldFolder = m_dir.path() + u"/old"_s;
+    ASSERT_TRUE(QDir().mkpath(oldFolder));
+    remember(CsvStorage::kFolderKey, oldFolder);
+    remember(CsvStorage::kSuffixKey, u"_20000101_000000"_s);
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->init(), std::nullopt);
+
+    const QString nested = m_dir.path() + u"/new/nested/folder"_s;
+    ASSERT_EQ(storage->setFolder(nested), std::nullopt);
+    EXPECT_TRUE(QFileInfo(nested).isDir());
+    EXPECT_EQ(storage->folder(), nested);
+    EXPECT_EQ(storage->suffix(), kNowSuffix); // the old folder's suffix is not carried over
+    EXPECT_FALSE(storage->needsSetup());
+    EXPECT_EQ(remembered(CsvStorage::kFolderKey), nested);
+    EXPECT_EQ(remembered(CsvStorage::kSuffixKey), kNowSuffix);
+
+    ASSERT_TRUE(QDir().mkpath(m_dataFolder));
+    touch(m_dataFolder + u"/networth_20250101_120000.csv"_s);
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    EXPECT_EQ(storage->suffix(), u"_20250101_120000"_s);
+    EXPECT_TRUE(storage->hasData());
+}
+
+TEST_F(CsvStorageTest, SetFolderReportsAFolderThatCannotBeCreated)
+{
+    touch(m_dir.path() + u"/plain-file"_s);
+    auto storage = makeStorage();
+    EXPECT_TRUE(storage->setFolder(m_dir.path() + u"/plain-file/data"_s).has_value());
+    EXPECT_EQ(remembered(CsvStorage::kFolderKey), std::nullopt);
+}
+
+TEST_F(CsvStorageTest, SetFolderReportsPreferencesThatCannotBeWritten)
+{
+    touch(m_dir.path() + u"/not-a-folder"_s);
+    CsvStorage storage(std::make_unique<SettingsPreferences>(m_dir.path() + u"/not-a-folder/aurelo.ini"_s));
+    EXPECT_TRUE(storage.setFolder(m_dataFolder).has_value());
+}
+
+TEST_F(CsvStorageTest, PickFolderAsksWithTheTitleAndChangesNothing)
+{
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    m_picker.answer = std::nullopt;
+    EXPECT_EQ(storage->pickFolder(), std::nullopt);
+    EXPECT_EQ(m_picker.askedTitle, u"Choose data folder for Aurelo"_s);
+    m_picker.answer = m_dir.path() + u"/elsewhere"_s;
+    EXPECT_EQ(storage->pickFolder(), m_picker.answer);
+    EXPECT_EQ(storage->folder(), m_dataFolder);
+    EXPECT_EQ(storage->suffix(), kNowSuffix);
+    EXPECT_EQ(remembered(CsvStorage::kFolderKey), m_dataFolder);
+
+    CsvStorage withoutPicker(std::make_unique<SettingsPreferences>(m_iniFile));
+    EXPECT_EQ(withoutPicker.pickFolder(), std::nullopt);
+}
+
+TEST_F(CsvStorageTest, OnboardingIsRemembered)
+{
+    {
+        auto storage = makeStorage();
+        ASSERT_EQ(storage->init(), std::nullopt);
+        EXPECT_FALSE(storage->onboardingDone());
+        EXPECT_EQ(storage->markOnboardingDone(), std::nullopt);
+        EXPECT_TRUE(storage->onboardingDone());
+    }
+    auto again = makeStorage();
+    ASSERT_EQ(again->init(), std::nullopt);
+    EXPECT_TRUE(again->onboardingDone());
+}
+
+TEST_F(CsvStorageTest, FolderDisplayShortensTheHomeFolder)
+{
+    EnvGuard home("HOME");
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    const struct {
+        std::optional<QByteArray> home;
+        QString shown;
+    } cases[] = {
+        {std::nullopt, m_dataFolder},
+        {QByteArray(), m_dataFolder},
+        {m_dir.path().toUtf8(), u"~/data"_s},
+        {m_dataFolder.toUtf8(), u"~"_s},
+        {QByteArray("/somewhere/else"), m_dataFolder},
+    };
+    for (const auto& c : cases) {
+        if (c.home)
+            qputenv("HOME", *c.home);
+        else
+            qunsetenv("HOME");
+        EXPECT_EQ(storage->folderDisplay(), c.shown) << (c.home ? c.home->toStdString() : "unset");
+    }
+}
+
+TEST_F(CsvStorageTest, SavedDataLoadsBack)
+{
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    EXPECT_FALSE(storage->hasData());
+    const StorageData data = test::awkwardData();
+    storage->save(data);
+    // load waits for the queued save instead of reading the files under it.
+    EXPECT_EQ(storage->load(), data);
+    EXPECT_TRUE(storage->hasData());
+}
+
+TEST_F(CsvStorageTest, EmptyDataSetWritesHeadersAndDefaultSettings)
+{
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    ASSERT_EQ(storage->saveAndWait(emptyStorageData), std::nullopt);
+    const auto file = [&](const char* baseName) {
+        return test::readFile(dataFilePath(m_dataFolder, baseName, kNowSuffix));
+    };
+    EXPECT_EQ(file("settings"), "key,value\ncurrency,INR\naccentColorValue,4283723386\nefTargetMonths,6");
+    EXPECT_EQ(file("networth"), "id,type,category,description,amount,monthYear,isEmergencyFund,goal");
+    EXPECT_EQ(file("transfer_rules"), "id,fromAccountId,toAccountId,amount,dayOfMonth,note");
+    for (const char* baseName : kDataFileBaseNames) {
+        if (std::strcmp(baseName, "settings") != 0) {
+            EXPECT_FALSE(file(baseName).contains('\n')) << baseName;
+        }
+    }
+    EXPECT_EQ(storage->load(), emptyStorageData);
+}
+
+TEST_F(CsvStorageTest, FilesWithWindowsLineEndsLoadTheSame)
+{
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    const StorageData data = test::awkwardData();
+    ASSERT_EQ(storage->saveAndWait(data), std::nullopt);
+    for (const char* baseName : kDataFileBaseNames) {
+        const QString path = dataFilePath(m_dataFolder, baseName, kNowSuffix);
+        test::writeFile(path, test::readFile(path).replace("\n", "\r\n"));
+    }
+    EXPECT_EQ(storage->load(), data);
+}
+
+TEST_F(CsvStorageTest, MissingFilesLoadAsDefaults)
+{
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    test::writeFile(dataFilePath(m_dataFolder, "settings", kNowSuffix), "key,value\nefTargetMonths,3");
+    StorageData expected;
+    expected.efTargetMonths = 3;
+    EXPECT_EQ(storage->load(), expected);
+}
+
+TEST_F(CsvStorageTest, BackgroundSaveFailureReachesTheHandler)
+{
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    ASSERT_TRUE(QDir().mkpath(dataFilePath(m_dataFolder, "goals", kNowSuffix)));
+    QStringList reasons;
+    storage->setSaveFailureHandler([&](const QString& reason) { reasons.append(reason); });
+    test::LogCapture log;
+    storage->save(test::awkwardData());
+    ASSERT_TRUE(storage->flush(10000));
+    ASSERT_TRUE(test::waitUntil([&] { return !reasons.isEmpty(); }));
+    EXPECT_TRUE(reasons.first().contains(u"goals_"_s));
+    EXPECT_TRUE(log.contains(u"AURELO save error: "_s));
+}
+
+TEST(SettingsPreferences, KeepsTextsAndFlagsInItsFile)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.path() + u"/p.ini"_s;
+    {
+        SettingsPreferences prefs(ini);
+        EXPECT_EQ(prefs.text(u"aurelo_data_folder"_s), std::nullopt);
+        EXPECT_EQ(prefs.flag(u"aurelo_onboarding_done"_s), std::nullopt);
+        EXPECT_EQ(prefs.setText(u"aurelo_data_folder"_s, u"/data/\u20b9, \"x\""_s), std::nullopt);
+        EXPECT_EQ(prefs.setText(u"aurelo_file_suffix"_s, QString()), std::nullopt);
+        EXPECT_EQ(prefs.setFlag(u"aurelo_onboarding_done"_s, true), std::nullopt);
+    }
+    SettingsPreferences reopened(ini);
+    EXPECT_EQ(reopened.text(u"aurelo_data_folder"_s), u"/data/\u20b9, \"x\""_s);
+    EXPECT_EQ(reopened.text(u"aurelo_file_suffix"_s), QString());
+    EXPECT_EQ(reopened.flag(u"aurelo_onboarding_done"_s), true);
+}
+
+} // namespace
+} // namespace aurelo
