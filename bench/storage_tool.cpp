@@ -1,0 +1,113 @@
+// Command-line companion of the benchmarks: writes a generated data set, or
+// times one load or save of a folder and reports the process's peak memory.
+//   storage_tool generate ENTRIES FOLDER
+//   storage_tool load FOLDER [REPEAT]
+//   storage_tool save FOLDER OUT_FOLDER [REPEAT]
+#include "csv_storage.h"
+#include "data_generator.h"
+#include "preferences.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+using aurelo::CsvStorage;
+using aurelo::SettingsPreferences;
+using aurelo::StorageData;
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+qsizetype entryCount(const StorageData& data)
+{
+    return data.nwItems.size() + data.incItems.size() + data.expItems.size();
+}
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    return 1;
+}
+
+// A storage bound to `folder`, with preferences kept out of the user's own.
+struct Session {
+    QTemporaryDir preferencesDir;
+    CsvStorage storage{
+        std::make_unique<SettingsPreferences>(preferencesDir.path() + QStringLiteral("/p.ini"))};
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3)
+        return fail(QStringLiteral("usage: storage_tool generate ENTRIES FOLDER | load FOLDER [REPEAT] | "
+                                   "save FOLDER OUT_FOLDER [REPEAT]"));
+    const QString command = args[1];
+
+    if (command == u"generate" && args.size() >= 4) {
+        const StorageData data = aurelo::bench::generateDataSet(args[2].toLongLong());
+        Session session;
+        if (const auto error = session.storage.setFolder(args[3]))
+            return fail(*error);
+        if (const auto error = session.storage.saveAndWait(data))
+            return fail(*error);
+        std::printf("entries=%lld folder=%s\n", static_cast<long long>(entryCount(data)),
+                    qPrintable(args[3]));
+        return 0;
+    }
+
+    Session source;
+    if (const auto error = source.storage.setFolder(args[2]))
+        return fail(*error);
+
+    if (command == u"load") {
+        const int repeat = args.size() > 3 ? args[3].toInt() : 1;
+        double best = std::numeric_limits<double>::max();
+        qsizetype entries = 0;
+        for (int i = 0; i < repeat; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            const StorageData data = source.storage.load();
+            best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
+            entries = entryCount(data);
+        }
+        std::printf("seconds=%.4f peak_mb=%.1f entries=%lld\n", best, peakMegabytes(),
+                    static_cast<long long>(entries));
+        return 0;
+    }
+
+    if (command == u"save" && args.size() >= 4) {
+        const int repeat = args.size() > 4 ? args[4].toInt() : 1;
+        const StorageData data = source.storage.load();
+        Session target;
+        if (const auto error = target.storage.setFolder(args[3]))
+            return fail(*error);
+        double best = std::numeric_limits<double>::max();
+        for (int i = 0; i < repeat; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            if (const auto error = target.storage.saveAndWait(data))
+                return fail(*error);
+            best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
+        }
+        std::printf("seconds=%.4f peak_mb=%.1f entries=%lld\n", best, peakMegabytes(),
+                    static_cast<long long>(entryCount(data)));
+        return 0;
+    }
+    return fail(QStringLiteral("unknown command ") + command);
+}
