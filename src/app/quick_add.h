@@ -23,7 +23,7 @@ class QuickAdd : public QObject {
     Q_PROPERTY(bool visible READ visible NOTIFY changed FINAL)
     Q_PROPERTY(QString label READ label NOTIFY changed FINAL)
     // The entry form's inputs for a new entry of the page's kind.
-    Q_PROPERTY(QString kind READ pageKey NOTIFY changed FINAL)
+    Q_PROPERTY(QString kind READ kind NOTIFY changed FINAL)
     Q_PROPERTY(QStringList categories READ categories NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList goals READ goals NOTIFY changed FINAL)
 
@@ -35,6 +35,8 @@ public:
     [[nodiscard]] QString pageKey() const;
     [[nodiscard]] bool visible() const;
     [[nodiscard]] QString label() const;
+    // The entry form's kind: the page key on a list page, empty elsewhere.
+    [[nodiscard]] QString kind() const { return visible() ? pageKey() : QString(); }
     [[nodiscard]] QStringList categories() const;
     // The stored goals (not their resolved progress) on the net worth page; none elsewhere.
     [[nodiscard]] QVariantList goals() const;

@@ -1,0 +1,134 @@
+#include "entry_form.h"
+#include "entry_test_support.h"
+#include "month_picker.h"
+#include "quick_add.h"
+
+using namespace aurelo;
+using namespace aurelo::testing;
+
+namespace {
+
+using QuickAddTest = EntryStoreTest;
+using MonthPickerTest = EntryStoreTest;
+
+EntryRecord formResult(const QString& type, const QVariant& ef, const QVariant& goal)
+{
+    return {{QStringLiteral("id"), qint64(77)},
+            {QStringLiteral("type"), type},
+            {QStringLiteral("category"), QStringLiteral(" Bank")},
+            {QStringLiteral("description"), QStringLiteral("Savings ")},
+            {QStringLiteral("amount"), 12.5},
+            {QStringLiteral("monthYear"), QStringLiteral("2026-04")},
+            {QStringLiteral("isEmergencyFund"), ef},
+            {QStringLiteral("goal"), goal}};
+}
+
+TEST_F(QuickAddTest, EachListPageStoresItsOwnKindWithOneSave)
+{
+    load({});
+    saveQuickAddItem(state, QStringLiteral("networth"),
+                     formResult(QStringLiteral("Asset"), QVariant(), QVariant()));
+    ASSERT_EQ(state.nwItems().size(), 1);
+    EXPECT_EQ(state.nwItems()[0],
+              (NetWorthItem{77, QStringLiteral("Asset"), QStringLiteral(" Bank"), QStringLiteral("Savings "),
+                            12.5, QStringLiteral("2026-04"), false, std::nullopt}));
+    EXPECT_EQ(storage.saves, 1);
+
+    saveQuickAddItem(state, QStringLiteral("income"),
+                     formResult(QStringLiteral("Active Income"), true, QStringLiteral("House")));
+    EXPECT_EQ(state.incItems(),
+              (QList<IncomeItem>{{77, QStringLiteral("Active Income"), QStringLiteral(" Bank"),
+                                  QStringLiteral("Savings "), 12.5, QStringLiteral("2026-04")}}));
+    EXPECT_EQ(storage.saves, 2);
+
+    saveQuickAddItem(state, QStringLiteral("expense"),
+                     formResult(QStringLiteral("Essential"), false, QVariant()));
+    EXPECT_EQ(state.expItems().size(), 1);
+    saveQuickAddItem(state, QStringLiteral("goals"), formResult(QStringLiteral("Asset"), false, QVariant()));
+    EXPECT_EQ(storage.saves, 3);
+}
+
+TEST_F(QuickAddTest, OffersTheFormInputsOfTheShownPageOnly)
+{
+    StorageData data;
+    data.goals = {goalNamed(1, QStringLiteral("House"))};
+    data.nwItems = {nwEntry(1, QStringLiteral("Asset"), QStringLiteral("Bank"), 10)};
+    data.expItems = {expEntry(2, QStringLiteral("Essential"), QStringLiteral("Rent"), 10)};
+    load(data);
+    QuickAdd quickAdd;
+    quickAdd.setState(&state);
+
+    state.setPage(QStringLiteral("goals"));
+    EXPECT_FALSE(quickAdd.visible());
+    EXPECT_TRUE(quickAdd.label().isEmpty());
+
+    state.setPage(QStringLiteral("networth"));
+    EXPECT_TRUE(quickAdd.visible());
+    EXPECT_EQ(quickAdd.label(), QStringLiteral("Add Net Worth"));
+    EXPECT_EQ(quickAdd.categories(), QStringList{QStringLiteral("Bank")});
+    ASSERT_EQ(quickAdd.goals().size(), 1);
+    EXPECT_EQ(quickAdd.goals()[0].toMap().value(QStringLiteral("name")), QStringLiteral("House"));
+
+    state.setPage(QStringLiteral("expense"));
+    EXPECT_EQ(quickAdd.categories(), QStringList{QStringLiteral("Rent")});
+    EXPECT_TRUE(quickAdd.goals().isEmpty());
+}
+
+TEST_F(QuickAddTest, AnUntickedNetWorthFormIsStoredWithoutFundFlagOrLink)
+{
+    load({});
+    state.setPage(QStringLiteral("networth"));
+    QuickAdd quickAdd;
+    quickAdd.setState(&state);
+    const QString keptPage = quickAdd.pageKey();
+    EntryForm form;
+    form.setKind(quickAdd.kind());
+    form.setCategories(quickAdd.categories());
+    form.setGoals(quickAdd.goals());
+    QObject::connect(&form, &EntryForm::saved,
+                     [&](const QVariantMap& record) { quickAdd.saveItem(keptPage, record); });
+
+    form.chooseCategory(EntryForm::kAddCategoryValue);
+    form.setNewCategoryText(QStringLiteral("Bank"));
+    form.confirmNewCategory();
+    form.setDescription(QStringLiteral("Savings"));
+    form.setAmountText(QStringLiteral("1500"));
+    state.setPage(QStringLiteral("dashboard")); // the kept key decides, not the page at save time
+    ASSERT_TRUE(form.handleSave());
+
+    ASSERT_EQ(state.nwItems().size(), 1);
+    const NetWorthItem& item = state.nwItems()[0];
+    EXPECT_EQ(item.id, kTestNow.toMSecsSinceEpoch());
+    EXPECT_FALSE(item.isEmergencyFund);
+    EXPECT_FALSE(item.goal);
+    EXPECT_EQ(item.amount, 1500);
+    EXPECT_EQ(storage.saves, 1);
+}
+
+TEST_F(MonthPickerTest, ArrowsReactOnlyWhileAMonthLiesThatWay)
+{
+    load({});
+    MonthPicker picker;
+    picker.setState(&state);
+    MonthPicker other;
+    other.setState(&state);
+    EXPECT_EQ(picker.label(), QStringLiteral("April 2026"));
+    EXPECT_TRUE(picker.canGoOlder());
+    EXPECT_FALSE(picker.canGoNewer());
+    EXPECT_EQ(picker.newerArrowColor(), argbName(kGrey));
+    picker.goNewer();
+    EXPECT_EQ(state.monthIdx(), 0);
+
+    for (int i = 0; i < 20; ++i)
+        picker.goOlder();
+    EXPECT_EQ(state.monthIdx(), 11);
+    EXPECT_FALSE(picker.canGoOlder());
+    EXPECT_TRUE(picker.canGoNewer());
+    EXPECT_EQ(other.label(), QStringLiteral("May 2025")) << "every picker follows the store";
+
+    other.goNewer();
+    EXPECT_EQ(picker.label(), QStringLiteral("June 2025"));
+    EXPECT_EQ(storage.saves, 0);
+}
+
+} // namespace

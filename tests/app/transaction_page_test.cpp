@@ -1,0 +1,270 @@
+#include "entry_test_support.h"
+#include "transaction_page.h"
+
+#include <QVariantMap>
+
+using namespace aurelo;
+using namespace aurelo::testing;
+
+namespace {
+
+const QString kAsset = QStringLiteral("Asset");
+const QString kLiability = QStringLiteral("Liability");
+const QString kApril = QStringLiteral("2026-04");
+const QString kMarch = QStringLiteral("2026-03");
+
+QList<qint64> idsOf(const QList<EntryRecord>& records)
+{
+    QList<qint64> ids;
+    for (const EntryRecord& record : records)
+        ids.append(record.value(QStringLiteral("id")).toLongLong());
+    return ids;
+}
+
+class TransactionPageTest : public EntryStoreTest {
+protected:
+    // April: a liability first, two assets, one linked to "House", one to a
+    // goal that no longer exists; March: an asset in a category of its own.
+    void loadNetWorth()
+    {
+        StorageData data;
+        data.goals = {goalNamed(1, QStringLiteral("Car")), goalNamed(2, QStringLiteral("House")),
+                      goalNamed(3, QStringLiteral("Trip"))};
+        data.nwItems = {
+            nwEntry(10, kLiability, QStringLiteral("Loan"), 400),
+            nwEntry(11, kAsset, QStringLiteral("Bank"), 1000, kApril, true, QStringLiteral(" house ")),
+            nwEntry(12, kAsset, QStringLiteral("bank"), 250, kApril, false, QStringLiteral("Boat")),
+            nwEntry(13, kAsset, QStringLiteral("Zeta"), 70, kMarch, false, QStringLiteral("Trip")),
+        };
+        load(data);
+    }
+};
+
+TEST_F(TransactionPageTest, MonthFiguresTotalEveryShownEntryAndTypesInFirstSeenOrder)
+{
+    loadNetWorth();
+    TransactionPage page(&state, PageType::networth);
+    EXPECT_EQ(idsOf(page.shownRecords()), QList<qint64>({10, 11, 12}));
+    EXPECT_EQ(page.typeTotals(), (QList<QPair<QString, double>>{{kLiability, 400}, {kAsset, 1250}}));
+    EXPECT_EQ(page.typeTotalsView().first().toMap().value(QStringLiteral("color")), argbName(kRed));
+    EXPECT_EQ(page.total(), 1650) << "liabilities add to the total, it is not a net figure";
+    EXPECT_EQ(page.countText(), QStringLiteral("3 entries"));
+    EXPECT_EQ(page.totalText(), QStringLiteral("Total: ") + formatAmount(1650));
+    EXPECT_EQ(page.allRecords().size(), 4);
+
+    page.toggleType(kLiability);
+    EXPECT_EQ(page.countText(), QStringLiteral("1 entry"));
+}
+
+TEST_F(TransactionPageTest, EmptyMonthHasNoCardsNoCountAndSaysSoWithThePageKey)
+{
+    loadNetWorth();
+    state.setMonthIdx(5);
+    TransactionPage page(&state, PageType::networth);
+    EXPECT_FALSE(page.hasEntries());
+    EXPECT_TRUE(page.typeTotals().isEmpty());
+    EXPECT_EQ(page.emptyMessage(), QStringLiteral("No networth entries found"));
+    EXPECT_EQ(TransactionPage(&state, PageType::expense).emptyMessage(),
+              QStringLiteral("No expense entries found"));
+}
+
+TEST_F(TransactionPageTest, FiltersAlternativesWithinAListAndAllListsTogether)
+{
+    loadNetWorth();
+    TransactionPage page(&state, PageType::networth);
+    EXPECT_EQ(page.filterCategories(), QStringList({QStringLiteral("Bank"), QStringLiteral("Loan"),
+                                                    QStringLiteral("Zeta"), QStringLiteral("bank")}))
+        << "every month's categories, capitals first";
+    EXPECT_TRUE(page.showFilterSeparator());
+
+    page.toggleCategory(QStringLiteral("Bank"));
+    page.toggleCategory(QStringLiteral("Loan"));
+    EXPECT_EQ(idsOf(page.shownRecords()), QList<qint64>({10, 11}));
+    page.toggleType(kAsset);
+    EXPECT_EQ(idsOf(page.shownRecords()), QList<qint64>({11}));
+    EXPECT_EQ(page.selectedCategories(), QStringList({QStringLiteral("Bank"), QStringLiteral("Loan")}));
+
+    page.toggleCategory(QStringLiteral("Bank"));
+    EXPECT_EQ(page.selectedCategories(), QStringList{QStringLiteral("Loan")}) << "a second toggle removes";
+    EXPECT_FALSE(page.hasEntries());
+    EXPECT_EQ(page.typeTotals().size(), 2) << "type cards still show the whole month";
+
+    EXPECT_TRUE(page.showFilterClear());
+    page.clearFilters();
+    EXPECT_TRUE(page.selectedTypes().isEmpty());
+    EXPECT_TRUE(page.selectedCategories().isEmpty());
+    EXPECT_FALSE(page.showFilterClear());
+
+    page.toggleCategory(QStringLiteral("Zeta"));
+    EXPECT_FALSE(page.hasEntries()) << "a category of another month empties this month's list";
+}
+
+TEST_F(TransactionPageTest, TypeChipsShowOnlyTypesWhenNoCategoryExists)
+{
+    load({});
+    TransactionPage page(&state, PageType::income);
+    EXPECT_FALSE(page.showFilterSeparator());
+    const QVariantList chips = page.typeChips();
+    ASSERT_EQ(chips.size(), 2);
+    const QVariantMap active = chips[0].toMap();
+    EXPECT_EQ(active.value(QStringLiteral("label")), QStringLiteral("Active Income"));
+    EXPECT_EQ(active.value(QStringLiteral("fillColor")), QStringLiteral("#ffffffff"));
+
+    page.toggleType(QStringLiteral("Active Income"));
+    const QVariantMap selected = page.typeChips()[0].toMap();
+    EXPECT_TRUE(selected.value(QStringLiteral("selected")).toBool());
+    EXPECT_EQ(selected.value(QStringLiteral("fillColor")), QStringLiteral("#18039be5"));
+    EXPECT_EQ(selected.value(QStringLiteral("labelColor")), QStringLiteral("#ff039be5"));
+}
+
+TEST_F(TransactionPageTest, GoalTagsFollowTheMonthButTheirSelectionStays)
+{
+    loadNetWorth();
+    TransactionPage page(&state, PageType::networth);
+    ASSERT_EQ(page.tagGoals().size(), 1);
+    EXPECT_EQ(page.tagGoals().first().name, QStringLiteral("House"));
+    EXPECT_TRUE(page.showGoalSeparator());
+
+    const EntryRecord ghost = page.shownRecords().at(2);
+    EXPECT_EQ(ghost.value(QStringLiteral("goalName")), QStringLiteral("Boat"));
+    EXPECT_FALSE(entryValuePresent(ghost.value(QStringLiteral("goalId"))));
+
+    page.toggleGoal(2);
+    EXPECT_EQ(idsOf(page.shownRecords()), QList<qint64>({11})) << "an unmatched link fails any goal tag";
+    EXPECT_TRUE(page.goalChips()[0].toMap().value(QStringLiteral("selected")).toBool());
+
+    state.setMonthIdx(1);
+    EXPECT_EQ(page.tagGoals().first().name, QStringLiteral("Trip"));
+    EXPECT_EQ(page.selectedGoalIds(), QList<qint64>{2});
+    EXPECT_FALSE(page.hasEntries());
+    EXPECT_TRUE(page.showTagClear());
+    page.clearTags();
+    EXPECT_FALSE(page.showTagClear());
+    EXPECT_TRUE(page.hasEntries());
+
+    state.setMonthIdx(0);
+    page.toggleEf();
+    EXPECT_EQ(idsOf(page.shownRecords()), QList<qint64>({11}));
+    EXPECT_TRUE(page.efChip().value(QStringLiteral("selected")).toBool());
+    EXPECT_TRUE(page.showTagClear());
+}
+
+TEST_F(TransactionPageTest, PendingFilterIsTakenOnceWhenThePageOpens)
+{
+    loadNetWorth();
+    state.goToNetWorthFiltered(QStringLiteral("Bank"), kAsset);
+    state.goToExpenseFiltered(QStringLiteral("Rent"));
+
+    TransactionPage nw; // as QML creates it: properties one by one
+    nw.setPageKey(QStringLiteral("networth"));
+    EXPECT_TRUE(nw.selectedTypes().isEmpty());
+    nw.setState(&state);
+    EXPECT_EQ(nw.selectedTypes(), QStringList{kAsset});
+    EXPECT_EQ(nw.selectedCategories(), QStringList{QStringLiteral("Bank")});
+    EXPECT_EQ(idsOf(nw.shownRecords()), QList<qint64>({11}));
+
+    TransactionPage reopened(&state, PageType::networth);
+    EXPECT_TRUE(reopened.selectedTypes().isEmpty());
+    EXPECT_TRUE(reopened.selectedCategories().isEmpty());
+
+    TransactionPage expense(&state, PageType::expense);
+    EXPECT_EQ(expense.selectedCategories(), QStringList{QStringLiteral("Rent")});
+    EXPECT_FALSE(state.pendingExpFilter());
+}
+
+TEST_F(TransactionPageTest, SaveItemReplacesTheEntryInPlaceWithOneSave)
+{
+    loadNetWorth();
+    TransactionPage page(&state, PageType::networth);
+    EntryRecord edited = page.shownRecords().at(1);
+    edited.insert(QStringLiteral("description"), QStringLiteral("Renamed"));
+    edited.insert(QStringLiteral("amount"), 1200.5);
+    edited.insert(QStringLiteral("goal"), QVariant());
+    edited.remove(QStringLiteral("isEmergencyFund"));
+    page.saveItem(edited);
+
+    EXPECT_EQ(storage.saves, 1);
+    ASSERT_EQ(state.nwItems().size(), 4);
+    const NetWorthItem& stored = state.nwItems().at(1);
+    EXPECT_EQ(stored.id, 11);
+    EXPECT_EQ(stored.description, QStringLiteral("Renamed"));
+    EXPECT_EQ(stored.amount, 1200.5);
+    EXPECT_FALSE(stored.goal);
+    EXPECT_FALSE(stored.isEmergencyFund);
+
+    TransactionPage expense(&state, PageType::expense);
+    state.addExpItem(expEntry(5, QStringLiteral("Essential"), QStringLiteral("Rent"), 900));
+    EntryRecord rent = expense.shownRecords().at(0);
+    rent.insert(QStringLiteral("goal"), QStringLiteral("ignored"));
+    rent.insert(QStringLiteral("category"), QStringLiteral("Housing"));
+    expense.saveItem(rent);
+    EXPECT_EQ(state.expItems(),
+              QList<ExpenseItem>({{5, QStringLiteral("Essential"), QStringLiteral("Housing"),
+                                   QStringLiteral("d5"), 900, kApril}}));
+}
+
+TEST_F(TransactionPageTest, CardStateBelongsToTheEntryAndResetsWhenItLeavesTheList)
+{
+    loadNetWorth();
+    TransactionPage page(&state, PageType::networth);
+    page.tapCard(11);
+    page.tapCard(12);
+    page.askDelete(12);
+    EXPECT_EQ(page.cardState(12), (EntryCardState{true, true}));
+    page.tapCard(12);
+    EXPECT_EQ(page.cardState(12), (EntryCardState{false, false})) << "a tap folds and ends the confirmation";
+    page.tapCard(12);
+    EXPECT_EQ(page.cardState(12), (EntryCardState{true, false}));
+    page.askDelete(12);
+    page.cancelDelete(12);
+    EXPECT_EQ(page.cardState(12), (EntryCardState{true, false}));
+
+    page.askDelete(10);
+    EXPECT_EQ(page.cardState(10), EntryCardState{}) << "a folded card has no delete button";
+
+    page.askDelete(11);
+    page.confirmDelete(11);
+    EXPECT_EQ(idsOf(page.shownRecords()), QList<qint64>({10, 12}));
+    EXPECT_EQ(page.cardState(12), (EntryCardState{true, false})) << "the card below keeps its own state";
+    EXPECT_EQ(storage.saves, 1);
+
+    page.saveItem(page.shownRecords().at(1));
+    EXPECT_TRUE(page.isExpanded(12)) << "an edit keeps the card unfolded";
+
+    page.toggleType(kLiability);
+    page.toggleType(kLiability);
+    EXPECT_FALSE(page.isExpanded(12)) << "a card filtered out and back starts folded";
+    EXPECT_TRUE(page.cardStatesView().isEmpty());
+}
+
+TEST_F(TransactionPageTest, CardsShowBadgesOnlyForWhatTheEntryCarries)
+{
+    loadNetWorth();
+    state.addIncItem(incEntry(20, QStringLiteral("Active Income"), QStringLiteral("Salary"), 5000));
+    state.addIncItem(incEntry(21, QStringLiteral("Bonus"), QStringLiteral("Salary"), 1500));
+
+    const QVariantList nwCards = TransactionPage(&state, PageType::networth).entries();
+    const QVariantMap linked = nwCards[1].toMap();
+    EXPECT_TRUE(linked.value(QStringLiteral("showEf")).toBool());
+    EXPECT_EQ(linked.value(QStringLiteral("goalName")), QStringLiteral("House"));
+    EXPECT_EQ(linked.value(QStringLiteral("amountText")), formatAmount(1000));
+    EXPECT_EQ(linked.value(QStringLiteral("borderColor")), QStringLiteral("#4026a69a"));
+    const QVariantMap ghost = nwCards[2].toMap();
+    EXPECT_FALSE(ghost.value(QStringLiteral("showEf")).toBool());
+    EXPECT_EQ(ghost.value(QStringLiteral("goalName")), QStringLiteral("Boat"));
+    EXPECT_FALSE(nwCards[0].toMap().value(QStringLiteral("showGoal")).toBool());
+
+    TransactionPage income(&state, PageType::income);
+    const QVariantList incCards = income.entries();
+    for (const QVariant& card : incCards) {
+        EXPECT_FALSE(card.toMap().value(QStringLiteral("showEf")).toBool());
+        EXPECT_FALSE(card.toMap().value(QStringLiteral("showGoal")).toBool());
+    }
+    EXPECT_EQ(incCards[1].toMap().value(QStringLiteral("color")), state.accentColorName())
+        << "a type without a colour takes the accent";
+    EXPECT_EQ(income.typeTotals().last(), (QPair<QString, double>{QStringLiteral("Bonus"), 1500}));
+    EXPECT_TRUE(income.formGoals().isEmpty());
+    EXPECT_EQ(income.formCategories(), QStringList{QStringLiteral("Salary")});
+}
+
+} // namespace
