@@ -2,10 +2,13 @@
 
 #include "numbers.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace aurelo::csv {
 namespace {
@@ -145,47 +148,71 @@ std::optional<double> parseDoubleBytes(QByteArrayView raw)
     return value;
 }
 
-void appendAsciiDigits(QByteArray& out, qint64 value)
+constexpr qsizetype kMaxNumberBytes = 32;
+
+char* writeDigits(char* out, qint64 value)
 {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr - buffer);
+    return std::to_chars(out, out + kMaxNumberBytes, value).ptr;
 }
 
-// Appends `text` as UTF-8, wrapped in quotes (inner quotes doubled) when it
-// holds a comma, a quote or a line feed.
-void appendTextCell(QByteArray& out, QStringView text)
+char* writeLiteral(char* out, std::string_view text)
 {
-    bool ascii = true;
-    bool special = false;
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (c >= 0x80)
-            ascii = false;
-        else if (c == u',' || c == u'"' || c == u'\n')
-            special = true;
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+// The shortest round-trip text of a double, at most kMaxNumberBytes long.
+char* writeDouble(char* out, double value)
+{
+    if (std::isnan(value))
+        return writeLiteral(out, "NaN");
+    if (std::isinf(value))
+        return writeLiteral(out, value > 0 ? "Infinity" : "-Infinity");
+    if (value == 0)
+        return writeLiteral(out, std::signbit(value) ? "-0.0" : "0.0");
+    // Whole values below 2^53 are exact integers: their shortest form is their digits.
+    constexpr double kExactLimit = 9007199254740992.0;
+    if (std::abs(value) < kExactLimit && value == std::trunc(value))
+        return writeLiteral(writeDigits(out, qint64(value)), ".0");
+
+    char sci[32];
+    const auto result = std::to_chars(sci, sci + sizeof sci, std::abs(value), std::chars_format::scientific);
+    const char* ePos = static_cast<const char*>(std::memchr(sci, 'e', size_t(result.ptr - sci)));
+    char digits[24];
+    int k = 0;
+    for (const char* c = sci; c < ePos; ++c) {
+        if (*c != '.')
+            digits[k++] = *c;
     }
-    if (ascii && !special) {
-        const qsizetype old = out.size();
-        out.resize(old + text.size());
-        char* target = out.data() + old;
-        const char16_t* source = text.utf16();
-        for (qsizetype i = 0; i < text.size(); ++i)
-            target[i] = char(source[i]);
-        return;
+    int exponent = 0;
+    std::from_chars(ePos + 1 + (ePos[1] == '+' ? 1 : 0), result.ptr, exponent);
+
+    const int n = exponent + 1; // the point stands after n digits
+    if (value < 0)
+        *out++ = '-';
+    if (k <= n && n <= 21) {
+        out = writeLiteral(out, {digits, size_t(k)});
+        std::memset(out, '0', size_t(n - k));
+        return writeLiteral(out + (n - k), ".0");
     }
-    const QByteArray utf8 = text.toUtf8();
-    if (!special) {
-        out.append(utf8);
-        return;
+    if (0 < n && n <= 21) {
+        out = writeLiteral(out, {digits, size_t(n)});
+        *out++ = '.';
+        return writeLiteral(out, {digits + n, size_t(k - n)});
     }
-    out.append('"');
-    for (const char c : utf8) {
-        if (c == '"')
-            out.append('"');
-        out.append(c);
+    if (-6 < n && n <= 0) {
+        out = writeLiteral(out, "0.");
+        std::memset(out, '0', size_t(-n));
+        return writeLiteral(out + (-n), {digits, size_t(k)});
     }
-    out.append('"');
+    *out++ = digits[0];
+    if (k > 1) {
+        *out++ = '.';
+        out = writeLiteral(out, {digits + 1, size_t(k - 1)});
+    }
+    *out++ = 'e';
+    *out++ = exponent < 0 ? '-' : '+';
+    return writeDigits(out, std::abs(exponent));
 }
 
 // Splits one row starting at `pos`, undoing quotes in place (the unquoted
@@ -264,17 +291,26 @@ QByteArray withoutByteOrderMark(QByteArray bytes)
 Writer::Writer(qsizetype reserveBytes)
 {
     if (reserveBytes > 0)
-        m_out.reserve(reserveBytes);
+        m_out.resize(reserveBytes);
+}
+
+void Writer::grow(qsizetype bytes)
+{
+    m_out.resize(std::max(m_out.size() * 2, m_size + bytes + 4096));
 }
 
 void Writer::beginCell()
 {
+    char* out = room(1);
     if (m_rowOpen) {
-        m_out.append(',');
+        *out = ',';
+        ++m_size;
         return;
     }
-    if (m_anyRow)
-        m_out.append('\n');
+    if (m_anyRow) {
+        *out = '\n';
+        ++m_size;
+    }
     m_rowOpen = true;
     m_anyRow = true;
 }
@@ -282,8 +318,66 @@ void Writer::beginCell()
 Writer& Writer::text(QStringView value)
 {
     beginCell();
-    appendTextCell(m_out, value);
+    // Plain ASCII, by far the most common, is copied in one pass.
+    const qsizetype n = value.size();
+    char* out = room(n);
+    const char16_t* source = value.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = source[i];
+        if (c >= 0x80 || c == u',' || c == u'"' || c == u'\n') {
+            appendTextSlowly(value);
+            return *this;
+        }
+        out[i] = char(c);
+    }
+    m_size += n;
     return *this;
+}
+
+void Writer::appendTextSlowly(QStringView value)
+{
+    bool special = false;
+    for (const QChar c : value) {
+        if (c == u',' || c == u'"' || c == u'\n') {
+            special = true;
+            break;
+        }
+    }
+    // At most three bytes per UTF-16 unit, plus the two enclosing quotes.
+    const qsizetype n = value.size();
+    char* out = room(n * 3 + 2);
+    char* const begin = out;
+    if (special)
+        *out++ = '"';
+    const char16_t* source = value.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char32_t c = source[i];
+        if (c < 0x80) {
+            if (c == u'"')
+                *out++ = '"';
+            *out++ = char(c);
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && source[i + 1] >= 0xDC00 &&
+                   source[i + 1] <= 0xDFFF) {
+            const char32_t code = 0x10000 + ((c - 0xD800) << 10) + (source[i + 1] - 0xDC00);
+            ++i;
+            *out++ = char(0xF0 | (code >> 18));
+            *out++ = char(0x80 | ((code >> 12) & 0x3F));
+            *out++ = char(0x80 | ((code >> 6) & 0x3F));
+            *out++ = char(0x80 | (code & 0x3F));
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            *out++ = '?'; // a lone surrogate, written as QString::toUtf8 writes it
+        } else {
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    if (special)
+        *out++ = '"';
+    m_size += out - begin;
 }
 
 Writer& Writer::optText(const std::optional<QString>& value)
@@ -294,14 +388,16 @@ Writer& Writer::optText(const std::optional<QString>& value)
 Writer& Writer::integer(qint64 value)
 {
     beginCell();
-    appendAsciiDigits(m_out, value);
+    char* out = room(kMaxNumberBytes);
+    m_size += writeDigits(out, value) - out;
     return *this;
 }
 
 Writer& Writer::number(double value)
 {
     beginCell();
-    appendDouble(m_out, value);
+    char* out = room(kMaxNumberBytes);
+    m_size += writeDouble(out, value) - out;
     return *this;
 }
 
@@ -316,7 +412,8 @@ Writer& Writer::optNumber(const std::optional<double>& value)
 Writer& Writer::flag(bool value)
 {
     beginCell();
-    m_out.append(value ? '1' : '0');
+    *room(1) = value ? '1' : '0';
+    ++m_size;
     return *this;
 }
 
@@ -329,7 +426,9 @@ Writer& Writer::header(std::initializer_list<const char*> names)
 {
     for (const char* name : names) {
         beginCell();
-        m_out.append(name);
+        const qsizetype length = qsizetype(std::strlen(name));
+        std::memcpy(room(length), name, size_t(length));
+        m_size += length;
     }
     endRow();
     return *this;
@@ -346,6 +445,8 @@ void Writer::endRow()
 
 QByteArray Writer::take()
 {
+    m_out.truncate(m_size);
+    m_size = 0;
     m_rowOpen = false;
     m_anyRow = false;
     return std::exchange(m_out, QByteArray());
@@ -353,63 +454,8 @@ QByteArray Writer::take()
 
 void appendDouble(QByteArray& out, double value)
 {
-    if (std::isnan(value)) {
-        out.append("NaN");
-        return;
-    }
-    if (std::isinf(value)) {
-        out.append(value > 0 ? "Infinity" : "-Infinity");
-        return;
-    }
-    if (value == 0) {
-        out.append(std::signbit(value) ? "-0.0" : "0.0");
-        return;
-    }
-    // Whole values below 2^53 are exact integers: their shortest form is their digits.
-    constexpr double kExactLimit = 9007199254740992.0;
-    if (std::abs(value) < kExactLimit && value == std::trunc(value)) {
-        appendAsciiDigits(out, qint64(value));
-        out.append(".0");
-        return;
-    }
-
-    char sci[32];
-    const auto result = std::to_chars(sci, sci + sizeof sci, std::abs(value), std::chars_format::scientific);
-    const char* ePos = static_cast<const char*>(std::memchr(sci, 'e', size_t(result.ptr - sci)));
-    char digits[24];
-    int k = 0;
-    for (const char* c = sci; c < ePos; ++c) {
-        if (*c != '.')
-            digits[k++] = *c;
-    }
-    int exponent = 0;
-    std::from_chars(ePos + 1 + (ePos[1] == '+' ? 1 : 0), result.ptr, exponent);
-
-    const int n = exponent + 1; // the point stands after n digits
-    if (value < 0)
-        out.append('-');
-    if (k <= n && n <= 21) {
-        out.append(digits, k);
-        out.append(qsizetype(n - k), '0');
-        out.append(".0");
-    } else if (0 < n && n <= 21) {
-        out.append(digits, n);
-        out.append('.');
-        out.append(digits + n, k - n);
-    } else if (-6 < n && n <= 0) {
-        out.append("0.");
-        out.append(qsizetype(-n), '0');
-        out.append(digits, k);
-    } else {
-        out.append(digits[0]);
-        if (k > 1) {
-            out.append('.');
-            out.append(digits + 1, k - 1);
-        }
-        out.append('e');
-        out.append(exponent < 0 ? '-' : '+');
-        appendAsciiDigits(out, std::abs(exponent));
-    }
+    char buffer[kMaxNumberBytes];
+    out.append(buffer, writeDouble(buffer, value) - buffer);
 }
 
 Reader::Reader(QByteArray bytes) : m_bytes(withoutByteOrderMark(std::move(bytes)))
@@ -444,15 +490,21 @@ bool Reader::next()
 
 qsizetype Reader::estimatedRows() const
 {
-    qsizetype lines = 0;
+    // Counts line feeds eight bytes at a time: a byte of the word XOR "\n\n..." is
+    // zero exactly where a line feed stands.
+    constexpr quint64 kLineFeeds = 0x0A0A0A0A0A0A0A0Aull;
+    constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    qsizetype lines = m_pos < m_end ? 1 : 0;
     const char* p = m_pos;
-    while (p && p < m_end) {
-        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(m_end - p)));
-        ++lines;
-        if (!lf)
-            break;
-        p = lf + 1;
+    for (; p + 8 <= m_end; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        const quint64 x = word ^ kLineFeeds;
+        const quint64 zeroBytes = ~(((x & kLow7) + kLow7) | x | kLow7);
+        lines += std::popcount(zeroBytes);
     }
+    for (; p < m_end; ++p)
+        lines += *p == '\n' ? 1 : 0;
     return lines;
 }
 
@@ -475,30 +527,40 @@ QStringList headerCells(const QByteArray& fileBytes)
     return cells;
 }
 
-struct TextPool::Slot {
-    quint32 hash = 0;
-    qint8 size = -1; // -1: free
-    char key[47];
+struct TextPool::Entry {
+    QByteArray key;
     QString value;
 };
 
 namespace {
-constexpr qsizetype kPoolSlots = 4096;
-constexpr qsizetype kPoolLimit = kPoolSlots * 3 / 4;
-constexpr qsizetype kPoolMaxKey = 47;
+constexpr qsizetype kPoolSlots = 8192;
+// Half full at most, so that a text seen for the first time is told apart in a probe or two.
+constexpr qsizetype kPoolLimit = kPoolSlots / 2;
+constexpr qsizetype kPoolMaxKey = 48;
 
 quint32 hashBytes(QByteArrayView bytes)
 {
-    quint32 hash = 2166136261u;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
+    constexpr quint64 kMultiplier = 0x9E3779B97F4A7C15ull;
+    quint64 hash = quint64(bytes.size()) * kMultiplier;
+    const char* p = bytes.data();
+    qsizetype left = bytes.size();
+    for (; left >= 8; left -= 8, p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
     }
-    return hash;
+    if (left > 0) {
+        quint64 word = 0;
+        std::memcpy(&word, p, size_t(left));
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    return quint32(hash >> 32) | 1u; // never 0, which marks a free slot
 }
 } // namespace
 
-TextPool::TextPool() : m_slots(std::make_unique<Slot[]>(kPoolSlots)) {}
+TextPool::TextPool() : m_slots(std::make_unique<quint64[]>(kPoolSlots)) {}
 
 TextPool::~TextPool() = default;
 
@@ -508,21 +570,20 @@ QString TextPool::text(QByteArrayView bytes)
         return QString::fromUtf8(bytes);
     const quint32 hash = hashBytes(bytes);
     for (qsizetype i = hash & (kPoolSlots - 1);; i = (i + 1) & (kPoolSlots - 1)) {
-        Slot& slot = m_slots[i];
-        if (slot.size < 0) {
+        const quint64 slot = m_slots[i];
+        if (slot == 0) {
             QString value = QString::fromUtf8(bytes);
-            if (m_used < kPoolLimit) {
-                slot.hash = hash;
-                slot.size = qint8(bytes.size());
-                std::memcpy(slot.key, bytes.data(), size_t(bytes.size()));
-                slot.value = value;
-                ++m_used;
+            if (qsizetype(m_entries.size()) < kPoolLimit) {
+                m_entries.push_back({bytes.toByteArray(), value});
+                m_slots[i] = (quint64(hash) << 32) | quint64(m_entries.size());
             }
             return value;
         }
-        if (slot.hash == hash && slot.size == bytes.size() &&
-            std::memcmp(slot.key, bytes.data(), size_t(bytes.size())) == 0)
-            return slot.value;
+        if (quint32(slot >> 32) == hash) {
+            const Entry& entry = m_entries[size_t(quint32(slot) - 1)];
+            if (entry.key == bytes)
+                return entry.value;
+        }
     }
 }
 

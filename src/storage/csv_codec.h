@@ -40,8 +40,18 @@ public:
 
 private:
     void beginCell();
+    // Room for `bytes` more bytes at the end of what is written.
+    char* room(qsizetype bytes)
+    {
+        if (m_size + bytes > m_out.size())
+            grow(bytes);
+        return m_out.data() + m_size;
+    }
+    void grow(qsizetype bytes);
+    void appendTextSlowly(QStringView value);
 
-    QByteArray m_out;
+    QByteArray m_out; // written bytes, then spare room
+    qsizetype m_size = 0;
     bool m_rowOpen = false;
     bool m_anyRow = false;
 };
@@ -100,9 +110,9 @@ public:
     QString text(QByteArrayView bytes);
 
 private:
-    struct Slot;
-    std::unique_ptr<Slot[]> m_slots;
-    qsizetype m_used = 0;
+    struct Entry;
+    std::unique_ptr<quint64[]> m_slots; // hash in the high half, entry index + 1 in the low half
+    std::vector<Entry> m_entries;
 };
 
 // What an unquoted cell holds as a number: an integer when it reads as one,

@@ -152,7 +152,7 @@ QList<Goal> readGoals(QByteArray bytes)
         const csv::Row& row = reader.row();
         // An older layout had one more cell after the name.
         const qsizetype g = row.size() >= 8 ? 1 : 0;
-        Goal goal;
+        Goal& goal = goals.emplaceBack();
         goal.id = cellInt(row, 0);
         goal.name = cellText(row, 1);
         goal.target = cellDouble(row, 2 + g);
@@ -160,7 +160,6 @@ QList<Goal> readGoals(QByteArray bytes)
         goal.deadline = cellOptText(row, 4 + g);
         goal.description = cellOptText(row, 5 + g);
         goal.color = colorFromInteger(cellInt(row, 6 + g));
-        goals.append(std::move(goal));
     }
     return goals;
 }
@@ -184,7 +183,7 @@ QList<NetWorthItem> readNetWorth(QByteArray bytes, const QList<Goal>& goals)
         const csv::Row& row = reader.row();
         // An older layout had four more cells before the flag and the goal.
         const qsizetype o = row.size() >= 12 ? 4 : 0;
-        NetWorthItem item;
+        NetWorthItem& item = items.emplaceBack();
         item.id = cellInt(row, 0);
         item.type = cellText(row, 1, &shortTexts);
         item.category = cellText(row, 2, &shortTexts);
@@ -201,7 +200,6 @@ QList<NetWorthItem> readNetWorth(QByteArray bytes, const QList<Goal>& goals)
         } else {
             item.goal = cellOptText(row, 7 + o, &shortTexts);
         }
-        items.append(std::move(item));
     }
     return items;
 }
@@ -215,14 +213,13 @@ template <typename Item> QList<Item> readEntries(QByteArray bytes)
     items.reserve(reader.estimatedRows());
     while (reader.next()) {
         const csv::Row& row = reader.row();
-        Item item;
+        Item& item = items.emplaceBack();
         item.id = cellInt(row, 0);
         item.type = cellText(row, 1, &shortTexts);
         item.category = cellText(row, 2, &shortTexts);
         item.description = cellText(row, 3, &descriptions);
         item.amount = cellDouble(row, 4);
         item.monthYear = cellText(row, 5, &shortTexts);
-        items.append(std::move(item));
     }
     return items;
 }
@@ -235,13 +232,12 @@ QList<EFEntry> readEf(QByteArray bytes)
     entries.reserve(reader.estimatedRows());
     while (reader.next()) {
         const csv::Row& row = reader.row();
-        EFEntry entry;
+        EFEntry& entry = entries.emplaceBack();
         entry.id = cellInt(row, 0);
         entry.monthYear = cellText(row, 1, &months);
         entry.balance = cellDouble(row, 2);
         entry.contribution = cellDouble(row, 3);
         entry.note = cellOptText(row, 4);
-        entries.append(std::move(entry));
     }
     return entries;
 }
@@ -272,7 +268,7 @@ QList<Account> readAccounts(QByteArray bytes)
     csv::Reader reader(std::move(bytes));
     while (reader.next()) {
         const csv::Row& row = reader.row();
-        Account account;
+        Account& account = accounts.emplaceBack();
         account.id = cellInt(row, 0);
         account.name = cellText(row, 1);
         account.balance = cellOptDouble(row, 2);
@@ -282,7 +278,6 @@ QList<Account> readAccounts(QByteArray bytes)
         account.interestRate = cellOptDouble(row, 6);
         account.comments = cellOptText(row, 7);
         account.nominee = cellOptText(row, 8);
-        accounts.append(std::move(account));
     }
     return accounts;
 }
@@ -293,14 +288,13 @@ QList<TransferRule> readTransferRules(QByteArray bytes)
     csv::Reader reader(std::move(bytes));
     while (reader.next()) {
         const csv::Row& row = reader.row();
-        TransferRule rule;
+        TransferRule& rule = rules.emplaceBack();
         rule.id = cellInt(row, 0);
         rule.fromAccountId = cellInt(row, 1);
         rule.toAccountId = cellInt(row, 2);
         rule.amount = cellDouble(row, 3);
         rule.dayOfMonth = clampToInt(cellInt(row, 4));
         rule.note = cellOptText(row, 5);
-        rules.append(std::move(rule));
     }
     return rules;
 }

@@ -56,6 +56,32 @@ TEST(CsvWriter, QuotesOnlyCommasQuotesAndLineFeeds)
     }
 }
 
+// What a cell must look like: the UTF-8 of the text, quoted when needed.
+QByteArray expectedCell(const QString& text)
+{
+    QByteArray utf8 = text.toUtf8();
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n'))
+        return utf8;
+    return '"' + utf8.replace("\"", "\"\"") + '"';
+}
+
+TEST(CsvWriter, EncodesAnyTextAsQtDoes)
+{
+    const char16_t alphabet[] = {u'a',   u'Z',   u'0',   u' ',   u',',   u'"',   u'\n',
+                                 u'\r',  0x00e9, 0x20b9, 0x062f, 0xFFFD, 0xD83D, 0xDE00,
+                                 0xDC00, 0xD800, 0x0000, 0x07FF, 0x0800, 0xFFFF};
+    std::mt19937 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        QString text;
+        const int length = int(random() % 12);
+        for (int j = 0; j < length; ++j)
+            text.append(QChar(alphabet[random() % std::size(alphabet)]));
+        Writer writer;
+        writer.text(text);
+        ASSERT_EQ(writer.take(), expectedCell(text)) << i;
+    }
+}
+
 TEST(CsvWriter, JoinsRowsWithoutTrailingLineFeed)
 {
     Writer writer;
