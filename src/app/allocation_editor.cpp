@@ -1,0 +1,239 @@
+#include "allocation_editor.h"
+
+#include "app_constants.h"
+#include "dashboard_figures.h"
+#include "formatters.h"
+#include "numbers.h"
+
+#include <cmath>
+
+namespace aurelo {
+namespace {
+
+constexpr double kSumTolerance = 0.01;
+
+// A whole number without a minus sign on zero.
+QString wholeText(double value)
+{
+    return QString::number(roundHalfAwayFromZero(value) + 0.0, 'f', 0);
+}
+
+} // namespace
+
+QString plannedPctText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    return wholeText(value);
+}
+
+void AllocationEditor::refresh()
+{
+    const AppState* s = state();
+    m_items = s ? assetGroups(s->curNwItems()) : QList<DonutChartData>();
+    m_total = 0;
+    for (const DonutChartData& item : m_items)
+        m_total += item.value;
+    QList<QPair<QString, QString>> kept;
+    for (const auto& field : m_fields) {
+        if (itemValue(field.first))
+            kept.append(field);
+    }
+    m_fields = kept;
+    QList<DonutChartData> fresh;
+    for (const DonutChartData& item : m_items) {
+        if (!hasField(item.label))
+            fresh.append(item);
+    }
+    syncControllers(fresh);
+    if (m_hovered && *m_hovered >= m_items.size())
+        m_hovered.reset();
+    Q_EMIT changed();
+}
+
+void AllocationEditor::syncControllers(const QList<DonutChartData>& items)
+{
+    for (const DonutChartData& item : items) {
+        const QString text = plannedPctText(lastValue(item.label));
+        auto it = std::find_if(m_fields.begin(), m_fields.end(),
+                               [&](const auto& f) { return f.first == item.label; });
+        if (it != m_fields.end())
+            it->second = text;
+        else
+            m_fields.append({item.label, text});
+    }
+}
+
+std::optional<double> AllocationEditor::itemValue(const QString& category) const
+{
+    for (const DonutChartData& item : m_items) {
+        if (item.label == category)
+            return item.value;
+    }
+    return std::nullopt;
+}
+
+double AllocationEditor::lastValue(const QString& category) const
+{
+    // A plan that is not a finite number (only a hand-edited file holds one)
+    // counts as no plan, so the column never shows "NaN%".
+    if (const AppState* s = state()) {
+        const auto stored = plannedValue(s->plannedPct(), category);
+        if (stored && std::isfinite(*stored))
+            return *stored;
+    }
+    if (!(m_total > 0))
+        return 0;
+    return roundHalfAwayFromZero(itemValue(category).value_or(0.0) / m_total * 100);
+}
+
+QString AllocationEditor::fieldText(const QString& category) const
+{
+    for (const auto& field : m_fields) {
+        if (field.first == category)
+            return field.second;
+    }
+    return {};
+}
+
+bool AllocationEditor::hasField(const QString& category) const
+{
+    return std::any_of(m_fields.cbegin(), m_fields.cend(),
+                       [&](const auto& f) { return f.first == category; });
+}
+
+QString AllocationEditor::totalText() const
+{
+    return formatAmount(m_total);
+}
+
+QVariantList AllocationEditor::rows() const
+{
+    QVariantList list;
+    for (const DonutChartData& item : m_items) {
+        const bool field = hasField(item.label);
+        list.append(QVariantMap{
+            {QStringLiteral("label"), item.label},
+            {QStringLiteral("color"), argbName(item.color)},
+            {QStringLiteral("highlightColor"), argbName(withAlpha(item.color, 20))},
+            {QStringLiteral("valueText"), formatAmount(item.value)},
+            {QStringLiteral("shareText"), shareText(item.value, m_total)},
+            {QStringLiteral("plannedText"), plannedPctText(lastValue(item.label)) + QLatin1Char('%')},
+            {QStringLiteral("fieldText"), fieldText(item.label)},
+            {QStringLiteral("hasField"), field},
+            {QStringLiteral("invalid"), m_invalid.contains(item.label)},
+        });
+    }
+    return list;
+}
+
+void AllocationEditor::setHoveredIndex(int index)
+{
+    const std::optional<int> value = index < 0 ? std::nullopt : std::optional<int>(index);
+    if (m_hovered == value)
+        return;
+    m_hovered = value;
+    Q_EMIT changed();
+}
+
+double AllocationEditor::editingSum() const
+{
+    double sum = 0;
+    for (const DonutChartData& item : m_items) {
+        if (const auto v = parseDecimal(fieldText(item.label)))
+            sum += *v;
+    }
+    return sum;
+}
+
+QString AllocationEditor::editingSumText() const
+{
+    return QStringLiteral("Total: ") + wholeText(editingSum()) + QLatin1Char('%');
+}
+
+QString AllocationEditor::editingSumColor() const
+{
+    return argbName(std::abs(editingSum() - 100) < kSumTolerance ? kGreen : kRed);
+}
+
+void AllocationEditor::startEditing()
+{
+    if (m_editing)
+        return;
+    m_editing = true;
+    Q_EMIT changed();
+}
+
+void AllocationEditor::setFieldText(const QString& category, const QString& text)
+{
+    for (auto& field : m_fields) {
+        if (field.first == category)
+            field.second = text;
+    }
+    m_invalid.removeAll(category);
+    m_error.reset();
+    Q_EMIT changed();
+}
+
+bool AllocationEditor::saveAll()
+{
+    QStringList invalid;
+    QList<QPair<QString, double>> values;
+    double sum = 0;
+    for (const DonutChartData& item : m_items) {
+        if (!hasField(item.label))
+            continue;
+        const auto v = parseDecimal(fieldText(item.label));
+        if (!v || !(*v >= 0 && *v <= 100)) {
+            invalid.append(item.label);
+            continue;
+        }
+        values.append({item.label, *v});
+        sum += *v;
+    }
+    if (!invalid.isEmpty()) {
+        m_invalid = invalid;
+        m_error = QStringLiteral("Enter a number from 0-100 for ") + invalid.join(QStringLiteral(", ")) +
+                  QLatin1Char('.');
+        Q_EMIT changed();
+        return false;
+    }
+    if (std::abs(sum - 100) > kSumTolerance) {
+        m_invalid.clear();
+        m_error = QStringLiteral("Planned % must add up to 100% — currently ") + wholeText(sum) +
+                  QStringLiteral("%.");
+        Q_EMIT changed();
+        return false;
+    }
+    AppState* s = state();
+    if (!s)
+        return false;
+    for (const auto& [category, value] : values)
+        s->setPlannedPct(category, value);
+    leaveEditing();
+    return true;
+}
+
+void AllocationEditor::cancelEditing()
+{
+    for (auto& field : m_fields)
+        field.second = plannedPctText(lastValue(field.first));
+    leaveEditing();
+}
+
+void AllocationEditor::leaveEditing()
+{
+    m_editing = false;
+    m_invalid.clear();
+    m_error.reset();
+    Q_EMIT focusReleased();
+    Q_EMIT changed();
+}
+
+void AllocationEditor::openCategory(const QString& category)
+{
+    if (AppState* s = state())
+        s->goToNetWorthFiltered(category, QStringLiteral("Asset"));
+}
+
+} // namespace aurelo

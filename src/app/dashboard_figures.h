@@ -1,0 +1,99 @@
+// The dashboard's figures for the selected month: totals, category groups
+// coloured by rank, and the twelve-month trend series.
+#pragma once
+
+#include "app_constants.h"
+#include "chart_data.h"
+#include "models.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace aurelo {
+
+struct MonthFigures {
+    double assets = 0;
+    double liabilities = 0;
+    double netWorth = 0;
+    double income = 0;
+    double expenses = 0;
+    double savings = 0;
+};
+
+MonthFigures monthFigures(const QList<NetWorthItem>& nw, const QList<IncomeItem>& inc,
+                          const QList<ExpenseItem>& exp);
+
+// Palette offsets of the four category groups.
+inline constexpr int kAssetPaletteOffset = 0;
+inline constexpr int kLiabilityPaletteOffset = 6;
+inline constexpr int kIncomePaletteOffset = 0;
+inline constexpr int kExpensePaletteOffset = 4;
+
+// Entry (rank + offset) mod 12 of the palette.
+Argb paletteColor(int rank, int offset);
+
+// Sums values per key, then ranks the keys by total, largest first. Equal
+// totals keep the order in which their keys were first met; totals that are
+// not a number go last, so the ordering stays a strict one.
+template <typename T, typename KeyFn, typename ValueFn, typename ColorFn>
+QList<DonutChartData> groupByKey(const QList<T>& items, KeyFn key, ValueFn value, ColorFn color)
+{
+    QList<QPair<QString, double>> totals;
+    QHash<QString, qsizetype> position;
+    for (const T& item : items) {
+        const QString k = key(item);
+        auto found = position.constFind(k);
+        if (found == position.cend()) {
+            found = position.insert(k, totals.size());
+            totals.append({k, 0.0});
+        }
+        totals[*found].second += value(item);
+    }
+    std::stable_sort(totals.begin(), totals.end(), [](const auto& a, const auto& b) {
+        if (std::isnan(a.second))
+            return false;
+        return std::isnan(b.second) || a.second > b.second;
+    });
+    QList<DonutChartData> result;
+    result.reserve(totals.size());
+    for (qsizetype rank = 0; rank < totals.size(); ++rank)
+        result.append({totals[rank].first, totals[rank].second, color(totals[rank].first, int(rank))});
+    return result;
+}
+
+struct CategoryGroups {
+    QList<DonutChartData> assets;
+    QList<DonutChartData> liabilities;
+    QList<DonutChartData> income;
+    QList<DonutChartData> expenses;
+};
+
+CategoryGroups categoryGroups(const QList<NetWorthItem>& nw, const QList<IncomeItem>& inc,
+                              const QList<ExpenseItem>& exp);
+QList<DonutChartData> assetGroups(const QList<NetWorthItem>& nw);
+
+// The twelve months of the month list, oldest first; always ends with today's month.
+QStringList trendWindow();
+
+struct TrendSeries {
+    LineSeriesData netWorth;
+    LineSeriesData income;
+    LineSeriesData expenses;
+};
+
+// Every month of `window` gets a value, 0 where nothing was recorded.
+TrendSeries trendSeries(const QList<NetWorthItem>& nw, const QList<IncomeItem>& inc,
+                        const QList<ExpenseItem>& exp, Argb accentColor, const QStringList& window);
+
+inline constexpr Argb kIncomeSeriesColor = 0xFF039BE5;
+inline constexpr Argb kExpenseSeriesColor = 0xFFFFA726;
+
+// Green when 0 or more, red when negative.
+Argb signColor(double value);
+
+// The text before the first space of a card title: the caption in its donut's hole.
+QString breakdownCenterLabel(const QString& title);
+
+} // namespace aurelo

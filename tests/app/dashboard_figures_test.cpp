@@ -1,0 +1,213 @@
+#include "dashboard_figures.h"
+#include "dashboard_fixtures.h"
+#include "dashboard_model.h"
+
+#include <QSignalSpy>
+
+#include <cmath>
+
+using namespace aurelo;
+using namespace aurelo::testing;
+
+namespace {
+
+QStringList labelsOf(const QList<DonutChartData>& groups)
+{
+    QStringList labels;
+    for (const DonutChartData& g : groups)
+        labels.append(g.label);
+    return labels;
+}
+
+} // namespace
+
+TEST_F(DashboardTest, MonthFiguresCountOnlyAssetsAndLiabilitiesOfTheSelectedMonth)
+{
+    NetWorthItem other = asset(QStringLiteral("Misc"), 999);
+    other.type = QStringLiteral("Other");
+    state.addNwItems({asset(QStringLiteral("Bank"), 1000), liability(QStringLiteral("Loan"), 1500), other,
+                      asset(QStringLiteral("Bank"), 7777, QStringLiteral("2026-03"))});
+    state.addIncItems({income(QStringLiteral("Salary"), 800), income(QStringLiteral("Rent"), 200)});
+    state.addExpItems({expense(QStringLiteral("Food"), 300)});
+
+    DashboardModel model;
+    model.setState(&state);
+    const MonthFigures& f = model.figures();
+    EXPECT_EQ(f.assets, 1000);
+    EXPECT_EQ(f.liabilities, 1500);
+    EXPECT_EQ(f.netWorth, -500);
+    EXPECT_EQ(f.savings, 700);
+    EXPECT_EQ(model.netWorthColor(), argbName(kRed));
+    EXPECT_EQ(model.savingsColor(), argbName(kGreen));
+    EXPECT_EQ(model.assetsText(), QStringLiteral("₹1K"));
+    EXPECT_EQ(model.liabilitiesText(), QStringLiteral("₹1.5K"));
+    EXPECT_EQ(labelsOf(model.groups().assets), QStringList{QStringLiteral("Bank")});
+
+    state.setMonthIdx(1);
+    EXPECT_EQ(model.figures().assets, 7777);
+    EXPECT_EQ(model.figures().savings, 0);
+}
+
+TEST_F(DashboardTest, EmptyMonthIsZeroAndGreen)
+{
+    DashboardModel model;
+    model.setState(&state);
+    EXPECT_EQ(model.netWorthText(), QStringLiteral("₹0"));
+    EXPECT_EQ(model.netWorthColor(), argbName(kGreen));
+    EXPECT_EQ(model.savingsColor(), argbName(kGreen));
+    EXPECT_TRUE(model.assetGroups().isEmpty());
+    EXPECT_EQ(model.trendLabels().size(), 12);
+    EXPECT_EQ(model.trends().netWorth.values.size(), 12);
+}
+
+TEST(GroupByKey, RanksByTotalAndKeepsFirstMetOrderForTies)
+{
+    const QList<ExpenseItem> items{expense(QStringLiteral("Rent"), 100), expense(QStringLiteral("Food"), 60),
+                                   expense(QStringLiteral("Fuel"), 40),  expense(QStringLiteral("Food"), 40),
+                                   expense(QStringLiteral("Gym"), 100),  expense(QStringLiteral("Fuel"), 60)};
+    const auto groups = categoryGroups({}, {}, items).expenses;
+    // Rent, Food, Fuel and Gym all total 100: they keep the order they were first met in.
+    EXPECT_EQ(labelsOf(groups), (QStringList{QStringLiteral("Rent"), QStringLiteral("Food"),
+                                             QStringLiteral("Fuel"), QStringLiteral("Gym")}));
+    EXPECT_EQ(groups[0].color, 0xFF26C6DA) << "the largest expense is cyan";
+
+    const auto ranked =
+        categoryGroups({}, {}, {expense(QStringLiteral("a"), 1), expense(QStringLiteral("b"), 5)});
+    EXPECT_EQ(labelsOf(ranked.expenses), (QStringList{QStringLiteral("b"), QStringLiteral("a")}));
+    EXPECT_EQ(ranked.expenses[0].value, 5);
+}
+
+TEST(GroupByKey, PaletteOffsetsAndWrapAround)
+{
+    QList<NetWorthItem> nw;
+    for (int i = 0; i < 13; ++i)
+        nw.append(asset(QStringLiteral("A%1").arg(i), 100 - i));
+    nw.append(liability(QStringLiteral("Loan"), 5));
+    const auto groups = categoryGroups(nw, {income(QStringLiteral("Salary"), 1)}, {});
+    ASSERT_EQ(groups.assets.size(), 13);
+    EXPECT_EQ(groups.assets[0].color, 0xFF039BE5);
+    EXPECT_EQ(groups.assets[12].color, groups.assets[0].color);
+    EXPECT_EQ(groups.assets[11].color, 0xFFEF5350);
+    EXPECT_EQ(groups.liabilities[0].color, 0xFFEC407A);
+    EXPECT_EQ(groups.income[0].color, 0xFF039BE5);
+}
+
+TEST(GroupByKey, TotalsThatAreNotANumberGoLast)
+{
+    const auto groups =
+        categoryGroups({}, {},
+                       {expense(QStringLiteral("Broken"), std::nan("")), expense(QStringLiteral("Small"), 1),
+                        expense(QStringLiteral("Big"), 9)})
+            .expenses;
+    EXPECT_EQ(labelsOf(groups),
+              (QStringList{QStringLiteral("Big"), QStringLiteral("Small"), QStringLiteral("Broken")}));
+}
+
+TEST_F(DashboardTest, TrendWindowEndsTodayWhateverMonthIsSelected)
+{
+    state.setTweaks(AppTweaks{0xFF123456, QStringLiteral("INR")});
+    NetWorthItem other = asset(QStringLiteral("Misc"), 5000, QStringLiteral("2026-02"));
+    other.type = QStringLiteral("Other");
+    state.addNwItems({asset(QStringLiteral("Bank"), 1000, QStringLiteral("2026-02")),
+                      liability(QStringLiteral("Loan"), 300, QStringLiteral("2026-02")), other,
+                      asset(QStringLiteral("Bank"), 50, QStringLiteral("2025-04"))});
+    state.addIncItems({income(QStringLiteral("Salary"), 10, QStringLiteral("2025-05"))});
+    state.addExpItems({expense(QStringLiteral("Food"), 7, QStringLiteral("2026-04")),
+                       expense(QStringLiteral("Food"), 3, QStringLiteral("2026-04"))});
+    state.setMonthIdx(5);
+
+    DashboardModel model;
+    model.setState(&state);
+    const QStringList labels = model.trendLabels();
+    ASSERT_EQ(labels.size(), 12);
+    EXPECT_EQ(labels.first(), QStringLiteral("2025-05"));
+    EXPECT_EQ(labels.last(), QStringLiteral("2026-04"));
+
+    const TrendSeries& t = model.trends();
+    EXPECT_EQ(t.netWorth.name, QStringLiteral("Net Worth"));
+    EXPECT_EQ(t.netWorth.color, 0xFF123456u);
+    EXPECT_EQ(t.netWorth.valueAt(QStringLiteral("2026-02")), 700);
+    EXPECT_FALSE(t.netWorth.values.contains(QStringLiteral("2025-04"))) << "older than the window";
+    EXPECT_EQ(t.income.valueAt(QStringLiteral("2025-05")), 10);
+    EXPECT_EQ(t.income.color, 0xFF039BE5u);
+    EXPECT_EQ(t.expenses.valueAt(QStringLiteral("2026-04")), 10);
+    EXPECT_EQ(t.expenses.color, 0xFFFFA726u);
+    for (const QString& month : labels)
+        EXPECT_TRUE(t.expenses.values.contains(month)) << month.toStdString();
+
+    const QVariantList pair = model.incomeExpenseSeries();
+    ASSERT_EQ(pair.size(), 2);
+    EXPECT_EQ(pair[0].toMap()[QStringLiteral("name")].toString(), QStringLiteral("Income"));
+    EXPECT_EQ(pair[1].toMap()[QStringLiteral("name")].toString(), QStringLiteral("Expenses"));
+}
+
+TEST_F(DashboardTest, GroupsForQmlCarryTheirTextsAndFollowEveryChange)
+{
+    DashboardModel model;
+    model.setState(&state);
+    QSignalSpy spy(&model, &DashboardModel::changed);
+    state.addExpItems({expense(QStringLiteral("Rent"), 3000), expense(QStringLiteral("Food"), 1000)});
+    EXPECT_EQ(spy.count(), 1);
+
+    const QVariantList rows = model.expenseGroups();
+    ASSERT_EQ(rows.size(), 2);
+    const QVariantMap first = rows[0].toMap();
+    EXPECT_EQ(first[QStringLiteral("label")].toString(), QStringLiteral("Rent"));
+    EXPECT_EQ(first[QStringLiteral("valueText")].toString(), QStringLiteral("₹3K"));
+    EXPECT_EQ(first[QStringLiteral("shareText")].toString(), QStringLiteral("75.0%"));
+    EXPECT_EQ(first[QStringLiteral("color")].toString(), QStringLiteral("#ff26c6da"));
+    EXPECT_EQ(first[QStringLiteral("highlightColor")].toString(), QStringLiteral("#1426c6da"));
+    EXPECT_EQ(model.expensesText(), QStringLiteral("₹4K"));
+    EXPECT_EQ(DashboardModel::centerLabel(QStringLiteral("Expense Breakdown")), QStringLiteral("Expense"));
+}
+
+TEST(ShareText, ZeroTotalGivesZeroShare)
+{
+    EXPECT_EQ(shareText(0, 0), QStringLiteral("0.0%"));
+    EXPECT_EQ(shareText(5, -3), QStringLiteral("0.0%"));
+    EXPECT_EQ(shareText(1, 3), QStringLiteral("33.3%"));
+}
+
+TEST_F(DashboardTest, EntryFormResultsAreStoredAsTheirKind)
+{
+    DashboardModel model;
+    model.setState(&state);
+    state.addGoal({7, QStringLiteral("Car"), 100, 0, {}, {}, 0});
+
+    EXPECT_TRUE(model.addEntry(QStringLiteral("networth"),
+                               {{QStringLiteral("id"), qint64(1776000000000)},
+                                {QStringLiteral("type"), QStringLiteral("Asset")},
+                                {QStringLiteral("category"), QStringLiteral("Bank")},
+                                {QStringLiteral("description"), QStringLiteral("Savings")},
+                                {QStringLiteral("amount"), 250},
+                                {QStringLiteral("monthYear"), QStringLiteral("2026-04")},
+                                {QStringLiteral("isEmergencyFund"), QVariant()},
+                                {QStringLiteral("goal"), QVariant()}}));
+    ASSERT_EQ(state.nwItems().size(), 1);
+    const NetWorthItem& stored = state.nwItems().first();
+    EXPECT_EQ(stored.id, 1776000000000);
+    EXPECT_EQ(stored.amount, 250.0);
+    EXPECT_FALSE(stored.isEmergencyFund);
+    EXPECT_FALSE(stored.goal.has_value());
+
+    EXPECT_TRUE(
+        model.addEntry(QStringLiteral("networth"), {{QStringLiteral("isEmergencyFund"), true},
+                                                    {QStringLiteral("goal"), QStringLiteral("Car")}}));
+    EXPECT_TRUE(state.nwItems().last().isEmergencyFund);
+    EXPECT_EQ(state.nwItems().last().goal, QStringLiteral("Car"));
+
+    EXPECT_TRUE(
+        model.addEntry(QStringLiteral("expense"), {{QStringLiteral("category"), QStringLiteral("Food")},
+                                                   {QStringLiteral("amount"), QStringLiteral("12.5")},
+                                                   {QStringLiteral("goal"), QStringLiteral("Car")}}));
+    ASSERT_EQ(state.expItems().size(), 1);
+    EXPECT_EQ(state.expItems().first().amount, 12.5);
+    EXPECT_TRUE(
+        model.addEntry(QStringLiteral("income"), {{QStringLiteral("category"), QStringLiteral("Salary")}}));
+    EXPECT_EQ(state.incItems().size(), 1);
+    EXPECT_FALSE(model.addEntry(QStringLiteral("goals"), {}));
+
+    EXPECT_EQ(model.categoriesFor(QStringLiteral("expense")), QStringList{QStringLiteral("Food")});
+    EXPECT_EQ(model.goalsFor(QStringLiteral("networth")).size(), 1);
+    EXPECT_TRUE(model.goalsFor(QStringLiteral("income")).isEmpty());
+}
