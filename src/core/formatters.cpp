@@ -103,3 +103,15 @@ QString monthShort(const QString& month)
 }
 
 } // namespace aurelo
+
+namespace aurelo {
+
+QString homeShortened(const QString& path)
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty() && path.startsWith(home))
+        return QLatin1Char('~') + path.mid(home.size());
+    return path;
+}
+
+}  // namespace aurelo

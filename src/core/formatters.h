@@ -28,3 +28,11 @@ QString monthLabel(const QString& month);
 QString monthShort(const QString& month);
 
 } // namespace aurelo
+
+namespace aurelo {
+
+// `path` with the home folder (the HOME variable, when set and not empty)
+// shortened to "~".
+QString homeShortened(const QString& path);
+
+}  // namespace aurelo

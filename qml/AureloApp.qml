@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Aurelo
+
+ApplicationWindow {
+    id: window
+
+    // The accent follows the settings, with a short colour transition.
+    property color accent: AppState.accentColor
+
+    width: 1280
+    height: 800
+    minimumWidth: 360
+    minimumHeight: 520
+    visible: true
+    title: "Aurelo"
+    color: Theme.background
+    font.family: Theme.fontFamily
+    Material.theme: Material.Light
+    Material.accent: accent
+    Material.primary: accent
+
+    Behavior on accent {
+        ColorAnimation {
+            duration: 200
+        }
+    }
+
+    AppShell {
+        anchors.fill: parent
+    }
+}

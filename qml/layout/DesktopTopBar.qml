@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Aurelo
+
+// The bar across a wide window: logo and name above the sidebar, then the page title.
+Rectangle {
+    implicitHeight: 64
+    color: Theme.surface
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Theme.border
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.preferredWidth: 220
+            Layout.maximumWidth: 220
+            Layout.fillHeight: true
+            Layout.leftMargin: 20
+            spacing: 12
+
+            AppLogo {
+                size: 36
+                onTapped: AppState.setPage("dashboard")
+            }
+
+            Label {
+                Layout.fillWidth: true
+                text: "Aurelo"
+                font.pixelSize: 20
+                font.weight: Font.Bold
+                color: Theme.textDark
+                elide: Text.ElideRight
+            }
+        }
+
+        Rectangle {
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: 28
+            color: Theme.border
+        }
+
+        Label {
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            text: Navigation.pageTitle(AppState.page)
+            font.pixelSize: 18
+            font.weight: Font.Bold
+            color: Theme.textDark
+            elide: Text.ElideRight
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Aurelo
+
+// The app bar of a narrow window: menu button, logo and page title.
+Rectangle {
+    signal menuRequested
+
+    implicitHeight: 60
+    color: Theme.surface
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Theme.border
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        ToolButton {
+            Layout.preferredWidth: 52
+            Layout.fillHeight: true
+            ToolTip.visible: hovered
+            ToolTip.text: "Open navigation"
+            Accessible.name: "Open navigation"
+            onClicked: parent.parent.menuRequested()
+            contentItem: MIcon {
+                name: "menu"
+                size: 24
+                color: Theme.textDark
+            }
+        }
+
+        AppLogo {
+            size: 34
+            onTapped: AppState.setPage("dashboard")
+        }
+
+        Label {
+            Layout.fillWidth: true
+            Layout.leftMargin: 4
+            text: Navigation.pageTitle(AppState.page)
+            font.pixelSize: 18
+            font.weight: Font.Bold
+            color: Theme.textDark
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+    }
+}

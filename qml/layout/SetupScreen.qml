@@ -1,0 +1,195 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Aurelo
+
+// The first-run screen: choose the folder that holds the data files, then start.
+Flickable {
+    id: screen
+
+    contentWidth: width
+    contentHeight: Math.max(height, column.implicitHeight + 64)
+    clip: true
+
+    ScrollBar.vertical: ScrollBar {}
+
+    ColumnLayout {
+        id: column
+
+        width: Math.min(420, screen.width - 40)
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(32, (screen.height - implicitHeight) / 2)
+        spacing: 0
+
+        AppLogo {
+            Layout.alignment: Qt.AlignHCenter
+            size: 64
+        }
+
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 16
+            text: "Aurelo"
+            font.pixelSize: 28
+            font.weight: Font.Bold
+            color: Theme.textDark
+        }
+
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 4
+            text: "Personal finance tracker"
+            font.pixelSize: 15
+            color: Theme.textMuted
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.topMargin: 28
+            implicitHeight: cardColumn.implicitHeight + 40
+            radius: 16
+            color: Theme.surface
+            border.color: Theme.border
+
+            ColumnLayout {
+                id: cardColumn
+
+                x: 20
+                y: 20
+                width: parent.width - 40
+                spacing: 8
+
+                Label {
+                    text: "Data folder"
+                    font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                    color: Theme.textDark
+                }
+
+                Label {
+                    Layout.fillWidth: true
+                    text: "Pick a folder to create new CSV files, or open an existing one."
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 13
+                    color: Theme.textMuted
+                }
+
+                Button {
+                    objectName: "chooseFolderButton"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 8
+                    visible: Shell.selectedPath === ""
+                    enabled: !Shell.busy
+                    flat: true
+                    icon.width: 0
+                    onClicked: Shell.pickFolder()
+                    contentItem: Row {
+                        spacing: 8
+                        leftPadding: (parent.width - implicitWidth) / 2 - 20
+
+                        MIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "folder_open"
+                            size: 20
+                            color: Theme.slate
+                        }
+
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Choose Folder"
+                            font.pixelSize: 14
+                            font.weight: Font.DemiBold
+                            color: Theme.slate
+                        }
+                    }
+                    background: Rectangle {
+                        implicitHeight: 44
+                        radius: 12
+                        color: parent.hovered ? Theme.withAlpha(Theme.slate, 14) : "transparent"
+                        border.color: Theme.lightGrey
+                    }
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 8
+                    visible: Shell.selectedPath !== ""
+                    spacing: 8
+
+                    MIcon {
+                        name: "folder"
+                        size: 20
+                        color: Theme.slate
+                    }
+
+                    Label {
+                        objectName: "selectedFolderLabel"
+                        Layout.fillWidth: true
+                        text: Shell.displayFolder
+                        elide: Text.ElideMiddle
+                        maximumLineCount: 1
+                        font.pixelSize: 14
+                        color: Theme.textDark
+                    }
+
+                    Button {
+                        text: "Change"
+                        flat: true
+                        enabled: !Shell.busy
+                        font.pixelSize: 13
+                        onClicked: Shell.pickFolder()
+                    }
+                }
+            }
+        }
+
+        Button {
+            id: start
+
+            objectName: "getStartedButton"
+            Layout.fillWidth: true
+            Layout.topMargin: 20
+            enabled: Shell.canStart
+            onClicked: Shell.getStarted()
+            contentItem: Item {
+                implicitHeight: 24
+
+                Label {
+                    anchors.centerIn: parent
+                    visible: !Shell.busy
+                    text: "Get Started"
+                    color: "white"
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                }
+
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    visible: Shell.busy
+                    running: Shell.busy
+                    width: 24
+                    height: 24
+                    Material.accent: "white"
+                }
+            }
+            background: Rectangle {
+                implicitHeight: 50
+                radius: 14
+                color: start.enabled || Shell.busy ? Theme.slate : Theme.lightGrey
+            }
+        }
+
+        Label {
+            objectName: "setupErrorLabel"
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            visible: Shell.setupError !== ""
+            text: Shell.setupError
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.red
+            font.pixelSize: 13
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Aurelo
+
+Item {
+    property string pageType
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+import Aurelo
+
+// A small coloured pill, usually holding a category name.
+Rectangle {
+    property string label
+    property color tint: Theme.slate
+
+    implicitWidth: Math.max(text.implicitWidth + 16, 16)
+    implicitHeight: 22
+    radius: 20
+    color: Theme.withAlpha(tint, 24)
+
+    Label {
+        id: text
+
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width - 16)
+        text: parent.label
+        color: parent.tint
+        font.pixelSize: 11
+        font.weight: Font.DemiBold
+        elide: Text.ElideRight
+    }
+}

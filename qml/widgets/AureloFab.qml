@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import Aurelo
+
+// The extended floating add button: a plus icon and a label on the given colour.
+RoundButton {
+    id: fab
+
+    property string label
+    property color tint: Theme.slate
+
+    implicitHeight: 52
+    leftPadding: 18
+    rightPadding: 22
+    radius: 16
+    background: FabBackground {
+        tint: fab.tint
+        radius: 16
+        pressed: fab.down
+        hovered: fab.hovered
+    }
+
+    contentItem: Row {
+        spacing: 8
+
+        MIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "add"
+            size: 22
+            color: "white"
+        }
+
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            text: fab.label
+            color: "white"
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+        }
+    }
+}

@@ -1,0 +1,25 @@
+pragma Singleton
+
+import QtQuick
+
+// Colours and sizes shared by every page.
+QtObject {
+    readonly property color background: "#f0f4f5"
+    readonly property color surface: "#ffffff"
+    readonly property color border: "#e3e9ec"
+    readonly property color textDark: "#263238"
+    readonly property color textBody: "#455a64"
+    readonly property color textMuted: "#607d8b"
+    readonly property color grey: "#90a4ae"
+    readonly property color lightGrey: "#cfd8dc"
+    readonly property color green: "#26a69a"
+    readonly property color red: "#ef5350"
+    readonly property color orange: "#ffa726"
+    readonly property color slate: "#546e7a"
+    readonly property string fontFamily: "DM Sans"
+
+    // `c` with its alpha replaced by `alpha` of 255.
+    function withAlpha(c: color, alpha: int): color {
+        return Qt.rgba(c.r, c.g, c.b, alpha / 255);
+    }
+}

@@ -1,0 +1,27 @@
+// The tour shown before first use: its five slides and what the main button does.
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+
+namespace aurelo {
+
+class Onboarding : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList slides READ slides CONSTANT FINAL)
+    Q_PROPERTY(int count READ count CONSTANT FINAL)
+
+public:
+    using QObject::QObject;
+
+    // Each slide: "hero" ("logo" or an icon name), "color", "title", "body", "demo".
+    [[nodiscard]] static QVariantList slides();
+    [[nodiscard]] static int count() { return 5; }
+    // Past the fourth slide the main button finishes the tour.
+    Q_INVOKABLE static bool finishes(int index) { return index > 3; }
+    Q_INVOKABLE static QString buttonLabel(int index) { return finishes(index) ? QStringLiteral("Get Started") : QStringLiteral("Next"); }
+    Q_INVOKABLE static QString buttonIcon(int index) { return finishes(index) ? QStringLiteral("arrow_forward") : QStringLiteral("chevron_right"); }
+    Q_INVOKABLE static bool showSkip(int index) { return !finishes(index); }
+};
+
+}  // namespace aurelo

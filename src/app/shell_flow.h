@@ -1,0 +1,67 @@
+// The shell's gate and first-run flow: the onboarding slides until they are
+// dismissed, the setup screen until the store is ready, and the messages the
+// shell floats over every page.
+#pragma once
+
+#include "app_state.h"
+#include "data_storage.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace aurelo {
+
+class ShellFlow : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool showOnboarding READ showOnboarding NOTIFY changed FINAL)
+    Q_PROPERTY(QString selectedPath READ selectedPath NOTIFY changed FINAL)
+    Q_PROPERTY(QString displayFolder READ displayFolder NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
+    Q_PROPERTY(bool canStart READ canStart NOTIFY changed FINAL)
+    Q_PROPERTY(QString setupError READ setupError NOTIFY changed FINAL)
+
+public:
+    using MarkOnboardingDone = std::function<StorageError()>;
+
+    ShellFlow(AppState* state, DataStorage* storage, bool onboardingDone, MarkOnboardingDone markOnboardingDone,
+              QObject* parent = nullptr);
+
+    [[nodiscard]] bool showOnboarding() const { return m_showOnboarding; }
+    [[nodiscard]] QString selectedPath() const { return m_selectedPath; }
+    [[nodiscard]] QString displayFolder() const;
+    [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] bool canStart() const { return !m_selectedPath.isEmpty() && !m_busy; }
+    [[nodiscard]] QString setupError() const { return m_setupError; }
+
+    // Remembers that the tour was seen and hides it.
+    Q_INVOKABLE void dismissOnboarding();
+    // Asks for a folder; a cancelled picker keeps the previous choice.
+    Q_INVOKABLE void pickFolder();
+    // Marks the screen busy and, once the spinner could be drawn, sets up the folder.
+    Q_INVOKABLE void getStarted();
+    // Remembers the chosen folder and loads or creates its data; on failure the
+    // reason is shown and the screen can be used again.
+    void finishSetup();
+    // Shown on the setup screen when loading the remembered folder failed at start.
+    void setSetupError(const QString& reason);
+
+Q_SIGNALS:
+    void changed();
+    // A floating message for the user, with its background colour as "#aarrggbb".
+    void message(const QString& text, const QString& color);
+
+private:
+    AppState* m_state;
+    DataStorage* m_storage;
+    MarkOnboardingDone m_markOnboardingDone;
+    bool m_showOnboarding;
+    QString m_selectedPath;
+    bool m_busy = false;
+    QString m_setupError;
+};
+
+// "Could not save your data: " and the reason.
+QString saveFailureMessage(const QString& reason);
+
+}  // namespace aurelo

@@ -1,0 +1,30 @@
+// Names of the bundled icon font's glyphs, as QML asks for them.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace aurelo {
+
+class IconFont : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString family READ family CONSTANT FINAL)
+
+public:
+    explicit IconFont(QObject* parent = nullptr);
+    [[nodiscard]] QString family() const { return QStringLiteral("Material Icons"); }
+    // The glyph of a named icon, or an empty text for an unknown name.
+    Q_INVOKABLE QString glyph(const QString& name) const;
+
+private:
+    QHash<QString, QString> m_glyphs;
+};
+
+// Loads the bundled DM Sans and icon fonts and makes DM Sans the default font.
+void loadBundledFonts();
+
+}  // namespace aurelo

@@ -1,0 +1,59 @@
+// Publishes the store, the shell flow and the page rules to QML.
+#pragma once
+
+#include "app_state.h"
+#include "navigation.h"
+#include "onboarding.h"
+#include "shell_flow.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QtQml/qqmlregistration.h>
+
+namespace aurelo {
+
+// The objects made once in main and handed to QML as singletons.
+struct Instances {
+    static inline AppState* appState = nullptr;
+    static inline ShellFlow* shellFlow = nullptr;
+};
+
+template <typename T> T* cppOwned(T* object)
+{
+    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+    return object;
+}
+
+struct AppStateForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::AppState)
+    QML_NAMED_ELEMENT(AppState)
+    QML_SINGLETON
+public:
+    static AppState* create(QQmlEngine*, QJSEngine*) { return cppOwned(Instances::appState); }
+};
+
+struct ShellFlowForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::ShellFlow)
+    QML_NAMED_ELEMENT(Shell)
+    QML_SINGLETON
+public:
+    static ShellFlow* create(QQmlEngine*, QJSEngine*) { return cppOwned(Instances::shellFlow); }
+};
+
+struct NavigationForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::Navigation)
+    QML_NAMED_ELEMENT(Navigation)
+    QML_SINGLETON
+};
+
+struct OnboardingForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::Onboarding)
+    QML_NAMED_ELEMENT(Onboarding)
+    QML_SINGLETON
+};
+
+}  // namespace aurelo

@@ -1,0 +1,58 @@
+#include "session.h"
+
+#include "icon_font.h"
+#include "qml_types.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QQuickStyle>
+
+namespace aurelo {
+
+Session::Session(std::unique_ptr<Preferences> preferences, FolderPicker* picker)
+    : m_storage(std::move(preferences), picker)
+{
+}
+
+Session::~Session()
+{
+    Instances::appState = nullptr;
+    Instances::shellFlow = nullptr;
+}
+
+void Session::start()
+{
+    if (const auto error = m_storage.init())
+        qWarning().noquote() << "AURELO preferences error:" << *error;
+    m_shell = std::make_unique<ShellFlow>(&m_state, &m_storage, m_storage.onboardingDone(),
+                                          [this] { return m_storage.markOnboardingDone(); });
+    if (!m_storage.needsSetup()) {
+        if (const auto error = m_state.init(&m_storage)) {
+            qWarning().noquote() << "AURELO save error:" << *error;
+            m_shell->setSetupError(*error);
+        }
+    }
+    Instances::appState = &m_state;
+    Instances::shellFlow = m_shell.get();
+}
+
+void Session::configureEngine(QQmlEngine& engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/"));
+}
+
+void prepareApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Aurelo"));
+    QCoreApplication::setApplicationName(QStringLiteral("Aurelo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(AURELO_VERSION));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Aurelo"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/app_icon.png")));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    loadBundledFonts();
+}
+
+}  // namespace aurelo

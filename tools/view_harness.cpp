@@ -1,0 +1,89 @@
+#include "view_harness.h"
+
+#include "app_constants.h"
+#include "clock.h"
+#include "preferences.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQmlError>
+#include <QSettings>
+#include <QTest>
+
+namespace aurelo {
+
+void useFixtureClock()
+{
+    const QDateTime now(QDate(2026, 12, 16), QTime(9, 30));
+    clock::setNowForTesting([now] { return now; });
+    setMonthsTodayForTesting(now.date());
+}
+
+ViewHarness::ViewHarness(const Options& options)
+{
+    const QString iniFile = m_config.filePath(QStringLiteral("Aurelo.conf"));
+    {
+        QSettings settings(iniFile, QSettings::IniFormat);
+        settings.setValue(CsvStorage::kOnboardingKey, options.onboardingDone);
+        if (!options.fixtureFolder.isEmpty())
+            settings.setValue(CsvStorage::kFolderKey, m_data.path());
+    }
+    if (!options.fixtureFolder.isEmpty()) {
+        const QDir source(options.fixtureFolder);
+        for (const QString& name : source.entryList(QDir::Files))
+            QFile::copy(source.filePath(name), m_data.filePath(name));
+    }
+
+    m_session = std::make_unique<Session>(std::make_unique<SettingsPreferences>(iniFile), &m_picker);
+    m_session->start();
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    Session::configureEngine(*m_engine);
+    QObject::connect(m_engine.get(), &QQmlEngine::warnings, m_engine.get(), [this](const QList<QQmlError>& errors) {
+        for (const QQmlError& error : errors)
+            m_warnings.append(error.toString());
+    });
+    m_engine->load(Session::rootUrl());
+    if (!m_engine->rootObjects().isEmpty())
+        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+    if (!m_window)
+        m_warnings.append(QStringLiteral("the root window could not be created"));
+}
+
+ViewHarness::~ViewHarness()
+{
+    if (m_session)
+        m_session->storage().flush(5000);
+    m_engine.reset();
+}
+
+void ViewHarness::resize(int width, int height)
+{
+    if (!m_window)
+        return;
+    m_window->resize(width, height);
+    m_window->setMinimumSize(QSize(width, height));
+    m_window->setMaximumSize(QSize(width, height));
+    settle(100);
+}
+
+void ViewHarness::settle(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QTest::qWait(20);
+}
+
+QImage ViewHarness::grab()
+{
+    return m_window ? m_window->grabWindow() : QImage();
+}
+
+QObject* ViewHarness::find(const QString& objectName) const
+{
+    return m_window ? m_window->findChild<QObject*>(objectName) : nullptr;
+}
+
+}  // namespace aurelo

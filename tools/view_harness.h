@@ -1,0 +1,63 @@
+// Starts the real views offscreen on a data folder of the caller's choosing,
+// with preferences in a temporary place, for the page renderer and the view tests.
+#pragma once
+
+#include "session.h"
+
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+namespace aurelo {
+
+// Answers the folder dialog with a path set beforehand.
+class ScriptedFolderPicker : public FolderPicker {
+public:
+    std::optional<QString> answer;
+    std::optional<QString> pickFolder(const QString&) override { return answer; }
+};
+
+class ViewHarness {
+public:
+    struct Options {
+        QString fixtureFolder;  // copied into a temporary data folder; empty for a first run
+        bool onboardingDone = true;
+    };
+
+    explicit ViewHarness(const Options& options);
+    ~ViewHarness();
+
+    [[nodiscard]] Session& session() { return *m_session; }
+    [[nodiscard]] QQuickWindow* window() const { return m_window; }
+    [[nodiscard]] QString dataFolder() const { return m_data.path(); }
+    [[nodiscard]] ScriptedFolderPicker& picker() { return m_picker; }
+    [[nodiscard]] QQmlApplicationEngine& engine() { return *m_engine; }
+
+    void resize(int width, int height);
+    // Lets bindings, layouts and animations finish.
+    void settle(int milliseconds = 400);
+    [[nodiscard]] QImage grab();
+    [[nodiscard]] QObject* find(const QString& objectName) const;
+
+    // Every QML warning and error seen since the harness started.
+    [[nodiscard]] QStringList warnings() const { return m_warnings; }
+
+private:
+    QTemporaryDir m_config;
+    QTemporaryDir m_data;
+    ScriptedFolderPicker m_picker;
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+    QStringList m_warnings;
+};
+
+// Fixes the clock at a day in the fixture's year, so the fixture's months are the selectable ones.
+void useFixtureClock();
+
+}  // namespace aurelo
