@@ -1,3 +1,4 @@
+#include "dashboard_breakdown_card.h"
 #include "dashboard_figures.h"
 #include "dashboard_fixtures.h"
 #include "dashboard_model.h"
@@ -210,4 +211,41 @@ TEST_F(DashboardTest, EntryFormResultsAreStoredAsTheirKind)
     EXPECT_EQ(model.categoriesFor(QStringLiteral("expense")), QStringList{QStringLiteral("Food")});
     EXPECT_EQ(model.goalsFor(QStringLiteral("networth")).size(), 1);
     EXPECT_TRUE(model.goalsFor(QStringLiteral("income")).isEmpty());
+}
+
+TEST_F(DashboardTest, BreakdownCardsNameTheirKindAndJumpToTheFilteredList)
+{
+    state.addNwItems({liability(QStringLiteral("Loan"), 900), liability(QStringLiteral("Card"), 100)});
+    struct Case {
+        const char* kind;
+        const char* title;
+        const char* empty;
+        const char* center;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"income", "Income Breakdown", "No data recorded", "Income", "income"},
+        {"expense", "Expense Breakdown", "No data recorded", "Expense", "expense"},
+        {"liability", "Liability Breakdown", "No liabilities recorded", "Liabilities", "networth"},
+    };
+    for (const Case& c : cases) {
+        BreakdownCardModel card;
+        card.setKind(QString::fromLatin1(c.kind));
+        card.setState(&state);
+        EXPECT_EQ(card.title(), QString::fromLatin1(c.title));
+        EXPECT_EQ(card.emptyText(), QString::fromLatin1(c.empty));
+        EXPECT_EQ(card.centerLabel(), QString::fromLatin1(c.center));
+        card.select(QStringLiteral("Loan"));
+        EXPECT_EQ(state.page(), QString::fromLatin1(c.page));
+    }
+    EXPECT_EQ(state.consumePendingNwFilter().second, QStringLiteral("Liability"));
+
+    BreakdownCardModel liabilities;
+    liabilities.setKind(QStringLiteral("liability"));
+    liabilities.setState(&state);
+    EXPECT_FALSE(liabilities.hasAdd());
+    EXPECT_EQ(liabilities.totalText(), QStringLiteral("₹1K"));
+    liabilities.setHighlightedIndex(1);
+    state.deleteNwItem(state.nwItems().last().id);
+    EXPECT_EQ(liabilities.highlightedIndex(), -1) << "a highlight past the end of the list is dropped";
 }
