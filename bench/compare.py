@@ -73,13 +73,15 @@ def python_save(data, folder, suffix):
 
 
 def best_of(repeat, work):
-    best = float("inf")
+    """Best wall-clock and best CPU seconds of `repeat` runs, and the last result."""
+    best = best_cpu = float("inf")
     result = None
     for _ in range(repeat):
-        start = time.perf_counter()
+        start, cpu_start = time.perf_counter(), time.process_time()
         result = work()
+        best_cpu = min(best_cpu, time.process_time() - cpu_start)
         best = min(best, time.perf_counter() - start)
-    return best, result
+    return (best, best_cpu), result
 
 
 def run_tool(args):
@@ -118,22 +120,35 @@ def main():
                 args.repeat, lambda: python_save(data, os.path.join(work, f"py-{size}"), suffix_in(folder)))
             del data
 
-            rows.append((size, megabytes, float(ours_load["seconds"]), float(ours_load["peak_mb"]),
-                         float(ours_save["seconds"]), float(ours_save["peak_mb"]), float(simple_load["seconds"]),
-                         py_load, py_save))
+            rows.append({
+                "size": size, "mb": megabytes,
+                "load": (float(ours_load["seconds"]), float(ours_load["cpu"])), "load_peak": float(ours_load["peak_mb"]),
+                "save": (float(ours_save["seconds"]), float(ours_save["cpu"])), "save_peak": float(ours_save["peak_mb"]),
+                "simple": (float(simple_load["seconds"]), float(simple_load["cpu"])),
+                "py_load": py_load, "py_save": py_save,
+            })
             print(f"done: {size} entries", file=sys.stderr)
     finally:
         if not args.work:
             shutil.rmtree(work, ignore_errors=True)
 
-    print(f"best of {args.repeat} runs, seconds; peak = peak resident memory of the process (MB)")
-    print(f"{'entries':>9} {'files MB':>8} | {'load':>7} {'peak':>6} {'save':>7} {'peak':>6} | "
-          f"{'simple C++':>10} | {'py load':>8} {'py save':>8} | {'py/load':>7} {'py/save':>7} {'simple/load':>11}")
-    for size, mb, load, load_peak, save, save_peak, simple_s, py_l, py_s in rows:
-        print(f"{size:>9} {mb:>8.1f} | {load:>7.3f} {load_peak:>6.0f} {save:>7.3f} {save_peak:>6.0f} | "
-              f"{simple_s:>10.3f} | {py_l:>8.3f} {py_s:>8.3f} | {py_l / load:>6.1f}x {py_s / save:>6.1f}x "
-              f"{simple_s / load:>10.2f}x")
+    print(f"best of {args.repeat} runs; wall-clock seconds, CPU seconds in brackets; "
+          "peak = peak resident memory of the storage_tool process (MB)")
+    print("save includes the fdatasync and rename of every file (QSaveFile); Python's writer does neither.")
+    header = (f"{'entries':>9} {'MB':>6} | {'load':>15} {'peak':>5} | {'save':>15} {'peak':>5} | {'simple C++':>15} | "
+              f"{'Python load':>15} {'Python save':>15} | {'py/load':>13} {'py/save':>13} {'simple/load':>13}")
+    print(header)
 
+    def pair(values):
+        return f"{values[0]:7.3f} ({values[1]:5.3f})"
+
+    def ratio(a, b):
+        return f"{a[0] / b[0]:5.1f}x ({a[1] / b[1]:4.1f}x)"
+
+    for r in rows:
+        print(f"{r['size']:>9} {r['mb']:>6.1f} | {pair(r['load'])} {r['load_peak']:>5.0f} | {pair(r['save'])} "
+              f"{r['save_peak']:>5.0f} | {pair(r['simple'])} | {pair(r['py_load'])} {pair(r['py_save'])} | "
+              f"{ratio(r['py_load'], r['load'])} {ratio(r['py_save'], r['save'])} {ratio(r['simple'], r['load'])}")
 
 if __name__ == "__main__":
     main()

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -200,14 +201,17 @@ int main(int argc, char** argv)
     const int repeat = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
     const std::string suffix = suffixIn(folder);
     double best = std::numeric_limits<double>::max();
+    double bestCpu = best;
     size_t entries = 0;
     for (int i = 0; i < repeat; ++i) {
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         const DataSet data = load(folder, suffix);
+        bestCpu = std::min(bestCpu, double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
         best =
             std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         entries = data.netWorth.size() + data.income.size() + data.expense.size();
     }
-    std::printf("seconds=%.4f entries=%zu\n", best, entries);
+    std::printf("seconds=%.4f cpu=%.4f entries=%zu\n", best, bestCpu, entries);
     return 0;
 }

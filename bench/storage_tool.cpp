@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +23,14 @@ namespace {
 using aurelo::CsvStorage;
 using aurelo::SettingsPreferences;
 using aurelo::StorageData;
+
+// CPU time of the whole process (the saver's thread included), in seconds.
+double cpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 double peakMegabytes()
 {
@@ -78,15 +87,18 @@ int main(int argc, char** argv)
     if (command == u"load") {
         const int repeat = args.size() > 3 ? args[3].toInt() : 1;
         double best = std::numeric_limits<double>::max();
+        double bestCpu = best;
         qsizetype entries = 0;
         for (int i = 0; i < repeat; ++i) {
             QElapsedTimer timer;
             timer.start();
+            const double cpuStart = cpuSeconds();
             const StorageData data = source.storage.load();
+            bestCpu = std::min(bestCpu, cpuSeconds() - cpuStart);
             best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
             entries = entryCount(data);
         }
-        std::printf("seconds=%.4f peak_mb=%.1f entries=%lld\n", best, peakMegabytes(),
+        std::printf("seconds=%.4f cpu=%.4f peak_mb=%.1f entries=%lld\n", best, bestCpu, peakMegabytes(),
                     static_cast<long long>(entries));
         return 0;
     }
@@ -98,14 +110,17 @@ int main(int argc, char** argv)
         if (const auto error = target.storage.setFolder(args[3]))
             return fail(*error);
         double best = std::numeric_limits<double>::max();
+        double bestCpu = best;
         for (int i = 0; i < repeat; ++i) {
             QElapsedTimer timer;
             timer.start();
+            const double cpuStart = cpuSeconds();
             if (const auto error = target.storage.saveAndWait(data))
                 return fail(*error);
+            bestCpu = std::min(bestCpu, cpuSeconds() - cpuStart);
             best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
         }
-        std::printf("seconds=%.4f peak_mb=%.1f entries=%lld\n", best, peakMegabytes(),
+        std::printf("seconds=%.4f cpu=%.4f peak_mb=%.1f entries=%lld\n", best, bestCpu, peakMegabytes(),
                     static_cast<long long>(entryCount(data)));
         return 0;
     }

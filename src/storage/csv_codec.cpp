@@ -215,6 +215,26 @@ char* writeDouble(char* out, double value)
     return writeDigits(out, std::abs(exponent));
 }
 
+// The first ',' or '\n' at or after `p`, or `end`; eight bytes at a time.
+char* findSeparator(char* p, char* end)
+{
+    constexpr quint64 kCommas = 0x2C2C2C2C2C2C2C2Cull;
+    constexpr quint64 kLineFeeds = 0x0A0A0A0A0A0A0A0Aull;
+    constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    // The top bit of each byte that is zero, exactly (no carries between bytes).
+    const auto zeroBytes = [](quint64 x) { return ~(((x & kLow7) + kLow7) | x | kLow7); };
+    for (; end - p >= 8; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        const quint64 found = zeroBytes(word ^ kCommas) | zeroBytes(word ^ kLineFeeds);
+        if (found != 0)
+            return p + std::countr_zero(found) / 8;
+    }
+    while (p < end && *p != ',' && *p != '\n')
+        ++p;
+    return p;
+}
+
 // Splits one row starting at `pos`, undoing quotes in place (the unquoted
 // text is never longer than the quoted one). Returns where the next row starts.
 char* splitRow(char* pos, char* end, Row& row)
@@ -254,8 +274,7 @@ char* splitRow(char* pos, char* end, Row& row)
             cell.size = write - cell.data;
         } else {
             cell.data = p;
-            while (p < end && *p != ',' && *p != '\n')
-                ++p;
+            p = findSeparator(p, end);
             cell.size = p - cell.data;
         }
         row.push_back(cell);
@@ -501,7 +520,8 @@ qsizetype Reader::estimatedRows() const
         std::memcpy(&word, p, 8);
         const quint64 x = word ^ kLineFeeds;
         const quint64 zeroBytes = ~(((x & kLow7) + kLow7) | x | kLow7);
-        lines += std::popcount(zeroBytes);
+        // One bit per line feed at the top of its byte; the multiplication adds them up.
+        lines += qsizetype(((zeroBytes >> 7) * 0x0101010101010101ull) >> 56);
     }
     for (; p < m_end; ++p)
         lines += *p == '\n' ? 1 : 0;
@@ -530,13 +550,19 @@ QStringList headerCells(const QByteArray& fileBytes)
 struct TextPool::Entry {
     QByteArray key;
     QString value;
+    quint32 hash;
 };
 
 namespace {
-constexpr qsizetype kPoolSlots = 8192;
-// Half full at most, so that a text seen for the first time is told apart in a probe or two.
-constexpr qsizetype kPoolLimit = kPoolSlots / 2;
+constexpr qsizetype kPoolFirstSlots = 64;
+constexpr qsizetype kPoolMaxSlots = 8192;
 constexpr qsizetype kPoolMaxKey = 48;
+
+bool sameBytes(const QByteArray& key, QByteArrayView bytes)
+{
+    return key.size() == bytes.size() &&
+           std::memcmp(key.constData(), bytes.data(), size_t(bytes.size())) == 0;
+}
 
 quint32 hashBytes(QByteArrayView bytes)
 {
@@ -560,37 +586,113 @@ quint32 hashBytes(QByteArrayView bytes)
 }
 } // namespace
 
-TextPool::TextPool() : m_slots(std::make_unique<quint64[]>(kPoolSlots)) {}
+TextPool::TextPool() : m_slots(kPoolFirstSlots, 0) {}
 
 TextPool::~TextPool() = default;
+
+void TextPool::rehash(qsizetype slotCount)
+{
+    m_slots.assign(size_t(slotCount), 0);
+    const qsizetype mask = slotCount - 1;
+    for (size_t e = 0; e < m_entries.size(); ++e) {
+        qsizetype i = m_entries[e].hash & mask;
+        while (m_slots[size_t(i)] != 0)
+            i = (i + 1) & mask;
+        m_slots[size_t(i)] = (quint64(m_entries[e].hash) << 32) | quint64(e + 1);
+    }
+}
 
 QString TextPool::text(QByteArrayView bytes)
 {
     if (bytes.size() > kPoolMaxKey)
         return QString::fromUtf8(bytes);
+    if (m_last >= 0 && sameBytes(m_entries[size_t(m_last)].key, bytes))
+        return m_entries[size_t(m_last)].value;
     const quint32 hash = hashBytes(bytes);
-    for (qsizetype i = hash & (kPoolSlots - 1);; i = (i + 1) & (kPoolSlots - 1)) {
-        const quint64 slot = m_slots[i];
+    const qsizetype mask = qsizetype(m_slots.size()) - 1;
+    for (qsizetype i = hash & mask;; i = (i + 1) & mask) {
+        const quint64 slot = m_slots[size_t(i)];
         if (slot == 0) {
             QString value = QString::fromUtf8(bytes);
-            if (qsizetype(m_entries.size()) < kPoolLimit) {
-                m_entries.push_back({bytes.toByteArray(), value});
-                m_slots[i] = (quint64(hash) << 32) | quint64(m_entries.size());
-            }
+            // Kept at most half full, so that a new text is told apart in a probe or two.
+            const qsizetype count = qsizetype(m_entries.size());
+            if (count * 2 >= qsizetype(m_slots.size()) && qsizetype(m_slots.size()) >= kPoolMaxSlots)
+                return value;
+            m_entries.push_back({bytes.toByteArray(), value, hash});
+            m_last = count;
+            if ((count + 1) * 2 > qsizetype(m_slots.size()))
+                rehash(qsizetype(m_slots.size()) * 2);
+            else
+                m_slots[size_t(i)] = (quint64(hash) << 32) | quint64(count + 1);
             return value;
         }
         if (quint32(slot >> 32) == hash) {
-            const Entry& entry = m_entries[size_t(quint32(slot) - 1)];
-            if (entry.key == bytes)
-                return entry.value;
+            const qsizetype index = qsizetype(quint32(slot)) - 1;
+            if (sameBytes(m_entries[size_t(index)].key, bytes)) {
+                m_last = index;
+                return m_entries[size_t(index)].value;
+            }
         }
     }
 }
+
+namespace {
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The common shapes, as the writer writes them: an optional sign, at most 18
+// digits (an integer), or at most 15 digits around a decimal point (a double,
+// exact because both the digits and the power of ten are exact doubles and
+// the one division rounds correctly). Anything else takes the full parsers.
+bool readSimpleNumber(QByteArrayView bytes, NumberCell& result)
+{
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+'))
+        ++p;
+    quint64 mantissa = 0;
+    int digits = 0;
+    int fractionDigits = -1; // -1: no decimal point
+    for (; p < end; ++p) {
+        const char c = *p;
+        if (c >= '0' && c <= '9') {
+            mantissa = mantissa * 10 + quint64(c - '0');
+            ++digits;
+            if (fractionDigits >= 0)
+                ++fractionDigits;
+        } else if (c == '.' && fractionDigits < 0) {
+            fractionDigits = 0;
+        } else {
+            return false;
+        }
+        if (digits > 18)
+            return false;
+    }
+    if (digits == 0)
+        return false;
+    if (fractionDigits < 0) {
+        result.kind = NumberCell::Kind::Integer;
+        result.integer = negative ? -qint64(mantissa) : qint64(mantissa);
+        return true;
+    }
+    if (digits > 15)
+        return false;
+    const double value = double(mantissa) / kPowersOfTen[fractionDigits];
+    result.kind = NumberCell::Kind::Double;
+    result.real = negative ? -value : value;
+    return true;
+}
+
+} // namespace
 
 NumberCell typeCell(const Cell& cell)
 {
     NumberCell result;
     if (cell.quoted)
+        return result;
+    if (readSimpleNumber(cell.bytes(), result))
         return result;
     if (const auto integer = parseIntegerBytes(cell.bytes())) {
         result.kind = NumberCell::Kind::Integer;

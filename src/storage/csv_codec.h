@@ -98,8 +98,9 @@ private:
 // feed), unquoted, untyped and trimmed. Empty for a missing file or a blank line.
 QStringList headerCells(const QByteArray& fileBytes);
 
-// Shares one QString among equal short cells (types, categories, months), so
-// a large file does not hold a copy of "Essential" per row.
+// Shares one QString among equal short cells of a column (types, categories,
+// months), so a large file does not hold a copy of "Essential" per row. Keeps
+// a bounded number of distinct texts; the rest are built each time.
 class TextPool {
 public:
     TextPool();
@@ -111,8 +112,11 @@ public:
 
 private:
     struct Entry;
-    std::unique_ptr<quint64[]> m_slots; // hash in the high half, entry index + 1 in the low half
+    void rehash(qsizetype slotCount);
+
+    std::vector<quint64> m_slots; // hash in the high half, entry index + 1 in the low half
     std::vector<Entry> m_entries;
+    qsizetype m_last = -1; // the entry found last: sorted files repeat a month row after row
 };
 
 // What an unquoted cell holds as a number: an integer when it reads as one,

@@ -164,7 +164,16 @@ QList<Goal> readGoals(QByteArray bytes)
     return goals;
 }
 
-QList<NetWorthItem> readNetWorth(QByteArray bytes, const QList<Goal>& goals)
+// One pool per column, shared by the files: the months and categories repeat across them.
+struct ColumnPools {
+    csv::TextPool types;
+    csv::TextPool categories;
+    csv::TextPool descriptions;
+    csv::TextPool months;
+    csv::TextPool goals;
+};
+
+QList<NetWorthItem> readNetWorth(QByteArray bytes, const QList<Goal>& goals, ColumnPools& pools)
 {
     // Files of an older layout name the linked goal by its id.
     const bool linkById = csv::headerCells(bytes).contains(QStringLiteral("goalId"));
@@ -174,8 +183,6 @@ QList<NetWorthItem> readNetWorth(QByteArray bytes, const QList<Goal>& goals)
             goalNames.insert(goal.id, goal.name); // the last goal with an id wins
     }
 
-    csv::TextPool shortTexts;
-    csv::TextPool descriptions;
     csv::Reader reader(std::move(bytes));
     QList<NetWorthItem> items;
     items.reserve(reader.estimatedRows());
@@ -185,11 +192,11 @@ QList<NetWorthItem> readNetWorth(QByteArray bytes, const QList<Goal>& goals)
         const qsizetype o = row.size() >= 12 ? 4 : 0;
         NetWorthItem& item = items.emplaceBack();
         item.id = cellInt(row, 0);
-        item.type = cellText(row, 1, &shortTexts);
-        item.category = cellText(row, 2, &shortTexts);
-        item.description = cellText(row, 3, &descriptions);
+        item.type = cellText(row, 1, &pools.types);
+        item.category = cellText(row, 2, &pools.categories);
+        item.description = cellText(row, 3, &pools.descriptions);
         item.amount = cellDouble(row, 4);
-        item.monthYear = cellText(row, 5, &shortTexts);
+        item.monthYear = cellText(row, 5, &pools.months);
         item.isEmergencyFund = cellIsOne(row, 6 + o);
         if (linkById) {
             if (const auto goalId = cellOptInt(row, 7 + o)) {
@@ -198,16 +205,14 @@ QList<NetWorthItem> readNetWorth(QByteArray bytes, const QList<Goal>& goals)
                     item.goal = *found;
             }
         } else {
-            item.goal = cellOptText(row, 7 + o, &shortTexts);
+            item.goal = cellOptText(row, 7 + o, &pools.goals);
         }
     }
     return items;
 }
 
-template <typename Item> QList<Item> readEntries(QByteArray bytes)
+template <typename Item> QList<Item> readEntries(QByteArray bytes, ColumnPools& pools)
 {
-    csv::TextPool shortTexts;
-    csv::TextPool descriptions;
     csv::Reader reader(std::move(bytes));
     QList<Item> items;
     items.reserve(reader.estimatedRows());
@@ -215,18 +220,17 @@ template <typename Item> QList<Item> readEntries(QByteArray bytes)
         const csv::Row& row = reader.row();
         Item& item = items.emplaceBack();
         item.id = cellInt(row, 0);
-        item.type = cellText(row, 1, &shortTexts);
-        item.category = cellText(row, 2, &shortTexts);
-        item.description = cellText(row, 3, &descriptions);
+        item.type = cellText(row, 1, &pools.types);
+        item.category = cellText(row, 2, &pools.categories);
+        item.description = cellText(row, 3, &pools.descriptions);
         item.amount = cellDouble(row, 4);
-        item.monthYear = cellText(row, 5, &shortTexts);
+        item.monthYear = cellText(row, 5, &pools.months);
     }
     return items;
 }
 
-QList<EFEntry> readEf(QByteArray bytes)
+QList<EFEntry> readEf(QByteArray bytes, ColumnPools& pools)
 {
-    csv::TextPool months;
     csv::Reader reader(std::move(bytes));
     QList<EFEntry> entries;
     entries.reserve(reader.estimatedRows());
@@ -234,7 +238,7 @@ QList<EFEntry> readEf(QByteArray bytes)
         const csv::Row& row = reader.row();
         EFEntry& entry = entries.emplaceBack();
         entry.id = cellInt(row, 0);
-        entry.monthYear = cellText(row, 1, &months);
+        entry.monthYear = cellText(row, 1, &pools.months);
         entry.balance = cellDouble(row, 2);
         entry.contribution = cellDouble(row, 3);
         entry.note = cellOptText(row, 4);
@@ -337,18 +341,19 @@ QByteArray encodeDataFile(const StorageData& data, const char* baseName)
 StorageData decodeDataFiles(const DataFileSource& readFile)
 {
     StorageData data;
+    ColumnPools pools;
     // Settings first: a missing file still gives the defaults.
     readSettings(readFile("settings").value_or(QByteArray()), data);
     if (auto bytes = readFile("goals"))
         data.goals = readGoals(std::move(*bytes));
     if (auto bytes = readFile("networth"))
-        data.nwItems = readNetWorth(std::move(*bytes), data.goals);
+        data.nwItems = readNetWorth(std::move(*bytes), data.goals, pools);
     if (auto bytes = readFile("income"))
-        data.incItems = readEntries<IncomeItem>(std::move(*bytes));
+        data.incItems = readEntries<IncomeItem>(std::move(*bytes), pools);
     if (auto bytes = readFile("expense"))
-        data.expItems = readEntries<ExpenseItem>(std::move(*bytes));
+        data.expItems = readEntries<ExpenseItem>(std::move(*bytes), pools);
     if (auto bytes = readFile("ef"))
-        data.efEntries = readEf(std::move(*bytes));
+        data.efEntries = readEf(std::move(*bytes), pools);
     if (auto bytes = readFile("planned"))
         data.plannedPct = readPlanned(std::move(*bytes));
     if (auto bytes = readFile("accounts"))

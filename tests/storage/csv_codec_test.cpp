@@ -184,6 +184,20 @@ TEST(CsvReader, SplitsRowsAndCells)
         EXPECT_EQ(records(c.file), c.expected) << c.name;
 }
 
+TEST(CsvReader, FindsSeparatorsAtEveryOffset)
+{
+    for (int first = 0; first <= 20; ++first) {
+        for (int second = 0; second <= 20; ++second) {
+            const QByteArray a(first + 1, 'a');
+            const QByteArray b(second, 'b');
+            const QByteArray file = "h\n" + a + "," + b + "\n" + b + "x," + a;
+            const QList<QStringList> expected = {{QString::fromLatin1(a), QString::fromLatin1(b)},
+                                                 {QString::fromLatin1(b + "x"), QString::fromLatin1(a)}};
+            ASSERT_EQ(records(file), expected) << first << " " << second;
+        }
+    }
+}
+
 TEST(CsvReader, MarksQuotedCells)
 {
     Reader reader("h\n\"12\",12,\"\"");
@@ -290,6 +304,50 @@ TEST(CsvCellReaders, ReadEveryKindOfCell)
         EXPECT_TRUE(sameDouble(cellOptDouble(row, 1), c.optReal));
         EXPECT_EQ(cellInt(row, 1), c.integer);
         EXPECT_EQ(cellOptInt(row, 1), c.optInteger);
+    }
+}
+
+// Number typing straight from bytes must agree with the shared text parsers.
+TEST(CsvCellReaders, TypingAgreesWithTheSharedParsers)
+{
+    std::mt19937 random(99);
+    const auto digits = [&](int count) {
+        QByteArray text;
+        for (int i = 0; i < count; ++i)
+            text.append(char('0' + random() % 10));
+        return text;
+    };
+    for (int i = 0; i < 100000; ++i) {
+        QByteArray text;
+        if (random() % 10 == 0)
+            text.append(" ");
+        if (random() % 3 == 0)
+            text.append(random() % 2 ? "-" : "+");
+        text.append(digits(int(random() % 21)));
+        if (random() % 2) {
+            text.append('.');
+            text.append(digits(int(random() % 19)));
+        }
+        if (random() % 8 == 0)
+            text.append((random() % 2 ? "e" : "E") + QByteArray(random() % 2 ? "-" : "") +
+                        digits(int(random() % 4)));
+        if (random() % 10 == 0)
+            text.append("\t");
+
+        const QString asText = QString::fromLatin1(text);
+        NumberCell expected;
+        if (const auto integer = parseInteger(asText)) {
+            expected.kind = NumberCell::Kind::Integer;
+            expected.integer = *integer;
+        } else if (const auto real = parseStoredDouble(asText)) {
+            expected.kind = NumberCell::Kind::Double;
+            expected.real = *real;
+        }
+        const NumberCell actual = typeCell(Cell{text.constData(), text.size(), false});
+        ASSERT_EQ(int(actual.kind), int(expected.kind)) << text.constData();
+        ASSERT_EQ(actual.integer, expected.integer) << text.constData();
+        ASSERT_TRUE(std::memcmp(&actual.real, &expected.real, sizeof(double)) == 0)
+            << text.constData() << " " << actual.real << " " << expected.real;
     }
 }
 
