@@ -509,13 +509,19 @@ bool Reader::next()
 
 qsizetype Reader::estimatedRows() const
 {
-    // Counts line feeds eight bytes at a time: a byte of the word XOR "\n\n..." is
-    // zero exactly where a line feed stands.
+    if (!m_pos || m_pos >= m_end)
+        return 0;
+    // Counts the line feeds of a sample and scales up: a pass over a large file
+    // costs more than the few list growths a low estimate causes. Eight bytes
+    // at a time: a byte of the word XOR "\n\n..." is zero exactly at a line feed.
+    constexpr qsizetype kSampleBytes = 256 * 1024;
     constexpr quint64 kLineFeeds = 0x0A0A0A0A0A0A0A0Aull;
     constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7Full;
-    qsizetype lines = m_pos < m_end ? 1 : 0;
+    const qsizetype total = m_end - m_pos;
+    const char* const sampleEnd = m_pos + std::min(total, kSampleBytes);
+    qsizetype lines = 1;
     const char* p = m_pos;
-    for (; p + 8 <= m_end; p += 8) {
+    for (; p + 8 <= sampleEnd; p += 8) {
         quint64 word;
         std::memcpy(&word, p, 8);
         const quint64 x = word ^ kLineFeeds;
@@ -523,9 +529,11 @@ qsizetype Reader::estimatedRows() const
         // One bit per line feed at the top of its byte; the multiplication adds them up.
         lines += qsizetype(((zeroBytes >> 7) * 0x0101010101010101ull) >> 56);
     }
-    for (; p < m_end; ++p)
+    for (; p < sampleEnd; ++p)
         lines += *p == '\n' ? 1 : 0;
-    return lines;
+    if (total <= kSampleBytes)
+        return lines;
+    return qsizetype(double(lines) * double(total) / double(kSampleBytes) * 1.05) + 16;
 }
 
 QStringList headerCells(const QByteArray& fileBytes)

@@ -82,7 +82,8 @@ public:
     // Moves to the next record; false when there is none left.
     bool next();
     [[nodiscard]] const Row& row() const { return m_row; }
-    // A quick upper bound of the number of records, to reserve lists.
+    // A quick estimate of the number of records, to reserve lists: exact for
+    // small files, from a sample for large ones.
     [[nodiscard]] qsizetype estimatedRows() const;
 
 private:
