@@ -17,11 +17,12 @@ ApplicationWindow {
     title: "Aurelo"
     color: Theme.background
     font.family: Theme.fontFamily
+    font.capitalization: Font.MixedCase
     Material.theme: Material.Light
     Material.accent: accent
     Material.primary: accent
 
-    Behavior on accent {
+    Behavior on accent  {
         ColorAnimation {
             duration: 200
         }

@@ -31,7 +31,8 @@ int main(int argc, char** argv)
     const double left = (s - (3 * barWidth + 2 * gap)) / 2;
     const double base = s * 0.76;
     const double heights[] = {0.24, 0.38, 0.52};
-    const QColor colors[] = {QColor(255, 255, 255, 170), QColor(255, 255, 255, 235), QColor(0xFF, 0xC1, 0x07)};
+    const QColor colors[] = {QColor(255, 255, 255, 170), QColor(255, 255, 255, 235),
+                             QColor(0xFF, 0xC1, 0x07)};
     for (int i = 0; i < 3; ++i) {
         const double h = s * heights[i];
         QPainterPath bar;

@@ -27,7 +27,7 @@ bool save(const QImage& image, const QString& path)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -45,9 +45,9 @@ int main(int argc, char** argv)
     QDir().mkpath(out.path());
     QStringList pages = args.mid(3);
     if (pages.isEmpty())
-        pages = {QStringLiteral("dashboard"), QStringLiteral("networth"),  QStringLiteral("income"),
-                 QStringLiteral("expense"),   QStringLiteral("goals"),     QStringLiteral("accounts"),
-                 QStringLiteral("transfers"), QStringLiteral("emergency"), QStringLiteral("settings"),
+        pages = {QStringLiteral("dashboard"),  QStringLiteral("networth"),  QStringLiteral("income"),
+                 QStringLiteral("expense"),    QStringLiteral("goals"),     QStringLiteral("accounts"),
+                 QStringLiteral("transfers"),  QStringLiteral("emergency"), QStringLiteral("settings"),
                  QStringLiteral("onboarding"), QStringLiteral("setup")};
 
     bool ok = true;
@@ -62,7 +62,8 @@ int main(int argc, char** argv)
                 for (int i = 0; pager && i < 5; ++i) {
                     pager->setProperty("currentIndex", i);
                     harness.settle(600);
-                    ok &= save(harness.grab(), out.filePath(QStringLiteral("onboarding-%1-%2.png").arg(i).arg(size.width())));
+                    ok &= save(harness.grab(),
+                               out.filePath(QStringLiteral("onboarding-%1-%2.png").arg(i).arg(size.width())));
                 }
                 continue;
             }

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QQmlError>
+#include <QQuickItem>
 #include <QSettings>
 #include <QTest>
 
@@ -40,10 +41,11 @@ ViewHarness::ViewHarness(const Options& options)
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     Session::configureEngine(*m_engine);
-    QObject::connect(m_engine.get(), &QQmlEngine::warnings, m_engine.get(), [this](const QList<QQmlError>& errors) {
-        for (const QQmlError& error : errors)
-            m_warnings.append(error.toString());
-    });
+    QObject::connect(m_engine.get(), &QQmlEngine::warnings, m_engine.get(),
+                     [this](const QList<QQmlError>& errors) {
+                         for (const QQmlError& error : errors)
+                             m_warnings.append(error.toString());
+                     });
     m_engine->load(Session::rootUrl());
     if (!m_engine->rootObjects().isEmpty())
         m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
@@ -81,9 +83,31 @@ QImage ViewHarness::grab()
     return m_window ? m_window->grabWindow() : QImage();
 }
 
-QObject* ViewHarness::find(const QString& objectName) const
+QObject* findNamed(QObject* root, const QString& objectName)
 {
-    return m_window ? m_window->findChild<QObject*>(objectName) : nullptr;
+    if (!root)
+        return nullptr;
+    if (QObject* child = root->findChild<QObject*>(objectName))
+        return child;
+    // Items made by repeaters and views are children in the item tree only.
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == objectName)
+                return child;
+            if (QObject* found = findNamed(child, objectName))
+                return found;
+        }
+    }
+    return nullptr;
 }
 
-}  // namespace aurelo
+QObject* ViewHarness::find(const QString& objectName) const
+{
+    if (!m_window)
+        return nullptr;
+    if (QObject* found = m_window->findChild<QObject*>(objectName))
+        return found;
+    return findNamed(m_window->contentItem(), objectName);
+}
+
+} // namespace aurelo

@@ -25,7 +25,7 @@ public:
 class ViewHarness {
 public:
     struct Options {
-        QString fixtureFolder;  // copied into a temporary data folder; empty for a first run
+        QString fixtureFolder; // copied into a temporary data folder; empty for a first run
         bool onboardingDone = true;
     };
 
@@ -57,7 +57,10 @@ private:
     QStringList m_warnings;
 };
 
+// The first object named `objectName` below `root`, in the object or the item tree.
+QObject* findNamed(QObject* root, const QString& objectName);
+
 // Fixes the clock at a day in the fixture's year, so the fixture's months are the selectable ones.
 void useFixtureClock();
 
-}  // namespace aurelo
+} // namespace aurelo

@@ -22,13 +22,15 @@ Item {
     Component {
         id: setup
 
-        SetupScreen {}
+        SetupScreen {
+        }
     }
 
     Component {
         id: mainLayout
 
-        MainLayout {}
+        MainLayout {
+        }
     }
 
     SnackBar {

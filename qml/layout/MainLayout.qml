@@ -46,6 +46,7 @@ Item {
         }
 
         NavList {
+            objectName: "sidebarNav"
             anchors.fill: parent
             anchors.margins: 12
             anchors.rightMargin: 13
@@ -82,8 +83,10 @@ Item {
         height: layout.height
         edge: Qt.LeftEdge
         interactive: !layout.desktop
-        background: Item {}
-        onClosed: {}
+        background: Item {
+        }
+        onClosed: {
+        }
 
         SidebarContent {
             anchors.fill: parent

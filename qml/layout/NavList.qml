@@ -18,6 +18,7 @@ ColumnLayout {
         NavTile {
             required property var modelData
 
+            objectName: "navTile_" + modelData.key
             Layout.fillWidth: true
             item: modelData
             accent: list.accent
@@ -31,6 +32,7 @@ ColumnLayout {
     }
 
     NavTile {
+        objectName: "navTile_settings"
         Layout.fillWidth: true
         item: Navigation.settingsItem
         accent: list.accent

@@ -22,13 +22,13 @@ ItemDelegate {
         border.width: 1
         border.color: tile.selected ? Theme.withAlpha(tile.accent, 40) : "transparent"
 
-        Behavior on color {
+        Behavior on color  {
             ColorAnimation {
                 duration: 180
             }
         }
 
-        Behavior on border.color {
+        Behavior on border.color  {
             ColorAnimation {
                 duration: 180
             }
@@ -43,7 +43,7 @@ ItemDelegate {
             size: 18
             color: tile.selected ? tile.accent : Theme.grey
 
-            Behavior on color {
+            Behavior on color  {
                 ColorAnimation {
                     duration: 180
                 }
@@ -59,7 +59,7 @@ ItemDelegate {
             font.weight: tile.selected ? Font.Bold : Font.Medium
             color: tile.selected ? tile.accent : Theme.textMuted
 
-            Behavior on color {
+            Behavior on color  {
                 ColorAnimation {
                     duration: 180
                 }
@@ -72,7 +72,7 @@ ItemDelegate {
             color: tile.accent
             opacity: tile.selected ? 1 : 0
 
-            Behavior on opacity {
+            Behavior on opacity  {
                 NumberAnimation {
                     duration: 180
                 }

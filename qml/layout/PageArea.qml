@@ -20,7 +20,8 @@ Loader {
     Component {
         id: dashboard
 
-        DashboardScreen {}
+        DashboardScreen {
+        }
     }
 
     Component {
@@ -50,30 +51,35 @@ Loader {
     Component {
         id: goals
 
-        GoalsScreen {}
+        GoalsScreen {
+        }
     }
 
     Component {
         id: accounts
 
-        AccountsScreen {}
+        AccountsScreen {
+        }
     }
 
     Component {
         id: transfers
 
-        AutoTransfersScreen {}
+        AutoTransfersScreen {
+        }
     }
 
     Component {
         id: emergency
 
-        EmergencyFundScreen {}
+        EmergencyFundScreen {
+        }
     }
 
     Component {
         id: settings
 
-        SettingsScreen {}
+        SettingsScreen {
+        }
     }
 }

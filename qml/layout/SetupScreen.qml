@@ -12,7 +12,8 @@ Flickable {
     contentHeight: Math.max(height, column.implicitHeight + 64)
     clip: true
 
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: ScrollBar {
+    }
 
     ColumnLayout {
         id: column
@@ -84,23 +85,27 @@ Flickable {
                     flat: true
                     icon.width: 0
                     onClicked: Shell.pickFolder()
-                    contentItem: Row {
-                        spacing: 8
-                        leftPadding: (parent.width - implicitWidth) / 2 - 20
+                    contentItem: Item {
+                        implicitHeight: 24
 
-                        MIcon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: "folder_open"
-                            size: 20
-                            color: Theme.slate
-                        }
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 8
 
-                        Label {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: "Choose Folder"
-                            font.pixelSize: 14
-                            font.weight: Font.DemiBold
-                            color: Theme.slate
+                            MIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "folder_open"
+                                size: 20
+                                color: Theme.slate
+                            }
+
+                            Label {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "Choose Folder"
+                                font.pixelSize: 14
+                                font.weight: Font.DemiBold
+                                color: Theme.slate
+                            }
                         }
                     }
                     background: Rectangle {

@@ -76,6 +76,7 @@ Rectangle {
         }
 
         NavList {
+            objectName: "drawerNav"
             Layout.fillWidth: true
             Layout.fillHeight: true
             accent: content.accent

@@ -1,4 +1,5 @@
 import QtQuick
 import Aurelo
 
-Item {}
+Item {
+}

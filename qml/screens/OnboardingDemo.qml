@@ -225,7 +225,8 @@ Item {
                     amount: "1,20,000"
                 }
 
-                RowDivider {}
+                RowDivider {
+                }
 
                 NwRow {
                     Layout.fillWidth: true
@@ -234,7 +235,8 @@ Item {
                     amount: "45,500"
                 }
 
-                RowDivider {}
+                RowDivider {
+                }
 
                 NwRow {
                     Layout.fillWidth: true
@@ -243,7 +245,8 @@ Item {
                     amount: "2,50,000"
                 }
 
-                RowDivider {}
+                RowDivider {
+                }
 
                 RowLayout {
                     Layout.fillWidth: true

@@ -59,11 +59,14 @@ Item {
         anchors.right: parent.right
         anchors.margins: 12
         visible: Onboarding.showSkip(screen.index)
-        text: "Skip"
         flat: true
-        font.pixelSize: 15
-        palette.buttonText: Theme.textMuted
         onClicked: screen.done()
+        contentItem: Label {
+            text: "Skip"
+            color: Theme.textMuted
+            font.pixelSize: 15
+            font.weight: Font.Medium
+        }
     }
 
     Rectangle {
@@ -106,13 +109,13 @@ Item {
                     radius: 3.5
                     color: index === screen.index ? Theme.slate : Theme.lightGrey
 
-                    Behavior on Layout.preferredWidth {
+                    Behavior on Layout.preferredWidth  {
                         NumberAnimation {
                             duration: 280
                         }
                     }
 
-                    Behavior on color {
+                    Behavior on color  {
                         ColorAnimation {
                             duration: 280
                         }

@@ -24,7 +24,7 @@ Rectangle {
     visible: opacity > 0
     z: 100
 
-    Behavior on opacity {
+    Behavior on opacity  {
         NumberAnimation {
             duration: 180
         }

@@ -1,5 +1,4 @@
 pragma Singleton
-
 import QtQuick
 
 // Colours and sizes shared by every page.
@@ -19,7 +18,8 @@ QtObject {
     readonly property string fontFamily: "DM Sans"
 
     // `c` with its alpha replaced by `alpha` of 255.
-    function withAlpha(c: color, alpha: int): color {
-        return Qt.rgba(c.r, c.g, c.b, alpha / 255);
+    function withAlpha(c, alpha) {
+        const k = Qt.lighter(c, 1);
+        return Qt.rgba(k.r, k.g, k.b, alpha / 255);
     }
 }

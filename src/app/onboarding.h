@@ -19,9 +19,15 @@ public:
     [[nodiscard]] static int count() { return 5; }
     // Past the fourth slide the main button finishes the tour.
     Q_INVOKABLE static bool finishes(int index) { return index > 3; }
-    Q_INVOKABLE static QString buttonLabel(int index) { return finishes(index) ? QStringLiteral("Get Started") : QStringLiteral("Next"); }
-    Q_INVOKABLE static QString buttonIcon(int index) { return finishes(index) ? QStringLiteral("arrow_forward") : QStringLiteral("chevron_right"); }
+    Q_INVOKABLE static QString buttonLabel(int index)
+    {
+        return finishes(index) ? QStringLiteral("Get Started") : QStringLiteral("Next");
+    }
+    Q_INVOKABLE static QString buttonIcon(int index)
+    {
+        return finishes(index) ? QStringLiteral("arrow_forward") : QStringLiteral("chevron_right");
+    }
     Q_INVOKABLE static bool showSkip(int index) { return !finishes(index); }
 };
 
-}  // namespace aurelo
+} // namespace aurelo

@@ -15,8 +15,8 @@ QString saveFailureMessage(const QString& reason)
 
 ShellFlow::ShellFlow(AppState* state, DataStorage* storage, bool onboardingDone,
                      MarkOnboardingDone markOnboardingDone, QObject* parent)
-    : QObject(parent), m_state(state), m_storage(storage), m_markOnboardingDone(std::move(markOnboardingDone)),
-      m_showOnboarding(!onboardingDone)
+    : QObject(parent), m_state(state), m_storage(storage),
+      m_markOnboardingDone(std::move(markOnboardingDone)), m_showOnboarding(!onboardingDone)
 {
     connect(state, &AppState::saveFailed, this,
             [this](const QString& reason) { Q_EMIT message(saveFailureMessage(reason), argbName(kRed)); });
@@ -75,4 +75,4 @@ void ShellFlow::setSetupError(const QString& reason)
     Q_EMIT changed();
 }
 
-}  // namespace aurelo
+} // namespace aurelo

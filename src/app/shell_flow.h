@@ -24,8 +24,8 @@ class ShellFlow : public QObject {
 public:
     using MarkOnboardingDone = std::function<StorageError()>;
 
-    ShellFlow(AppState* state, DataStorage* storage, bool onboardingDone, MarkOnboardingDone markOnboardingDone,
-              QObject* parent = nullptr);
+    ShellFlow(AppState* state, DataStorage* storage, bool onboardingDone,
+              MarkOnboardingDone markOnboardingDone, QObject* parent = nullptr);
 
     [[nodiscard]] bool showOnboarding() const { return m_showOnboarding; }
     [[nodiscard]] QString selectedPath() const { return m_selectedPath; }
@@ -64,4 +64,4 @@ private:
 // "Could not save your data: " and the reason.
 QString saveFailureMessage(const QString& reason);
 
-}  // namespace aurelo
+} // namespace aurelo

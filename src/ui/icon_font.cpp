@@ -45,4 +45,4 @@ void loadBundledFonts()
     QGuiApplication::setFont(font);
 }
 
-}  // namespace aurelo
+} // namespace aurelo

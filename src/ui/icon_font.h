@@ -27,4 +27,4 @@ private:
 // Loads the bundled DM Sans and icon fonts and makes DM Sans the default font.
 void loadBundledFonts();
 
-}  // namespace aurelo
+} // namespace aurelo

@@ -13,4 +13,4 @@ std::optional<QString> NativeFolderPicker::pickFolder(const QString& title)
     return QDir(path).absolutePath();
 }
 
-}  // namespace aurelo
+} // namespace aurelo

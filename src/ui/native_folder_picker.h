@@ -10,4 +10,4 @@ public:
     [[nodiscard]] std::optional<QString> pickFolder(const QString& title) override;
 };
 
-}  // namespace aurelo
+} // namespace aurelo

@@ -56,4 +56,4 @@ struct OnboardingForeign {
     QML_SINGLETON
 };
 
-}  // namespace aurelo
+} // namespace aurelo

@@ -55,4 +55,4 @@ void prepareApplication()
     loadBundledFonts();
 }
 
-}  // namespace aurelo
+} // namespace aurelo

@@ -40,4 +40,4 @@ private:
 // the application object exists and before the first QML engine.
 void prepareApplication();
 
-}  // namespace aurelo
+} // namespace aurelo

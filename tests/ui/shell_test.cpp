@@ -1,0 +1,146 @@
+#include "ui_test_support.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace aurelo;
+using namespace aurelo::testing;
+
+namespace {
+
+const QStringList kPages{
+    QStringLiteral("dashboard"), QStringLiteral("networth"),  QStringLiteral("income"),
+    QStringLiteral("expense"),   QStringLiteral("goals"),     QStringLiteral("accounts"),
+    QStringLiteral("transfers"), QStringLiteral("emergency"), QStringLiteral("settings")};
+
+} // namespace
+
+TEST(Views, EveryPageLoadsWithoutQmlWarningsAtBothWidths)
+{
+    ViewHarness harness({fixtureDir()});
+    ASSERT_TRUE(harness.window());
+    for (const int width : {1280, 400}) {
+        harness.resize(width, 800);
+        for (const QString& page : kPages) {
+            harness.session().state().setPage(page);
+            harness.settle(150);
+        }
+    }
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
+}
+
+TEST(Views, TourAndSetupLoadWithoutQmlWarnings)
+{
+    ViewHarness harness({QString(), false});
+    ASSERT_TRUE(harness.window());
+    for (const int width : {1280, 400}) {
+        harness.resize(width, 800);
+        QObject* pager = harness.find(QStringLiteral("onboardingPager"));
+        ASSERT_TRUE(pager);
+        for (int i = 0; i < 5; ++i) {
+            pager->setProperty("currentIndex", i);
+            harness.settle(100);
+        }
+        pager->setProperty("currentIndex", 0);
+    }
+    harness.session().shell().dismissOnboarding();
+    harness.settle(150);
+    EXPECT_TRUE(harness.find(QStringLiteral("chooseFolderButton")));
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
+}
+
+TEST(Shell, SwitchesArrangementAtNineHundredPixelsAndKeepsThePage)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.session().state().setPage(QStringLiteral("goals"));
+    harness.resize(899, 800);
+    EXPECT_TRUE(isShown(harness.find(QStringLiteral("mobileTopBar"))));
+    EXPECT_FALSE(isShown(harness.find(QStringLiteral("desktopSidebar"))));
+    harness.resize(900, 800);
+    EXPECT_FALSE(isShown(harness.find(QStringLiteral("mobileTopBar"))));
+    EXPECT_TRUE(isShown(harness.find(QStringLiteral("desktopSidebar"))));
+    EXPECT_EQ(harness.session().state().page(), QStringLiteral("goals"));
+}
+
+TEST(Shell, DrawerTileSwitchesThePageAndClosesTheDrawer)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(400, 800);
+    QObject* drawer = harness.find(QStringLiteral("navigationDrawer"));
+    ASSERT_TRUE(drawer);
+
+    QMetaObject::invokeMethod(drawer, "open");
+    harness.settle(500);
+    ASSERT_TRUE(
+        click(harness, findIn(harness, QStringLiteral("drawerNav"), QStringLiteral("navTile_income"))));
+    harness.settle(400);
+    EXPECT_EQ(harness.session().state().page(), QStringLiteral("income"));
+    EXPECT_FALSE(drawer->property("opened").toBool());
+
+    QMetaObject::invokeMethod(drawer, "open");
+    harness.settle(500);
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("drawerCloseButton"))));
+    harness.settle(400);
+    EXPECT_FALSE(drawer->property("opened").toBool());
+    EXPECT_EQ(harness.session().state().page(), QStringLiteral("income"));
+}
+
+TEST(Shell, QuickAddIsRoundBelowFourHundredTwentyPixelsAndAbsentOffTheListPages)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.session().state().setPage(QStringLiteral("networth"));
+    harness.resize(419, 800);
+    EXPECT_TRUE(isShown(harness.find(QStringLiteral("quickAddRound"))));
+    EXPECT_FALSE(isShown(harness.find(QStringLiteral("quickAddExtended"))));
+    harness.resize(420, 800);
+    EXPECT_FALSE(isShown(harness.find(QStringLiteral("quickAddRound"))));
+    EXPECT_TRUE(isShown(harness.find(QStringLiteral("quickAddExtended"))));
+    harness.session().state().setPage(QStringLiteral("goals"));
+    harness.settle(100);
+    EXPECT_FALSE(isShown(harness.find(QStringLiteral("quickAddExtended"))));
+}
+
+TEST(Shell, FirstRunGoesFromTourToSetupToTheMainLayout)
+{
+    ViewHarness harness({QString(), false});
+    harness.resize(1280, 800);
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("skipButton"))));
+    EXPECT_FALSE(harness.session().shell().showOnboarding());
+    EXPECT_FALSE(isShown(harness.find(QStringLiteral("desktopSidebar"))));
+
+    QObject* start = harness.find(QStringLiteral("getStartedButton"));
+    ASSERT_TRUE(start);
+    EXPECT_FALSE(start->property("enabled").toBool());
+
+    QTemporaryDir folder;
+    const QString dataFolder = folder.filePath(QStringLiteral("money"));
+    harness.picker().answer = dataFolder;
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("chooseFolderButton"))));
+    EXPECT_TRUE(start->property("enabled").toBool());
+    ASSERT_TRUE(click(harness, start));
+    harness.settle(400);
+
+    EXPECT_TRUE(harness.session().state().ready());
+    EXPECT_TRUE(isShown(harness.find(QStringLiteral("desktopSidebar"))));
+    EXPECT_EQ(QDir(dataFolder).entryList({QStringLiteral("*.csv")}, QDir::Files).size(), 9);
+}
+
+TEST(Shell, SetupShowsWhyAFolderCannotBeUsedAndStaysUsable)
+{
+    ViewHarness harness({QString()});
+    harness.resize(1280, 800);
+    QTemporaryDir folder;
+    const QString blocker = folder.filePath(QStringLiteral("file"));
+    QFile(blocker).open(QIODevice::WriteOnly);
+    harness.picker().answer = blocker + QStringLiteral("/data"); // a folder below a plain file
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("chooseFolderButton"))));
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("getStartedButton"))));
+    harness.settle(300);
+
+    EXPECT_FALSE(harness.session().state().ready());
+    EXPECT_TRUE(isShown(harness.find(QStringLiteral("setupErrorLabel"))));
+    EXPECT_FALSE(harness.session().shell().busy());
+    EXPECT_TRUE(harness.find(QStringLiteral("getStartedButton"))->property("enabled").toBool());
+}

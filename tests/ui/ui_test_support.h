@@ -1,0 +1,40 @@
+// Small helpers for driving the live views in tests.
+#pragma once
+
+#include "view_harness.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace aurelo::testing {
+
+inline QString fixtureDir()
+{
+    return QStringLiteral(AURELO_FIXTURE_DIR);
+}
+
+inline bool isShown(QObject* object)
+{
+    auto* item = qobject_cast<QQuickItem*>(object);
+    return item && item->isVisible();
+}
+
+// Clicks the middle of a visible item, as a person would.
+inline bool click(ViewHarness& harness, QObject* object)
+{
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item || !item->isVisible())
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(harness.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    harness.settle(350);
+    return true;
+}
+
+// The first descendant of `parentName` named `childName`.
+inline QObject* findIn(ViewHarness& harness, const QString& parentName, const QString& childName)
+{
+    return findNamed(harness.find(parentName), childName);
+}
+
+} // namespace aurelo::testing
