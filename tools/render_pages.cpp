@@ -1,10 +1,12 @@
-// Saves a PNG of every page at a desktop and a phone width, plus the tour and
-// the setup screen: render_pages <fixture folder> <output folder> [page...]
-#include "view_harness.h"
+// Saves PNGs of the views at a desktop and a phone width:
+//   render_pages <fixture folder> <output folder> [name...]
+// A name is a page key ("dashboard", "networth", ...), "onboarding", "setup",
+// or a registered scenario; without names every page, the tour, the setup
+// screen and every scenario are drawn.
+#include "render_scenarios.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMetaObject>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -16,6 +18,9 @@ using namespace aurelo;
 namespace {
 
 const QList<QSize> kSizes{{1280, 800}, {400, 800}};
+const QStringList kPages{QStringLiteral("dashboard"), QStringLiteral("networth"),  QStringLiteral("income"),
+                         QStringLiteral("expense"),   QStringLiteral("goals"),     QStringLiteral("accounts"),
+                         QStringLiteral("transfers"), QStringLiteral("emergency"), QStringLiteral("settings")};
 
 bool save(const QImage& image, const QString& path)
 {
@@ -27,7 +32,14 @@ bool save(const QImage& image, const QString& path)
     return true;
 }
 
-} // namespace
+void registerBuiltIns()
+{
+    for (const QString& page : kPages)
+        registerScenario({page, [page](ViewHarness& h) { h.session().state().setPage(page); }});
+    registerScenario({QStringLiteral("setup"), [](ViewHarness& h) { h.session().shell().dismissOnboarding(); }, true});
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -35,29 +47,28 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     prepareApplication();
     useFixtureClock();
+    registerBuiltIns();
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: render_pages <fixture folder> <output folder> [page...]\n");
+        std::fprintf(stderr, "usage: render_pages <fixture folder> <output folder> [name...]\n");
         return 2;
     }
     const QString fixture = args[1];
     const QDir out(args[2]);
     QDir().mkpath(out.path());
-    QStringList pages = args.mid(3);
-    if (pages.isEmpty())
-        pages = {QStringLiteral("dashboard"),  QStringLiteral("networth"),  QStringLiteral("income"),
-                 QStringLiteral("expense"),    QStringLiteral("goals"),     QStringLiteral("accounts"),
-                 QStringLiteral("transfers"),  QStringLiteral("emergency"), QStringLiteral("settings"),
-                 QStringLiteral("onboarding"), QStringLiteral("setup")};
+    QStringList names = args.mid(3);
+    if (names.isEmpty()) {
+        names.append(QStringLiteral("onboarding"));
+        for (const RenderScenario& scenario : scenarios())
+            names.append(scenario.name);
+    }
 
     bool ok = true;
-    for (const QString& page : pages) {
-        const bool tour = page == QLatin1String("onboarding");
-        const bool setup = page == QLatin1String("setup");
-        ViewHarness harness({tour || setup ? QString() : fixture, !tour});
-        for (const QSize& size : kSizes) {
-            harness.resize(size.width(), size.height());
-            if (tour) {
+    for (const QString& name : names) {
+        if (name == QLatin1String("onboarding")) {
+            ViewHarness harness({QString(), false});
+            for (const QSize& size : kSizes) {
+                harness.resize(size.width(), size.height());
                 QObject* pager = harness.find(QStringLiteral("onboardingPager"));
                 for (int i = 0; pager && i < 5; ++i) {
                     pager->setProperty("currentIndex", i);
@@ -65,15 +76,25 @@ int main(int argc, char** argv)
                     ok &= save(harness.grab(),
                                out.filePath(QStringLiteral("onboarding-%1-%2.png").arg(i).arg(size.width())));
                 }
-                continue;
             }
-            if (!setup)
-                harness.session().state().setPage(page);
-            harness.settle(500);
-            ok &= save(harness.grab(), out.filePath(QStringLiteral("%1-%2.png").arg(page).arg(size.width())));
+            continue;
         }
-        for (const QString& warning : harness.warnings())
-            std::fprintf(stderr, "QML: %s\n", qPrintable(warning));
+        const auto found = std::find_if(scenarios().cbegin(), scenarios().cend(),
+                                        [&](const RenderScenario& s) { return s.name == name; });
+        if (found == scenarios().cend()) {
+            std::fprintf(stderr, "unknown name: %s\n", qPrintable(name));
+            ok = false;
+            continue;
+        }
+        for (const QSize& size : kSizes) {
+            ViewHarness harness({found->firstRun ? QString() : fixture});
+            harness.resize(size.width(), size.height());
+            found->prepare(harness);
+            harness.settle(600);
+            ok &= save(harness.grab(), out.filePath(QStringLiteral("%1-%2.png").arg(name).arg(size.width())));
+            for (const QString& warning : harness.warnings())
+                std::fprintf(stderr, "QML: %s\n", qPrintable(warning));
+        }
     }
     return ok ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "data_storage.h"
 
 #include <QObject>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -43,6 +44,14 @@ public:
     // Remembers the chosen folder and loads or creates its data; on failure the
     // reason is shown and the screen can be used again.
     void finishSetup();
+    // Floats a message over the window; pages pass texts their rules chose.
+    Q_INVOKABLE void showMessage(const QString& text, const QString& color) { Q_EMIT message(text, color); }
+    // Asks the main layout to open the full-window entry form for a kind
+    // ("networth", "income", "expense"); an empty record means a new entry.
+    Q_INVOKABLE void openEntryForm(const QString& kind, const QVariantMap& existing = {})
+    {
+        Q_EMIT entryFormRequested(kind, existing);
+    }
     // Shown on the setup screen when loading the remembered folder failed at start.
     void setSetupError(const QString& reason);
 
@@ -50,6 +59,7 @@ Q_SIGNALS:
     void changed();
     // A floating message for the user, with its background colour as "#aarrggbb".
     void message(const QString& text, const QString& color);
+    void entryFormRequested(const QString& kind, const QVariantMap& existing);
 
 private:
     AppState* m_state;

@@ -1,0 +1,24 @@
+// Named states of the views that the page renderer can save as pictures. Each
+// area of the program registers its own in a render_scenarios_<area>.cpp file:
+//
+//   static const bool registered = aurelo::registerScenario({"copy-dialog", [](ViewHarness& h) { ... }});
+#pragma once
+
+#include "view_harness.h"
+
+#include <functional>
+
+namespace aurelo {
+
+struct RenderScenario {
+    QString name;
+    // Brings the started views into the state to draw; runs again for each width.
+    std::function<void(ViewHarness&)> prepare;
+    // Where the harness starts: the fixture data, or a first run with no folder.
+    bool firstRun = false;
+};
+
+bool registerScenario(RenderScenario scenario);
+const QList<RenderScenario>& scenarios();
+
+}  // namespace aurelo
