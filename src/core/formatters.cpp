@@ -108,9 +108,14 @@ namespace aurelo {
 
 QString homeShortened(const QString& path)
 {
-    const QString home = qEnvironmentVariable("HOME");
-    if (!home.isEmpty() && path.startsWith(home))
-        return QLatin1Char('~') + path.mid(home.size());
+    QString home = qEnvironmentVariable("HOME");
+    while (home.size() > 1 && home.endsWith(QLatin1Char('/')))
+        home.chop(1);
+    if (home.isEmpty())
+        return path;
+    // Only a whole leading folder is the home folder: /home/anna is not below /home/ann.
+    if (path == home || (path.startsWith(home) && (home == QLatin1String("/") || path.at(home.size()) == u'/')))
+        return QLatin1Char('~') + path.mid(home == QLatin1String("/") ? 0 : home.size());
     return path;
 }
 

@@ -32,7 +32,7 @@ QString monthShort(const QString& month);
 namespace aurelo {
 
 // `path` with the home folder (the HOME variable, when set and not empty)
-// shortened to "~".
+// shortened to "~", when the path is the home folder or lies below it.
 QString homeShortened(const QString& path);
 
 }  // namespace aurelo

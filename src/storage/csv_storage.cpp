@@ -1,5 +1,7 @@
 #include "csv_storage.h"
 
+#include "formatters.h"
+
 #include "clock.h"
 #include "data_files.h"
 
@@ -90,10 +92,7 @@ bool CsvStorage::hasData() const
 
 QString CsvStorage::folderDisplay() const
 {
-    const QString home = qEnvironmentVariable("HOME");
-    if (!home.isEmpty() && m_folder.startsWith(home))
-        return QLatin1Char('~') + m_folder.mid(home.size());
-    return m_folder;
+    return homeShortened(m_folder);
 }
 
 StorageError CsvStorage::markOnboardingDone()

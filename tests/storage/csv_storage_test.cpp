@@ -274,6 +274,8 @@ TEST_F(CsvStorageTest, FolderDisplayShortensTheHomeFolder)
         {m_dir.path().toUtf8(), u"~/data"_s},
         {m_dataFolder.toUtf8(), u"~"_s},
         {QByteArray("/somewhere/else"), m_dataFolder},
+        {(m_dir.path() + u"/"_s).toUtf8(), u"~/data"_s},
+        {(m_dataFolder.chopped(1)).toUtf8(), m_dataFolder},  // ".../dat" is not a folder above ".../data"
     };
     for (const auto& c : cases) {
         if (c.home)
