@@ -139,6 +139,7 @@ Flickable {
                     }
 
                     Button {
+                        objectName: "changeFolderButton"
                         text: "Change"
                         flat: true
                         enabled: !Shell.busy

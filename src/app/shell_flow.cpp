@@ -64,8 +64,11 @@ void ShellFlow::finishSetup()
     if (!error)
         error = m_state->init(m_storage);
     m_busy = false;
-    if (error)
+    if (error) {
+        // Nothing is remembered of a folder that could not be set up.
+        m_storage->forgetFolder();
         m_setupError = *error;
+    }
     Q_EMIT changed();
 }
 

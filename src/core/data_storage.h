@@ -34,6 +34,9 @@ public:
     [[nodiscard]] virtual std::optional<QString> pickFolder() = 0;
     // Makes `path` the data folder, settles the file suffix and remembers both.
     [[nodiscard]] virtual StorageError setFolder(const QString& path) = 0;
+    // Undoes the last setFolder when the folder turned out unusable, so the
+    // next start asks again instead of opening it.
+    virtual void forgetFolder() {}
     // The data folder, with the home folder shortened to "~".
     [[nodiscard]] virtual QString folderDisplay() const = 0;
 

@@ -65,6 +65,8 @@ StorageError CsvStorage::init()
 
 StorageError CsvStorage::setFolder(const QString& path)
 {
+    m_beforeSetFolder = Remembered{m_folder, m_suffix, m_needsSetup, m_preferences->text(kFolderKey),
+                                   m_preferences->text(kSuffixKey)};
     m_folder = path;
     m_needsSetup = false;
     if (!QDir().mkpath(path)) {
@@ -76,6 +78,24 @@ StorageError CsvStorage::setFolder(const QString& path)
     if (StorageError error = m_preferences->setText(kFolderKey, path))
         return error;
     return m_preferences->setText(kSuffixKey, m_suffix);
+}
+
+void CsvStorage::forgetFolder()
+{
+    if (!m_beforeSetFolder)
+        return;
+    const Remembered before = *std::exchange(m_beforeSetFolder, std::nullopt);
+    m_folder = before.folder;
+    m_suffix = before.suffix;
+    m_needsSetup = before.needsSetup;
+    const auto restore = [this](const QString& key, const std::optional<QString>& value) {
+        const StorageError error = value ? m_preferences->setText(key, *value) : m_preferences->remove(key);
+        if (error)
+            qWarning().noquote() << "AURELO preferences error:" << *error;
+    };
+    restore(kFolderKey, before.folderKey);
+    restore(kSuffixKey, before.suffixKey);
+    Q_EMIT changed();
 }
 
 std::optional<QString> CsvStorage::pickFolder()

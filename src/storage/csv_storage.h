@@ -47,6 +47,7 @@ public:
     // is then remembered. The error of remembering it, if any.
     StorageError init();
     [[nodiscard]] StorageError setFolder(const QString& path) override;
+    void forgetFolder() override;
     [[nodiscard]] std::optional<QString> pickFolder() override;
     [[nodiscard]] bool hasData() const override;
     [[nodiscard]] QString folderDisplay() const override;
@@ -76,6 +77,15 @@ private:
     Saver m_saver;
     QString m_folder;
     QString m_suffix;
+    // What was remembered before the last setFolder, for forgetFolder.
+    struct Remembered {
+        QString folder;
+        QString suffix;
+        bool needsSetup = false;
+        std::optional<QString> folderKey;
+        std::optional<QString> suffixKey;
+    };
+    std::optional<Remembered> m_beforeSetFolder;
     bool m_needsSetup = false;
     bool m_onboardingDone = false;
 };

@@ -42,9 +42,17 @@ StorageError SettingsPreferences::setFlag(const QString& key, bool value)
     return write(key, value);
 }
 
-StorageError SettingsPreferences::write(const QString& key, const QVariant& value)
+StorageError SettingsPreferences::remove(const QString& key)
 {
-    m_settings->setValue(key, value);
+    return write(key, std::nullopt);
+}
+
+StorageError SettingsPreferences::write(const QString& key, const std::optional<QVariant>& value)
+{
+    if (value)
+        m_settings->setValue(key, *value);
+    else
+        m_settings->remove(key);
     m_settings->sync();
     switch (m_settings->status()) {
     case QSettings::NoError:

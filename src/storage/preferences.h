@@ -22,6 +22,7 @@ public:
     [[nodiscard]] virtual std::optional<bool> flag(const QString& key) const = 0;
     [[nodiscard]] virtual StorageError setText(const QString& key, const QString& value) = 0;
     [[nodiscard]] virtual StorageError setFlag(const QString& key, bool value) = 0;
+    [[nodiscard]] virtual StorageError remove(const QString& key) = 0;
 };
 
 // Preferences kept by QSettings: the platform's store for the program, or an
@@ -36,9 +37,10 @@ public:
     [[nodiscard]] std::optional<bool> flag(const QString& key) const override;
     [[nodiscard]] StorageError setText(const QString& key, const QString& value) override;
     [[nodiscard]] StorageError setFlag(const QString& key, bool value) override;
+    [[nodiscard]] StorageError remove(const QString& key) override;
 
 private:
-    StorageError write(const QString& key, const QVariant& value);
+    StorageError write(const QString& key, const std::optional<QVariant>& value);
 
     std::unique_ptr<QSettings> m_settings;
 };

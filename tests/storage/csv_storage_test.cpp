@@ -260,6 +260,29 @@ TEST_F(CsvStorageTest, OnboardingIsRemembered)
     EXPECT_TRUE(again->onboardingDone());
 }
 
+TEST_F(CsvStorageTest, ForgetFolderRestoresWhatWasRemembered)
+{
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->init(), std::nullopt);
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    const QString suffix = storage->suffix();
+    const QString other = m_dir.filePath(u"other"_s);
+    ASSERT_EQ(storage->setFolder(other), std::nullopt);
+    storage->forgetFolder();
+    EXPECT_EQ(storage->folder(), m_dataFolder);
+    EXPECT_EQ(remembered(CsvStorage::kFolderKey), m_dataFolder);
+    EXPECT_EQ(remembered(CsvStorage::kSuffixKey), suffix);
+
+    QFile::remove(m_iniFile);
+    auto fresh = makeStorage();
+    ASSERT_EQ(fresh->init(), std::nullopt);
+    ASSERT_EQ(fresh->setFolder(other), std::nullopt);
+    fresh->forgetFolder();
+    EXPECT_TRUE(fresh->needsSetup());
+    EXPECT_FALSE(remembered(CsvStorage::kFolderKey));
+    EXPECT_FALSE(remembered(CsvStorage::kSuffixKey));
+}
+
 TEST_F(CsvStorageTest, FolderDisplayShortensTheHomeFolder)
 {
     EnvGuard home("HOME");
@@ -275,7 +298,7 @@ TEST_F(CsvStorageTest, FolderDisplayShortensTheHomeFolder)
         {m_dataFolder.toUtf8(), u"~"_s},
         {QByteArray("/somewhere/else"), m_dataFolder},
         {(m_dir.path() + u"/"_s).toUtf8(), u"~/data"_s},
-        {(m_dataFolder.chopped(1)).toUtf8(), m_dataFolder},  // ".../dat" is not a folder above ".../data"
+        {(m_dataFolder.chopped(1)).toUtf8(), m_dataFolder}, // ".../dat" is not a folder above ".../data"
     };
     for (const auto& c : cases) {
         if (c.home)

@@ -143,4 +143,17 @@ TEST(Shell, SetupShowsWhyAFolderCannotBeUsedAndStaysUsable)
     EXPECT_TRUE(isShown(harness.find(QStringLiteral("setupErrorLabel"))));
     EXPECT_FALSE(harness.session().shell().busy());
     EXPECT_TRUE(harness.find(QStringLiteral("getStartedButton"))->property("enabled").toBool());
+
+    // A folder that exists but whose first save fails: a folder stands where the
+    // net worth file of the new data set would go.
+    const QString unwritable = folder.filePath(QStringLiteral("unwritable"));
+    QDir().mkpath(unwritable + QStringLiteral("/networth") + CsvStorage::timestamp() +
+                  QStringLiteral(".csv"));
+    harness.picker().answer = unwritable;
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("changeFolderButton"))));
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("getStartedButton"))));
+    harness.settle(300);
+    EXPECT_FALSE(harness.session().state().ready());
+    EXPECT_TRUE(isShown(harness.find(QStringLiteral("setupErrorLabel"))));
+    EXPECT_FALSE(harness.session().storage().preferences().text(CsvStorage::kFolderKey));
 }
