@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <limits>
 
 namespace aurelo {
@@ -341,6 +342,18 @@ QByteArray encodeDataFile(const StorageData& data, const char* baseName)
 StorageData decodeDataFiles(const DataFileSource& readFile)
 {
     StorageData data;
+    // The income and expense files are the largest after the net worth file
+    // and need nothing from the others: they are read on their own threads.
+    const auto readInBackground = [&readFile]<typename T>(const char* baseName, T*) {
+        return std::async(std::launch::async, [&readFile, baseName] {
+            ColumnPools own;
+            auto bytes = readFile(baseName);
+            return bytes ? readEntries<T>(std::move(*bytes), own) : QList<T>();
+        });
+    };
+    auto income = readInBackground("income", static_cast<IncomeItem*>(nullptr));
+    auto expense = readInBackground("expense", static_cast<ExpenseItem*>(nullptr));
+
     ColumnPools pools;
     // Settings first: a missing file still gives the defaults.
     readSettings(readFile("settings").value_or(QByteArray()), data);
@@ -348,10 +361,8 @@ StorageData decodeDataFiles(const DataFileSource& readFile)
         data.goals = readGoals(std::move(*bytes));
     if (auto bytes = readFile("networth"))
         data.nwItems = readNetWorth(std::move(*bytes), data.goals, pools);
-    if (auto bytes = readFile("income"))
-        data.incItems = readEntries<IncomeItem>(std::move(*bytes), pools);
-    if (auto bytes = readFile("expense"))
-        data.expItems = readEntries<ExpenseItem>(std::move(*bytes), pools);
+    data.incItems = income.get();
+    data.expItems = expense.get();
     if (auto bytes = readFile("ef"))
         data.efEntries = readEf(std::move(*bytes), pools);
     if (auto bytes = readFile("planned"))
