@@ -1,0 +1,79 @@
+// The goals page: the overall progress of every goal, the active and the
+// completed goals as cards, and the store calls behind the editor and the
+// cards' delete buttons. Goals are shown as resolved for the selected month.
+#pragma once
+
+#include "dashboard_state_client.h"
+#include "models.h"
+
+#include <QHash>
+#include <QVariantList>
+
+namespace aurelo {
+
+struct GoalsTotals {
+    double target = 0;
+    double current = 0; // nothing capped: a goal beyond its target adds all of it
+    // current over target when the target sum is above 0, else 0; not capped.
+    double ratio = 0;
+};
+
+GoalsTotals goalsTotals(const QList<Goal>& goals);
+
+// Reached: current at or above target. Every other goal is active, so a goal
+// whose amounts do not compare (hand-edited data) still shows.
+bool isCompletedGoal(const Goal& goal);
+
+class GoalsPage : public StateClient {
+    Q_OBJECT
+    Q_PROPERTY(QString overallPercentText READ overallPercentText NOTIFY changed FINAL)
+    Q_PROPERTY(QString sumsText READ sumsText NOTIFY changed FINAL)
+    Q_PROPERTY(double overallProgress READ overallProgress NOTIFY changed FINAL)
+    Q_PROPERTY(int goalCount READ goalCount NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasGoals READ hasGoals NOTIFY changed FINAL)
+    // What stands in place of the active cards: no goals at all, none active, or nothing.
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed FINAL)
+    // Cards as goalCardToVariant gives them, in stored order.
+    Q_PROPERTY(QVariantList activeCards READ activeCards NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList completedCards READ completedCards NOTIFY changed FINAL)
+    Q_PROPERTY(QString completedHeading READ completedHeading NOTIFY changed FINAL)
+
+public:
+    using StateClient::StateClient;
+
+    static inline const QString kEmptyText = QStringLiteral("No goals yet. Add your first goal!");
+    static inline const QString kNoActiveText = QStringLiteral("No active goals");
+
+    [[nodiscard]] const GoalsTotals& totals() const { return m_totals; }
+    [[nodiscard]] QString overallPercentText() const;
+    [[nodiscard]] QString sumsText() const;
+    [[nodiscard]] double overallProgress() const;
+    [[nodiscard]] int goalCount() const { return int(m_goals.size()); }
+    [[nodiscard]] bool hasGoals() const { return !m_goals.isEmpty(); }
+    [[nodiscard]] QString emptyText() const;
+    [[nodiscard]] QList<Goal> activeGoals() const;
+    [[nodiscard]] QList<Goal> completedGoals() const;
+    [[nodiscard]] QVariantList activeCards() const { return cardsOf(activeGoals()); }
+    [[nodiscard]] QVariantList completedCards() const { return cardsOf(completedGoals()); }
+    [[nodiscard]] QString completedHeading() const;
+
+    Q_INVOKABLE void deleteGoal(qint64 id);
+    // What the goal editor hands back.
+    Q_INVOKABLE void addGoal(const QVariantMap& goal);
+    Q_INVOKABLE void updateGoal(const QVariantMap& goal);
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void refresh() override;
+
+private:
+    [[nodiscard]] QVariantList cardsOf(const QList<Goal>& goals) const;
+
+    QList<Goal> m_goals;
+    QHash<qint64, int> m_linkCounts;
+    GoalsTotals m_totals;
+};
+
+} // namespace aurelo
