@@ -1,0 +1,172 @@
+#include "ef_page.h"
+
+#include "app_constants.h"
+#include "formatters.h"
+#include "numbers.h"
+
+namespace aurelo {
+namespace {
+
+QVariantMap logRow(const EFEntry& entry)
+{
+    return {
+        {QStringLiteral("id"), entry.id},
+        {QStringLiteral("month"), monthLabel(entry.monthYear)},
+        {QStringLiteral("note"), entry.note.value_or(QString())},
+        {QStringLiteral("balance"), formatAmount(entry.balance)},
+        {QStringLiteral("contribution"),
+         entry.contribution > 0 ? QStringLiteral("+") + formatAmount(entry.contribution) : QString()},
+    };
+}
+
+} // namespace
+
+EfPage::EfPage(QObject* parent) : StateClient(parent)
+{
+    // Opening the page starts the form at the current calendar month.
+    m_form.monthText = kMonths().value(0);
+    refresh();
+}
+
+void EfPage::refresh()
+{
+    const AppState* s = state();
+    const QList<EFEntry> entries = s ? s->efEntries() : QList<EFEntry>();
+    m_figures = efPageFigures(entries, s ? s->expItems() : QList<ExpenseItem>(),
+                              s ? s->efTargetMonths() : emptyStorageData.efTargetMonths, kMonths());
+    m_history = efBalanceHistory(entries);
+    m_logRows.clear();
+    for (const EFEntry& entry : efLogOrder(entries))
+        m_logRows.append(logRow(entry));
+    Q_EMIT changed();
+}
+
+QString EfPage::balanceAmountText() const
+{
+    return formatAmount(m_figures.balance);
+}
+
+QString EfPage::targetCaption() const
+{
+    return QStringLiteral("Target (%1m)").arg(m_figures.targetMonths);
+}
+
+QString EfPage::targetAmountText() const
+{
+    return formatAmount(m_figures.targetAmount);
+}
+
+QString EfPage::targetMonthsText() const
+{
+    return QStringLiteral("%1 months").arg(m_figures.targetMonths);
+}
+
+QString EfPage::monthsCoveredText() const
+{
+    return fixedDecimals(m_figures.monthsCovered, 1);
+}
+
+QString EfPage::statusColor() const
+{
+    return argbName(m_figures.statusColor);
+}
+
+QString EfPage::progressText() const
+{
+    return QString::number(m_figures.progressPercent()) + QLatin1Char('%');
+}
+
+QString EfPage::averageText() const
+{
+    return formatAmount(m_figures.averageExpense);
+}
+
+QString EfPage::needText() const
+{
+    return formatAmount(m_figures.shortfall());
+}
+
+QVariantList EfPage::historySeries() const
+{
+    return m_history ? QVariantList{toVariant(m_history->series)} : QVariantList();
+}
+
+QStringList EfPage::historyLabels() const
+{
+    return m_history ? m_history->labels : QStringList();
+}
+
+QString EfPage::balanceCaption() const
+{
+    return QStringLiteral("Balance (%1)").arg(currencySymbol());
+}
+
+QString EfPage::contributionCaption() const
+{
+    return QStringLiteral("Contribution (%1)").arg(currencySymbol());
+}
+
+void EfPage::setShowForm(bool show)
+{
+    if (m_showForm == show)
+        return;
+    m_showForm = show;
+    Q_EMIT formChanged();
+}
+
+void EfPage::setMonthText(const QString& text)
+{
+    if (m_form.monthText == text)
+        return;
+    m_form.monthText = text;
+    Q_EMIT formChanged();
+}
+
+void EfPage::setBalanceInput(const QString& text)
+{
+    if (m_form.balanceText == text)
+        return;
+    m_form.balanceText = text;
+    Q_EMIT formChanged();
+}
+
+void EfPage::setContributionInput(const QString& text)
+{
+    if (m_form.contributionText == text)
+        return;
+    m_form.contributionText = text;
+    Q_EMIT formChanged();
+}
+
+void EfPage::setNoteText(const QString& text)
+{
+    if (m_form.noteText == text)
+        return;
+    m_form.noteText = text;
+    Q_EMIT formChanged();
+}
+
+void EfPage::setTargetFromSlider(double value)
+{
+    if (AppState* s = state())
+        s->setEfTargetMonths(efTargetFromSlider(value));
+}
+
+bool EfPage::saveEntry()
+{
+    AppState* s = state();
+    if (!s)
+        return false;
+    const auto entry = efEntryFromForm(m_form);
+    if (!entry)
+        return false;
+    s->addEfEntry(*entry);
+    m_showForm = false;
+    m_form.balanceText.clear();
+    m_form.contributionText.clear();
+    m_form.noteText.clear();
+    Q_EMIT formChanged();
+    return true;
+}
+
+} // namespace aurelo

@@ -1,0 +1,141 @@
+#include "emergency_fund.h"
+
+#include "app_constants.h"
+#include "clock.h"
+#include "numbers.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace aurelo {
+namespace {
+
+constexpr int kRecentMonths = 3;
+
+// `part` of `whole` within 0 … 1. A target of nothing is met by any balance
+// that is not negative; a value that is not a number counts as no progress.
+double clampedShare(double part, double whole)
+{
+    if (std::isnan(part) || std::isnan(whole))
+        return 0;
+    if (whole <= 0)
+        return part >= whole ? 1 : 0;
+    const double share = part / whole;
+    return std::isnan(share) ? 0 : std::clamp(share, 0.0, 1.0);
+}
+
+double amountOrZero(const QString& text)
+{
+    return parseDecimal(text).value_or(0);
+}
+
+} // namespace
+
+QList<EFEntry> efLogOrder(const QList<EFEntry>& entries)
+{
+    QList<EFEntry> sorted = entries;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const EFEntry& a, const EFEntry& b) { return a.monthYear > b.monthYear; });
+    return sorted;
+}
+
+QList<double> recentMonthlyTotals(const QList<ExpenseItem>& expItems, const QStringList& months)
+{
+    const QStringList recent = months.mid(0, kRecentMonths);
+    QHash<QString, double> sums;
+    for (const QString& month : recent)
+        sums.insert(month, 0.0);
+    for (const ExpenseItem& item : expItems) {
+        if (const auto it = sums.find(item.monthYear); it != sums.end())
+            *it += item.amount;
+    }
+    QList<double> totals;
+    for (const QString& month : recent)
+        totals.append(sums.value(month));
+    return totals;
+}
+
+int EfPageFigures::progressPercent() const
+{
+    return int(roundHalfAwayFromZero(progress * 100));
+}
+
+EfPageFigures efPageFigures(const QList<EFEntry>& entries, const QList<ExpenseItem>& expItems,
+                            int targetMonths, const QStringList& months)
+{
+    EfPageFigures f;
+    const QList<EFEntry> log = efLogOrder(entries);
+    f.balance = log.isEmpty() ? 0.0 : log.first().balance;
+    f.monthlyTotals = recentMonthlyTotals(expItems, months);
+    double sum = 0;
+    int counted = 0;
+    for (const double total : f.monthlyTotals) {
+        if (total > 0) {
+            sum += total;
+            ++counted;
+        }
+    }
+    f.averageExpense = counted > 0 ? sum / counted : kFallbackAverageExpense;
+    f.monthsCovered = f.balance / f.averageExpense;
+    f.targetMonths = targetMonths;
+    f.targetAmount = f.averageExpense * targetMonths;
+    f.progress = clampedShare(f.balance, f.targetAmount);
+    f.ringFraction = clampedShare(f.monthsCovered, targetMonths);
+    if (f.monthsCovered >= targetMonths)
+        f.statusColor = kGreen;
+    else if (f.monthsCovered >= kEfNearlyThere * targetMonths)
+        f.statusColor = kOrange;
+    else
+        f.statusColor = kRed;
+    return f;
+}
+
+int efSliderValue(int targetMonths)
+{
+    return std::clamp(targetMonths, kEfSliderMin, kEfSliderMax);
+}
+
+int efTargetFromSlider(double value)
+{
+    if (std::isnan(value))
+        return kEfSliderMin;
+    return int(std::clamp(roundHalfAwayFromZero(value), double(kEfSliderMin), double(kEfSliderMax)));
+}
+
+std::optional<EfHistory> efBalanceHistory(const QList<EFEntry>& entries)
+{
+    QList<EFEntry> ascending = entries;
+    std::stable_sort(ascending.begin(), ascending.end(),
+                     [](const EFEntry& a, const EFEntry& b) { return a.monthYear < b.monthYear; });
+    EfHistory history;
+    history.series.name = QStringLiteral("Balance");
+    history.series.color = kEfHistoryColor;
+    for (const EFEntry& entry : ascending.mid(0, kEfHistoryEntries)) {
+        // A later entry of a month already drawn replaces its value in place;
+        // the month stays one point on the axis.
+        if (!history.series.values.contains(entry.monthYear))
+            history.labels.append(entry.monthYear);
+        history.series.values.insert(entry.monthYear, entry.balance);
+    }
+    if (history.labels.size() < 2)
+        return std::nullopt;
+    return history;
+}
+
+std::optional<EFEntry> efEntryFromForm(const EfEntryForm& form)
+{
+    if (form.balanceText.trimmed().isEmpty())
+        return std::nullopt;
+    EFEntry entry;
+    entry.id = clock::nextId();
+    entry.monthYear = form.monthText;
+    entry.balance = amountOrZero(form.balanceText);
+    entry.contribution = amountOrZero(form.contributionText);
+    if (!form.noteText.isEmpty())
+        entry.note = form.noteText;
+    return entry;
+}
+
+} // namespace aurelo

@@ -1,0 +1,80 @@
+// The emergency fund ledger's figures: the log in display order, the latest
+// balance measured in months of recent expenses, the balance history points,
+// and the log entry built from the page's form.
+#pragma once
+
+#include "chart_data.h"
+#include "models.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+namespace aurelo {
+
+// Used when none of the last three calendar months has any expense, so the
+// page still shows a target instead of dividing by nothing.
+inline constexpr double kFallbackAverageExpense = 50000;
+// Covering this share of the target months turns the status from red to orange.
+inline constexpr double kEfNearlyThere = 0.6;
+inline constexpr int kEfSliderMin = 3;
+inline constexpr int kEfSliderMax = 12;
+// The balance history shows the earliest entries only, at most this many.
+inline constexpr int kEfHistoryEntries = 6;
+inline constexpr Argb kEfHistoryColor = 0xFF039BE5;
+
+// Newest month first, by plain text comparison; entries of one month keep their stored order.
+QList<EFEntry> efLogOrder(const QList<EFEntry>& entries);
+
+// The expense totals of the first three selectable months (today's calendar
+// month and the two before it), in that order.
+QList<double> recentMonthlyTotals(const QList<ExpenseItem>& expItems, const QStringList& months);
+
+struct EfPageFigures {
+    double balance = 0; // of the newest log entry
+    QList<double> monthlyTotals;
+    double averageExpense = kFallbackAverageExpense;
+    double monthsCovered = 0;
+    int targetMonths = 0; // as stored, even outside the slider's range
+    double targetAmount = 0;
+    double progress = 0;     // 0 … 1
+    double ringFraction = 0; // 0 … 1
+    Argb statusColor = 0;
+
+    [[nodiscard]] int progressPercent() const;
+    // What is still missing to the target amount; the page mentions it only while above 0.
+    [[nodiscard]] double shortfall() const { return targetAmount - balance; }
+    [[nodiscard]] bool needsMore() const { return balance < targetAmount; }
+};
+
+EfPageFigures efPageFigures(const QList<EFEntry>& entries, const QList<ExpenseItem>& expItems,
+                            int targetMonths, const QStringList& months);
+
+// The slider's position for a stored target: hand-edited files may hold any whole number.
+int efSliderValue(int targetMonths);
+// The target a slider position stores: the nearest whole month within the slider's range.
+int efTargetFromSlider(double value);
+
+struct EfHistory {
+    QStringList labels; // months, oldest first, each once
+    LineSeriesData series;
+};
+
+// The "Balance" line through the earliest log entries; nothing when fewer than
+// two months remain to draw.
+std::optional<EfHistory> efBalanceHistory(const QList<EFEntry>& entries);
+
+// The texts of the add-entry form as the user typed them.
+struct EfEntryForm {
+    QString monthText;
+    QString balanceText;
+    QString contributionText;
+    QString noteText;
+};
+
+// The log entry the form saves, with a fresh id; nothing while the balance is empty.
+// Amounts that do not read as numbers are stored as 0; the month is kept as typed.
+std::optional<EFEntry> efEntryFromForm(const EfEntryForm& form);
+
+} // namespace aurelo

@@ -1,0 +1,129 @@
+#include "dashboard_fixtures.h"
+#include "ef_page.h"
+
+#include <QSignalSpy>
+
+using namespace aurelo;
+using namespace aurelo::testing;
+
+namespace {
+
+class EfPageTest : public DashboardTest {
+protected:
+    void SetUp() override
+    {
+        DashboardTest::SetUp();
+        page = std::make_unique<EfPage>();
+        page->setState(&state);
+    }
+
+    std::unique_ptr<EfPage> page;
+};
+
+} // namespace
+
+TEST_F(EfPageTest, EmptyLedgerShowsTheWholeTargetAsMissing)
+{
+    EXPECT_EQ(page->balanceAmountText(), QStringLiteral("₹0"));
+    EXPECT_EQ(page->monthsCoveredText(), QStringLiteral("0.0"));
+    EXPECT_EQ(page->statusColor(), argbName(kRed));
+    EXPECT_EQ(page->targetCaption(), QStringLiteral("Target (6m)"));
+    EXPECT_EQ(page->targetMonthsText(), QStringLiteral("6 months"));
+    EXPECT_EQ(page->targetAmountText(), formatAmount(300000));
+    EXPECT_EQ(page->progressText(), QStringLiteral("0%"));
+    EXPECT_EQ(page->averageText(), formatAmount(50000));
+    EXPECT_TRUE(page->showsNeed());
+    EXPECT_EQ(page->needText(), formatAmount(300000));
+    EXPECT_FALSE(page->hasHistory());
+    EXPECT_TRUE(page->logRows().isEmpty());
+}
+
+TEST_F(EfPageTest, FiguresAndRowsFollowTheStore)
+{
+    state.addExpItem(expense(QStringLiteral("Rent"), 1000));
+    state.addEfEntry({1, QStringLiteral("2026-03"), 4000, 500, QStringLiteral("Top-up")});
+    state.addEfEntry({2, QStringLiteral("2026-04"), 6500, 0, std::nullopt});
+    EXPECT_EQ(page->monthsCoveredText(), QStringLiteral("6.5"));
+    EXPECT_EQ(page->statusColor(), argbName(kGreen));
+    EXPECT_EQ(page->progressText(), QStringLiteral("100%"));
+    EXPECT_FALSE(page->showsNeed());
+    EXPECT_TRUE(page->hasHistory());
+    EXPECT_EQ(page->historyLabels(), (QStringList{QStringLiteral("2026-03"), QStringLiteral("2026-04")}));
+
+    const QVariantList rows = page->logRows();
+    ASSERT_EQ(rows.size(), 2);
+    const QVariantMap newest = rows[0].toMap();
+    EXPECT_EQ(newest[QStringLiteral("month")].toString(), QStringLiteral("April 2026"));
+    EXPECT_EQ(newest[QStringLiteral("note")].toString(), QString());
+    EXPECT_EQ(newest[QStringLiteral("contribution")].toString(), QString());
+    const QVariantMap older = rows[1].toMap();
+    EXPECT_EQ(older[QStringLiteral("note")].toString(), QStringLiteral("Top-up"));
+    EXPECT_EQ(older[QStringLiteral("balance")].toString(), formatAmount(4000));
+    EXPECT_EQ(older[QStringLiteral("contribution")].toString(), QStringLiteral("+") + formatAmount(500));
+
+    // The status colour moves with the target the slider stores.
+    page->setTargetFromSlider(12);
+    EXPECT_EQ(state.efTargetMonths(), 12);
+    EXPECT_EQ(page->statusColor(), argbName(kRed));
+    EXPECT_EQ(page->needText(), formatAmount(5500));
+}
+
+TEST_F(EfPageTest, SliderShowsAHandEditedTargetClampedAndStoresItsOwnSteps)
+{
+    state.setEfTargetMonths(20);
+    EXPECT_EQ(page->sliderValue(), 12);
+    EXPECT_EQ(page->targetCaption(), QStringLiteral("Target (20m)"));
+    EXPECT_EQ(page->targetMonthsText(), QStringLiteral("20 months"));
+    EXPECT_EQ(page->targetAmountText(), formatAmount(20 * 50000.0));
+
+    state.setEfTargetMonths(0);
+    EXPECT_EQ(page->sliderValue(), 3);
+    EXPECT_EQ(page->targetAmountText(), formatAmount(0));
+
+    for (const double step : {3.0, 4.0, 11.0})
+        page->setTargetFromSlider(step);
+    EXPECT_EQ(state.efTargetMonths(), 11);
+    EXPECT_EQ(page->sliderValue(), 11);
+}
+
+TEST_F(EfPageTest, AmountCaptionsCarryTheChosenCurrency)
+{
+    EXPECT_EQ(page->balanceCaption(), QStringLiteral("Balance (₹)"));
+    EXPECT_EQ(page->contributionCaption(), QStringLiteral("Contribution (₹)"));
+    state.setTweaks(state.tweaks().copyWith(std::nullopt, QStringLiteral("USD")));
+    EXPECT_EQ(page->balanceCaption(), QStringLiteral("Balance ($)"));
+    EXPECT_EQ(page->contributionCaption(), QStringLiteral("Contribution ($)"));
+}
+
+TEST_F(EfPageTest, FormStartsAtTheCurrentMonthAndSavesOneEntry)
+{
+    EXPECT_FALSE(page->showForm());
+    EXPECT_EQ(page->monthText(), QStringLiteral("2026-04"));
+    page->toggleForm();
+    EXPECT_TRUE(page->showForm());
+
+    // A note alone changes nothing and keeps the form open.
+    page->setNoteText(QStringLiteral("Bonus"));
+    EXPECT_FALSE(page->saveEntry());
+    EXPECT_TRUE(state.efEntries().isEmpty());
+    EXPECT_TRUE(page->showForm());
+
+    page->setMonthText(QStringLiteral("2026-03"));
+    page->setBalanceInput(QStringLiteral("12000"));
+    page->setContributionInput(QStringLiteral("abc"));
+    QSignalSpy formSpy(page.get(), &EfPage::formChanged);
+    EXPECT_TRUE(page->saveEntry());
+    ASSERT_EQ(state.efEntries().size(), 1);
+    const EFEntry& stored = state.efEntries().first();
+    EXPECT_EQ(stored.monthYear, QStringLiteral("2026-03"));
+    EXPECT_EQ(stored.balance, 12000);
+    EXPECT_EQ(stored.contribution, 0);
+    EXPECT_EQ(stored.note, QStringLiteral("Bonus"));
+
+    EXPECT_FALSE(page->showForm());
+    EXPECT_EQ(page->balanceInput(), QString());
+    EXPECT_EQ(page->contributionInput(), QString());
+    EXPECT_EQ(page->noteText(), QString());
+    EXPECT_EQ(page->monthText(), QStringLiteral("2026-03"));
+    EXPECT_GE(formSpy.count(), 1);
+}
