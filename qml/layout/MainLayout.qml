@@ -3,7 +3,9 @@ import QtQuick.Controls
 import Aurelo
 
 // The main window content: sidebar and top bar from 900 pixels of the shell's
-// own width on, an app bar with a navigation drawer below that.
+// own width on, an app bar with a navigation drawer below that. The entry
+// form opens over the whole window from the quick-add button, from Ctrl+N on
+// a list page and from any page that asks the shell for it.
 Item {
     id: layout
 
@@ -11,6 +13,25 @@ Item {
     readonly property color accent: AppState.accentColor
 
     signal quickAddRequested(string pageKey)
+
+    // Opens the form for `kind`; an empty `existing` adds a new entry, a record edits it.
+    function openEntryForm(kind: string, existing: var) {
+        const isEdit = existing !== undefined && existing !== null && Object.keys(existing).length > 0;
+        entryFormPopup.request = {
+            "kind": kind,
+            "existing": isEdit ? existing : {},
+            "isEdit": isEdit,
+            "categories": quickAddRules.categoriesFor(kind),
+            "goals": quickAddRules.goalsFor(kind)
+        };
+        entryFormPopup.open();
+    }
+
+    QuickAdd {
+        id: quickAddRules
+
+        state: AppState
+    }
 
     DesktopTopBar {
         id: desktopBar
@@ -72,7 +93,93 @@ Item {
         anchors.margins: 20
         windowWidth: Window.width
         accent: layout.accent
-        onTriggered: pageKey => layout.quickAddRequested(pageKey)
+        onTriggered: pageKey => {
+            layout.quickAddRequested(pageKey);
+            layout.openEntryForm(pageKey, {});
+        }
+    }
+
+    Shortcut {
+        sequences: [StandardKey.New]
+        enabled: quickAddRules.visible && !entryFormPopup.visible
+        onActivated: quickAdd.triggered(AppState.page)
+    }
+
+    Connections {
+        function onEntryFormRequested(kind: string, existing: var) {
+            layout.openEntryForm(kind, existing);
+        }
+
+        target: Shell
+    }
+
+    Popup {
+        id: entryFormPopup
+
+        // What the open form was asked for: kind, existing, isEdit, categories, goals.
+        property var request: null
+
+        objectName: "entryFormPopup"
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        modal: true
+        focus: true
+        padding: 0
+        closePolicy: Popup.CloseOnEscape
+        background: Rectangle {
+            color: Theme.background
+        }
+        Overlay.modal: Rectangle {
+            color: Theme.withAlpha("#263238", 60)
+        }
+
+        enter: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: 160
+            }
+            NumberAnimation {
+                property: "y"
+                from: 24
+                to: 0
+                duration: 200
+                easing.type: Easing.OutCubic
+            }
+        }
+
+        exit: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 1
+                to: 0
+                duration: 120
+            }
+        }
+
+        contentItem: Loader {
+            // A fresh form for every opening; the request stays until the next one.
+            active: entryFormPopup.visible && entryFormPopup.request !== null
+            focus: true
+
+            sourceComponent: AddTransactionScreen {
+                objectName: "addTransactionScreen"
+                focus: true
+                kind: entryFormPopup.request.kind
+                existing: entryFormPopup.request.existing
+                categories: entryFormPopup.request.categories
+                goals: entryFormPopup.request.goals
+                onCancelled: entryFormPopup.close()
+                onSaved: record => {
+                    quickAddRules.saveEntry(entryFormPopup.request.kind, record, entryFormPopup.request.isEdit);
+                    entryFormPopup.close();
+                }
+            }
+        }
     }
 
     Drawer {

@@ -1,6 +1,140 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Aurelo
 
+// The list page of one kind of entries for the selected month: copy-month
+// button and month picker, a total per type, the filter boxes, the count line
+// and the entry cards. Everything above the cards scrolls with them, so a
+// narrow window keeps most of its height for the list.
 Item {
+    id: screen
+
     property string pageType
+    readonly property real margin: width < 600 ? 16 : 24
+    readonly property real contentWidth: Math.min(width - 2 * margin, 960)
+    readonly property real contentX: (width - contentWidth) / 2
+
+    // Lines the card's top edge up with the top of the list, as far as the
+    // list can scroll, once the unfolding card has been laid out.
+    function scrollIntoView(cardItem) {
+        Qt.callLater(() => {
+                if (!cardItem || !cardItem.parent)
+                    return;
+                const top = cardItem.y;
+                if (top + cardItem.height < list.contentY || top > list.contentY + list.height)
+                    return;
+                const growth = Math.max(0, cardItem.fullHeight - cardItem.cardHeight);
+                const bottom = list.originY + list.contentHeight + growth - list.height;
+                scrollAnimation.to = Math.max(list.originY, Math.min(top, bottom));
+                scrollAnimation.restart();
+            });
+    }
+
+    TransactionPage {
+        id: page
+
+        objectName: "transactionPage"
+        state: AppState
+        pageKey: screen.pageType
+    }
+
+    ListView {
+        id: list
+
+        objectName: "entryList"
+        anchors.fill: parent
+        model: page.cardModel
+        spacing: 10
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        cacheBuffer: 400
+        ScrollBar.vertical: ScrollBar {
+        }
+
+        NumberAnimation {
+            id: scrollAnimation
+
+            target: list
+            property: "contentY"
+            duration: 150
+            easing.type: Easing.OutCubic
+        }
+
+        header: TransactionHeader {
+            x: screen.contentX
+            width: screen.contentWidth
+            page: page
+        }
+
+        delegate: Item {
+            id: slot
+
+            required property var entryId
+            required property var record
+            required property string description
+            required property string category
+            required property string entryType
+            required property string amountText
+            required property string typeColor
+            required property string borderColor
+            required property bool showEf
+            required property bool showGoal
+            required property string goalName
+            readonly property var cardState: page.cardStates[String(entryId)]
+            readonly property real fullHeight: card.fullHeight
+            readonly property real cardHeight: card.height
+
+            width: list.width
+            height: card.height
+
+            TransactionCard {
+                id: card
+
+                objectName: "entryCard_" + slot.entryId
+                x: screen.contentX
+                width: screen.contentWidth
+                height: implicitHeight
+                description: slot.description
+                category: slot.category
+                entryType: slot.entryType
+                amountText: slot.amountText
+                typeColor: slot.typeColor
+                borderColor: slot.borderColor
+                showEf: slot.showEf
+                showGoal: slot.showGoal
+                goalName: slot.goalName
+                expanded: slot.cardState ? slot.cardState.expanded : false
+                confirming: slot.cardState ? slot.cardState.confirming : false
+                onTapped: {
+                    page.tapCard(slot.entryId);
+                    if (page.isExpanded(slot.entryId))
+                        screen.scrollIntoView(slot);
+                }
+                onEditRequested: Shell.openEntryForm(page.formKind, slot.record)
+                onDeleteAsked: {
+                    page.askDelete(slot.entryId);
+                    screen.scrollIntoView(slot);
+                }
+                onDeleteCancelled: page.cancelDelete(slot.entryId)
+                onDeleteConfirmed: page.confirmDelete(slot.entryId)
+            }
+        }
+
+        footer: Item {
+            width: list.width
+            // Room under the last card for the floating add button.
+            height: (page.hasEntries ? 0 : empty.implicitHeight) + 96
+
+            EmptyState {
+                id: empty
+
+                objectName: "entriesEmptyState"
+                x: screen.contentX
+                width: screen.contentWidth
+                visible: !page.hasEntries
+                message: page.emptyMessage
+            }
+        }
+    }
 }

@@ -3,6 +3,8 @@
 #include "app_state.h"
 #include "formatters.h"
 
+#include <QSet>
+
 namespace aurelo {
 
 using namespace entrykeys;
@@ -36,6 +38,131 @@ QVariantMap entryCardView(const EntryRecord& record, Argb color)
             {QStringLiteral("showEf"), entryFlag(record, kIsEmergencyFund)},
             {QStringLiteral("showGoal"), goalName.has_value()},
             {QStringLiteral("goalName"), goalName.value_or(QString())}};
+}
+
+namespace {
+
+const QString kCardId = QStringLiteral("id");
+
+const QList<QPair<int, QByteArray>>& cardRoles()
+{
+    static const QList<QPair<int, QByteArray>> roles{
+        {EntryCardModel::IdRole, "entryId"},
+        {EntryCardModel::RecordRole, "record"},
+        {EntryCardModel::DescriptionRole, "description"},
+        {EntryCardModel::CategoryRole, "category"},
+        {EntryCardModel::TypeRole, "entryType"},
+        {EntryCardModel::AmountTextRole, "amountText"},
+        {EntryCardModel::ColorRole, "typeColor"},
+        {EntryCardModel::BorderColorRole, "borderColor"},
+        {EntryCardModel::ShowEfRole, "showEf"},
+        {EntryCardModel::ShowGoalRole, "showGoal"},
+        {EntryCardModel::GoalNameRole, "goalName"},
+    };
+    return roles;
+}
+
+QString cardKey(int role)
+{
+    switch (role) {
+    case EntryCardModel::IdRole:
+        return kCardId;
+    case EntryCardModel::RecordRole:
+        return QStringLiteral("record");
+    case EntryCardModel::DescriptionRole:
+        return QStringLiteral("description");
+    case EntryCardModel::CategoryRole:
+        return QStringLiteral("category");
+    case EntryCardModel::TypeRole:
+        return QStringLiteral("type");
+    case EntryCardModel::AmountTextRole:
+        return QStringLiteral("amountText");
+    case EntryCardModel::ColorRole:
+        return QStringLiteral("color");
+    case EntryCardModel::BorderColorRole:
+        return QStringLiteral("borderColor");
+    case EntryCardModel::ShowEfRole:
+        return QStringLiteral("showEf");
+    case EntryCardModel::ShowGoalRole:
+        return QStringLiteral("showGoal");
+    case EntryCardModel::GoalNameRole:
+        return QStringLiteral("goalName");
+    default:
+        return {};
+    }
+}
+
+qint64 cardId(const QVariant& card)
+{
+    return card.toMap().value(kCardId).toLongLong();
+}
+
+} // namespace
+
+int EntryCardModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_cards.size());
+}
+
+QVariant EntryCardModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const QString key = cardKey(role);
+    return key.isEmpty() ? QVariant() : m_cards.at(index.row()).toMap().value(key);
+}
+
+QHash<int, QByteArray> EntryCardModel::roleNames() const
+{
+    QHash<int, QByteArray> names;
+    for (const auto& [role, name] : cardRoles())
+        names.insert(role, name);
+    return names;
+}
+
+void EntryCardModel::setCards(const QVariantList& cards)
+{
+    QSet<qint64> newIds;
+    for (const QVariant& card : cards)
+        newIds.insert(cardId(card));
+    if (newIds.size() != cards.size()) {
+        // Ids that repeat cannot be matched row by row.
+        beginResetModel();
+        m_cards = cards;
+        endResetModel();
+        return;
+    }
+
+    for (qsizetype row = m_cards.size() - 1; row >= 0; --row) {
+        if (!newIds.contains(cardId(m_cards.at(row)))) {
+            beginRemoveRows({}, int(row), int(row));
+            m_cards.removeAt(row);
+            endRemoveRows();
+        }
+    }
+
+    QSet<qint64> oldIds;
+    for (const QVariant& card : std::as_const(m_cards))
+        oldIds.insert(cardId(card));
+    for (qsizetype row = 0; row < cards.size(); ++row) {
+        const qint64 id = cardId(cards.at(row));
+        if (row < m_cards.size() && cardId(m_cards.at(row)) == id) {
+            if (m_cards.at(row) != cards.at(row)) {
+                m_cards[row] = cards.at(row);
+                Q_EMIT dataChanged(index(int(row)), index(int(row)));
+            }
+        } else if (!oldIds.contains(id)) {
+            beginInsertRows({}, int(row), int(row));
+            m_cards.insert(row, cards.at(row));
+            endInsertRows();
+        } else {
+            // The kept entries changed their order: start the list afresh.
+            beginResetModel();
+            m_cards = cards;
+            endResetModel();
+            return;
+        }
+    }
 }
 
 } // namespace aurelo

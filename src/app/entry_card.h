@@ -4,6 +4,8 @@
 
 #include "entry_record.h"
 
+#include <QAbstractListModel>
+
 namespace aurelo {
 
 struct EntryCardState {
@@ -25,5 +27,42 @@ EntryCardState entryCardDeleteCancelled(EntryCardState state);
 // (the type colour, and at a quarter opacity while unfolded), "showEf",
 // "showGoal" and "goalName".
 QVariantMap entryCardView(const EntryRecord& record, Argb color);
+
+// The shown cards as a list model that changes row by row: an added, removed
+// or edited entry inserts, removes or updates its own row, so the other
+// delegates and the list's scroll position stay where they are.
+class EntryCardModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    // One role per key of entryCardView, named so that they do not shadow
+    // the properties of a delegate ("entryId", "entryType", "typeColor", ...).
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        RecordRole,
+        DescriptionRole,
+        CategoryRole,
+        TypeRole,
+        AmountTextRole,
+        ColorRole,
+        BorderColorRole,
+        ShowEfRole,
+        ShowGoalRole,
+        GoalNameRole,
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    // Takes the new cards (entryCardView maps), matched to the rows by "id".
+    void setCards(const QVariantList& cards);
+    [[nodiscard]] const QVariantList& cards() const { return m_cards; }
+
+private:
+    QVariantList m_cards;
+};
 
 } // namespace aurelo

@@ -22,6 +22,42 @@ void saveQuickAddItem(AppState& state, const QString& pageKey, const EntryRecord
     }
 }
 
+void saveEditedItem(AppState& state, const QString& pageKey, const EntryRecord& record)
+{
+    const auto pageType = entryPageTypeOf(pageKey);
+    if (!pageType)
+        return;
+    switch (*pageType) {
+    case PageType::networth:
+        state.updateNwItem(netWorthItemOf(record));
+        break;
+    case PageType::income:
+        state.updateIncItem(incomeItemOf(record));
+        break;
+    case PageType::expense:
+        state.updateExpItem(expenseItemOf(record));
+        break;
+    }
+}
+
+QStringList entryFormCategories(const AppState& state, PageType pageType)
+{
+    switch (pageType) {
+    case PageType::networth:
+        return state.nwCategories();
+    case PageType::income:
+        return state.incCategories();
+    case PageType::expense:
+        return state.expCategories();
+    }
+    return {};
+}
+
+QVariantList entryFormGoals(const AppState& state, PageType pageType)
+{
+    return pageType == PageType::networth ? entryGoalChoices(state.goals()) : QVariantList();
+}
+
 void QuickAdd::setState(AppState* state)
 {
     if (m_state == state)
@@ -52,25 +88,34 @@ QString QuickAdd::label() const
 
 QStringList QuickAdd::categories() const
 {
-    const auto pageType = entryPageTypeOf(pageKey());
-    if (!pageType)
-        return {};
-    switch (*pageType) {
-    case PageType::networth:
-        return m_state->nwCategories();
-    case PageType::income:
-        return m_state->incCategories();
-    case PageType::expense:
-        return m_state->expCategories();
-    }
-    return {};
+    return categoriesFor(pageKey());
 }
 
 QVariantList QuickAdd::goals() const
 {
-    if (entryPageTypeOf(pageKey()) != PageType::networth)
-        return {};
-    return entryGoalChoices(m_state->goals());
+    return goalsFor(pageKey());
+}
+
+QStringList QuickAdd::categoriesFor(const QString& kind) const
+{
+    const auto pageType = entryPageTypeOf(kind);
+    return m_state && pageType ? entryFormCategories(*m_state, *pageType) : QStringList();
+}
+
+QVariantList QuickAdd::goalsFor(const QString& kind) const
+{
+    const auto pageType = entryPageTypeOf(kind);
+    return m_state && pageType ? entryFormGoals(*m_state, *pageType) : QVariantList();
+}
+
+void QuickAdd::saveEntry(const QString& kind, const QVariantMap& record, bool isEdit)
+{
+    if (!m_state)
+        return;
+    if (isEdit)
+        saveEditedItem(*m_state, kind, record);
+    else
+        saveQuickAddItem(*m_state, kind, record);
 }
 
 void QuickAdd::saveItem(const QString& pageKey, const QVariantMap& record)

@@ -14,6 +14,14 @@ namespace aurelo {
 // Adds the entry form's result as a new entry of the page's kind; any page
 // key other than "networth", "income" and "expense" stores nothing.
 void saveQuickAddItem(AppState& state, const QString& pageKey, const EntryRecord& record);
+// Replaces the stored entry that has the record's id with the entry form's
+// result, keeping its place; any other page key stores nothing.
+void saveEditedItem(AppState& state, const QString& pageKey, const EntryRecord& record);
+
+// What the entry form offers for a kind: the kind's categories, and the stored
+// goals (not their resolved progress) for net worth, none for the other kinds.
+QStringList entryFormCategories(const AppState& state, PageType pageType);
+QVariantList entryFormGoals(const AppState& state, PageType pageType);
 
 class QuickAdd : public QObject {
     Q_OBJECT
@@ -43,6 +51,13 @@ public:
 
     // `pageKey` is the key kept when the form was opened.
     Q_INVOKABLE void saveItem(const QString& pageKey, const QVariantMap& record);
+
+    // The entry form opened for any kind, also off the list pages (the
+    // dashboard's add buttons, a card's Edit): its inputs, and storing its
+    // result as a new entry or in place of the edited one.
+    Q_INVOKABLE QStringList categoriesFor(const QString& kind) const;
+    Q_INVOKABLE QVariantList goalsFor(const QString& kind) const;
+    Q_INVOKABLE void saveEntry(const QString& kind, const QVariantMap& record, bool isEdit);
 
 Q_SIGNALS:
     void stateChanged();

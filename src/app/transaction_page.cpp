@@ -4,6 +4,7 @@
 #include "filter_bar.h"
 #include "formatters.h"
 #include "numbers.h"
+#include "quick_add.h"
 
 #include <QSet>
 
@@ -116,24 +117,12 @@ QString TransactionPage::accentColor() const
 
 QStringList TransactionPage::formCategories() const
 {
-    if (!m_state)
-        return {};
-    switch (m_pageType) {
-    case PageType::networth:
-        return m_state->nwCategories();
-    case PageType::income:
-        return m_state->incCategories();
-    case PageType::expense:
-        return m_state->expCategories();
-    }
-    return {};
+    return m_state && m_hasPageType ? entryFormCategories(*m_state, m_pageType) : QStringList();
 }
 
 QVariantList TransactionPage::formGoals() const
 {
-    if (!m_state || m_pageType != PageType::networth)
-        return {};
-    return entryGoalChoices(m_state->goals());
+    return m_state && m_hasPageType ? entryFormGoals(*m_state, m_pageType) : QVariantList();
 }
 
 QList<EntryRecord> TransactionPage::allRecords() const
@@ -237,6 +226,7 @@ void TransactionPage::rebuild()
         }
     }
     m_view = view;
+    m_cardModel.setCards(entries());
 
     // A card that left the list starts folded when it comes back.
     QSet<qint64> shownIds;
@@ -384,19 +374,8 @@ void TransactionPage::clearTags()
 
 void TransactionPage::saveItem(const QVariantMap& result)
 {
-    if (!m_state || !m_hasPageType)
-        return;
-    switch (m_pageType) {
-    case PageType::networth:
-        m_state->updateNwItem(netWorthItemOf(result));
-        break;
-    case PageType::income:
-        m_state->updateIncItem(incomeItemOf(result));
-        break;
-    case PageType::expense:
-        m_state->updateExpItem(expenseItemOf(result));
-        break;
-    }
+    if (m_state && m_hasPageType)
+        saveEditedItem(*m_state, pageKey(), result);
 }
 
 void TransactionPage::deleteItem(qint64 id)

@@ -50,6 +50,8 @@ class TransactionPage : public QObject {
 
     // The shown cards, see entryCardView.
     Q_PROPERTY(QVariantList entries READ entries NOTIFY changed FINAL)
+    // The same cards as a model for a list view; it changes row by row.
+    Q_PROPERTY(QAbstractItemModel* cardModel READ cardModel CONSTANT FINAL)
     Q_PROPERTY(bool hasEntries READ hasEntries NOTIFY changed FINAL)
     Q_PROPERTY(int count READ count NOTIFY changed FINAL)
     Q_PROPERTY(double total READ total NOTIFY changed FINAL)
@@ -102,6 +104,7 @@ public:
     [[nodiscard]] bool showTagClear() const { return m_efOnly || !m_selGoalIds.isEmpty(); }
 
     [[nodiscard]] QVariantList entries() const;
+    [[nodiscard]] EntryCardModel* cardModel() { return &m_cardModel; }
     [[nodiscard]] bool hasEntries() const { return !m_view.shown.isEmpty(); }
     [[nodiscard]] int count() const { return int(m_view.shown.size()); }
     [[nodiscard]] double total() const { return m_view.total; }
@@ -164,6 +167,7 @@ private:
     bool m_efOnly = false;
     View m_view;
     QHash<qint64, EntryCardState> m_cards;
+    EntryCardModel m_cardModel;
 };
 
 } // namespace aurelo

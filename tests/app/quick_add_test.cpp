@@ -105,6 +105,38 @@ TEST_F(QuickAddTest, AnUntickedNetWorthFormIsStoredWithoutFundFlagOrLink)
     EXPECT_EQ(storage.saves, 1);
 }
 
+// The form opened off the list pages (the dashboard, a card's Edit) names its kind.
+TEST_F(QuickAddTest, FormOfAnyKindAddsANewEntryOrReplacesTheEditedOne)
+{
+    StorageData data;
+    data.goals = {goalNamed(1, QStringLiteral("House"))};
+    data.nwItems = {nwEntry(1, QStringLiteral("Asset"), QStringLiteral("Bank"), 10)};
+    data.incItems = {incEntry(2, QStringLiteral("Active Income"), QStringLiteral("Salary"), 10),
+                     incEntry(3, QStringLiteral("Passive Income"), QStringLiteral("Rent"), 10)};
+    load(data);
+    state.setPage(QStringLiteral("dashboard"));
+    QuickAdd quickAdd;
+    quickAdd.setState(&state);
+    EXPECT_EQ(quickAdd.categoriesFor(QStringLiteral("income")),
+              (QStringList{QStringLiteral("Rent"), QStringLiteral("Salary")}));
+    EXPECT_EQ(quickAdd.goalsFor(QStringLiteral("networth")).size(), 1);
+    EXPECT_TRUE(quickAdd.goalsFor(QStringLiteral("income")).isEmpty());
+    EXPECT_TRUE(quickAdd.categoriesFor(QStringLiteral("goals")).isEmpty());
+
+    EntryRecord record = formResult(QStringLiteral("Active Income"), false, QVariant());
+    quickAdd.saveEntry(QStringLiteral("income"), record, false);
+    ASSERT_EQ(state.incItems().size(), 3);
+    EXPECT_EQ(state.incItems()[2].id, 77);
+
+    record.insert(QStringLiteral("id"), 2.0); // ids come back from QML as numbers
+    record.insert(QStringLiteral("description"), QStringLiteral("Raise"));
+    quickAdd.saveEntry(QStringLiteral("income"), record, true);
+    ASSERT_EQ(state.incItems().size(), 3);
+    EXPECT_EQ(state.incItems()[0].id, 2);
+    EXPECT_EQ(state.incItems()[0].description, QStringLiteral("Raise"));
+    EXPECT_EQ(storage.saves, 2);
+}
+
 TEST_F(MonthPickerTest, ArrowsReactOnlyWhileAMonthLiesThatWay)
 {
     load({});

@@ -1,6 +1,8 @@
 #include "entry_test_support.h"
 #include "transaction_page.h"
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QVariantMap>
 
 using namespace aurelo;
@@ -235,6 +237,54 @@ TEST_F(TransactionPageTest, CardStateBelongsToTheEntryAndResetsWhenItLeavesTheLi
     page.toggleType(kLiability);
     EXPECT_FALSE(page.isExpanded(12)) << "a card filtered out and back starts folded";
     EXPECT_TRUE(page.cardStatesView().isEmpty());
+}
+
+// The list view keeps a delegate per row: an edit, add or delete must touch
+// only its own row, or every card would be rebuilt and the list scrolled back.
+TEST_F(TransactionPageTest, CardModelChangesOnlyTheRowsOfChangedEntries)
+{
+    loadNetWorth();
+    TransactionPage page(&state, PageType::networth);
+    QAbstractItemModel* model = page.cardModel();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    const auto ids = [model] {
+        QList<qint64> list;
+        for (int row = 0; row < model->rowCount(); ++row)
+            list.append(model->index(row, 0).data(EntryCardModel::IdRole).toLongLong());
+        return list;
+    };
+    ASSERT_EQ(ids(), QList<qint64>({10, 11, 12}));
+    EXPECT_EQ(model->index(1, 0).data(EntryCardModel::AmountTextRole), formatAmount(1000));
+    EXPECT_TRUE(model->roleNames().values().contains("entryType"));
+
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+
+    page.confirmDelete(11);
+    EXPECT_EQ(ids(), QList<qint64>({10, 12}));
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 1);
+
+    EntryRecord edited = page.shownRecords().at(1);
+    edited.insert(QStringLiteral("amount"), 99.0);
+    page.saveItem(edited);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 1);
+    EXPECT_EQ(model->index(1, 0).data(EntryCardModel::AmountTextRole), formatAmount(99));
+
+    state.addNwItem(nwEntry(20, kAsset, QStringLiteral("Cash"), 5));
+    EXPECT_EQ(ids(), QList<qint64>({10, 12, 20}));
+    EXPECT_EQ(inserted.size(), 1);
+
+    page.toggleType(kAsset);
+    EXPECT_EQ(ids(), QList<qint64>({12, 20}));
+    page.toggleType(kAsset);
+    EXPECT_EQ(ids(), QList<qint64>({10, 12, 20}));
+    state.setMonthIdx(1);
+    EXPECT_EQ(ids(), QList<qint64>({13}));
+    EXPECT_EQ(resets.size(), 0);
 }
 
 TEST_F(TransactionPageTest, CardsShowBadgesOnlyForWhatTheEntryCarries)

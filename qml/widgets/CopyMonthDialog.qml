@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Aurelo
+
+// Copies every entry of one kind from one month into another, as new entries
+// beside those already there. A tap outside closes it like "Cancel".
+Dialog {
+    id: dialog
+
+    property string pageKey: "networth"
+    readonly property color accent: AppState.accentColor
+    readonly property var noticeGlyphs: ({
+            "info": "info",
+            "copy": "content_copy",
+            "warning": "warning"
+        })
+
+    objectName: "copyMonthDialog"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 32 : 368, 368)
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 24
+    topPadding: 22
+    onAboutToShow: rules.open()
+
+    CopyMonth {
+        id: rules
+
+        objectName: "copyMonthRules"
+        state: AppState
+        pageKey: dialog.pageKey
+    }
+
+    background: Rectangle {
+        radius: 20
+        color: Theme.surface
+    }
+
+    Overlay.modal: Rectangle {
+        color: Theme.withAlpha("#263238", 110)
+    }
+
+    header: null
+
+    contentItem: ColumnLayout {
+        spacing: 14
+
+        Label {
+            Layout.fillWidth: true
+            text: "Copy Month"
+            color: Theme.textDark
+            font.pixelSize: 20
+            font.weight: Font.Bold
+        }
+
+        Label {
+            Layout.fillWidth: true
+            text: "Copy all entries from one month to another."
+            color: Theme.textMuted
+            font.pixelSize: 13
+            wrapMode: Text.WordWrap
+        }
+
+        CopyMonthField {
+            objectName: "copyFromMonth"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            label: "From month"
+            model: rules.months
+            currentIndex: rules.fromIndex
+            onChosen: month => rules.fromMonth = month
+        }
+
+        CopyMonthField {
+            objectName: "copyToMonth"
+            Layout.fillWidth: true
+            label: "To month"
+            model: rules.months
+            currentIndex: rules.toIndex
+            onChosen: month => rules.toMonth = month
+        }
+
+        Rectangle {
+            objectName: "copyNotice"
+            Layout.fillWidth: true
+            Layout.topMargin: 2
+            implicitHeight: noticeRow.implicitHeight + 20
+            radius: 10
+            color: Theme.withAlpha(rules.noticeColor, 22)
+            border.width: 1
+            border.color: Theme.withAlpha(rules.noticeColor, 90)
+
+            RowLayout {
+                id: noticeRow
+
+                x: 12
+                width: parent.width - 24
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 10
+
+                MIcon {
+                    Layout.alignment: Qt.AlignTop
+                    name: dialog.noticeGlyphs[rules.noticeIcon] ?? "info"
+                    size: 18
+                    color: rules.noticeColor
+                }
+
+                Label {
+                    objectName: "copyNoticeText"
+                    Layout.fillWidth: true
+                    text: rules.noticeText
+                    color: rules.noticeIcon === "warning" ? "#e65100" : (rules.noticeIcon === "copy" ? rules.noticeColor : Theme.textMuted)
+                    font.pixelSize: 13
+                    font.weight: Font.Medium
+                    wrapMode: Text.WordWrap
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            spacing: 8
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            Button {
+                objectName: "copyCancelButton"
+                text: "Cancel"
+                flat: true
+                Material.foreground: Theme.textMuted
+                onClicked: dialog.close()
+            }
+
+            Button {
+                objectName: "copyConfirmButton"
+                text: rules.copyButtonLabel
+                enabled: rules.canCopy
+                highlighted: true
+                Material.accent: dialog.accent
+                Material.background: enabled ? dialog.accent : Theme.border
+                Material.foreground: "white"
+                Material.elevation: 0
+                onClicked: {
+                    const message = rules.copy();
+                    dialog.close();
+                    if (message !== "")
+                        Shell.showMessage(message, "#37474f");
+                }
+            }
+        }
+    }
+}

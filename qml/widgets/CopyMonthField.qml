@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Aurelo
+
+// A labelled month drop-down of the copy-month dialog.
+ColumnLayout {
+    id: field
+
+    property string label
+    property var model: []
+    property int currentIndex: -1
+
+    signal chosen(string month)
+
+    spacing: 4
+
+    Label {
+        text: field.label
+        color: Theme.textMuted
+        font.pixelSize: 12
+        font.weight: Font.DemiBold
+    }
+
+    ComboBox {
+        id: combo
+
+        Layout.fillWidth: true
+        model: field.model
+        textRole: "text"
+        valueRole: "value"
+        currentIndex: field.currentIndex
+        Accessible.name: field.label
+        onActivated: index => field.chosen(field.model[index].value)
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import Aurelo
+
+// A drop-down of the entry form over items {"value", "text"}: the form's
+// outline, the hint while nothing is chosen, and an "Add category" item drawn
+// with its add icon in the accent colour.
+ComboBox {
+    id: combo
+
+    property string hint
+    property bool failed: false
+    property color accent: Theme.slate
+
+    signal chosen(var value)
+
+    textRole: "text"
+    valueRole: "value"
+    font.pixelSize: 15
+    onActivated: index => combo.chosen(model[index].value)
+
+    background: EntryFieldFrame {
+        implicitHeight: 44
+        focused: combo.activeFocus || combo.popup.visible
+        hovered: combo.hovered
+        failed: combo.failed
+        accent: combo.accent
+    }
+
+    contentItem: Label {
+        leftPadding: 14
+        rightPadding: combo.indicator.width + 4
+        verticalAlignment: Text.AlignVCenter
+        text: combo.currentIndex < 0 ? combo.hint : combo.displayText
+        color: combo.currentIndex < 0 ? Theme.grey : Theme.textDark
+        font: combo.font
+        elide: Text.ElideRight
+    }
+
+    delegate: ItemDelegate {
+        required property var modelData
+        required property int index
+
+        width: ListView.view ? ListView.view.width : combo.width
+        highlighted: combo.highlightedIndex === index
+        contentItem: Row {
+            spacing: 8
+
+            MIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: modelData.isAdd === true
+                name: "add"
+                size: 18
+                color: combo.accent
+            }
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: modelData.text
+                color: modelData.isAdd === true ? combo.accent : Theme.textDark
+                font.pixelSize: 14
+                font.weight: modelData.isAdd === true || combo.currentIndex === index ? Font.DemiBold : Font.Normal
+            }
+        }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import Aurelo
+
+// A small mark on an entry card ("EF", or a goal link with its flag icon).
+Rectangle {
+    id: mark
+
+    property string label
+    property string iconName
+    property color tint: Theme.green
+
+    implicitWidth: row.implicitWidth + 12
+    implicitHeight: 20
+    radius: 6
+    color: Theme.withAlpha(tint, 30)
+
+    Row {
+        id: row
+
+        anchors.centerIn: parent
+        spacing: 3
+
+        MIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: mark.iconName !== ""
+            name: mark.iconName
+            size: 12
+            color: mark.tint
+        }
+
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            text: mark.label
+            color: mark.tint
+            font.pixelSize: 10
+            font.weight: Font.Bold
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import Aurelo
+
+// One selectable pill of the filter boxes, drawn in the colours its rule chose;
+// a tap anywhere on it toggles it.
+AbstractButton {
+    id: chip
+
+    // {"label", "selected", "fillColor", "borderColor", "labelColor", "crossColor"}.
+    property var chipData: ({})
+
+    implicitWidth: content.implicitWidth + 24
+    implicitHeight: 30
+    checkable: false
+    checked: chipData.selected ?? false
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    Accessible.name: chipData.label ?? ""
+    Accessible.role: Accessible.CheckBox
+
+    background: Rectangle {
+        radius: height / 2
+        color: chip.chipData.fillColor ?? "white"
+        border.width: 1.5
+        border.color: chip.visualFocus ? Theme.slate : (chip.chipData.borderColor ?? Theme.lightGrey)
+
+        Behavior on color  {
+            ColorAnimation {
+                duration: 150
+            }
+        }
+
+        Behavior on border.color  {
+            ColorAnimation {
+                duration: 150
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.withAlpha("black", chip.down ? 18 : (chip.hovered ? 8 : 0))
+        }
+    }
+
+    contentItem: Item {
+        implicitWidth: content.implicitWidth
+        implicitHeight: content.implicitHeight
+
+        Row {
+            id: content
+
+            anchors.centerIn: parent
+            spacing: 5
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: chip.chipData.label ?? ""
+                color: chip.chipData.labelColor ?? Theme.textMuted
+                font.pixelSize: 12
+                font.weight: chip.checked ? Font.Bold : Font.Medium
+
+                Behavior on color  {
+                    ColorAnimation {
+                        duration: 150
+                    }
+                }
+            }
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: chip.checked
+                text: "×"
+                color: chip.chipData.crossColor ?? Theme.grey
+                font.pixelSize: 14
+                font.weight: Font.Bold
+            }
+        }
+    }
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Aurelo
+
+// Steps the selected month of every monthly view through the twelve offered
+// months: the left arrow goes to the older month, the right one to the newer.
+Rectangle {
+    id: bar
+
+    implicitWidth: row.implicitWidth + 8
+    implicitHeight: 36
+    radius: 10
+    color: "#eceff1"
+
+    MonthPicker {
+        id: picker
+
+        state: AppState
+    }
+
+    RowLayout {
+        id: row
+
+        anchors.centerIn: parent
+        spacing: 0
+
+        MonthNavButton {
+            objectName: "monthOlderButton"
+            iconName: "chevron_left"
+            enabled: picker.canGoOlder
+            tint: picker.olderArrowColor
+            label: "Previous month"
+            onTapped: picker.goOlder()
+        }
+
+        Label {
+            objectName: "monthPickerLabel"
+            Layout.preferredWidth: 120
+            horizontalAlignment: Text.AlignHCenter
+            text: picker.label
+            color: Theme.textDark
+            font.pixelSize: 14
+            font.weight: Font.Bold
+            elide: Text.ElideRight
+        }
+
+        MonthNavButton {
+            objectName: "monthNewerButton"
+            iconName: "chevron_right"
+            enabled: picker.canGoNewer
+            tint: picker.newerArrowColor
+            label: "Next month"
+            onTapped: picker.goNewer()
+        }
+    }
+}

@@ -1,0 +1,220 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Aurelo
+
+// One entry of a list page. A tap unfolds the Edit and Delete actions; Delete
+// asks for confirmation inside the card. The page keeps the fold state per
+// entry id, so it stays with its entry when other entries come and go.
+Rectangle {
+    id: card
+
+    property string description
+    property string category
+    property string entryType
+    property string amountText
+    property color typeColor: Theme.slate
+    property color borderColor: "transparent"
+    property bool showEf: false
+    property bool showGoal: false
+    property string goalName
+    property bool expanded: false
+    property bool confirming: false
+    // The height the card is growing or shrinking to.
+    readonly property real fullHeight: column.implicitHeight + 24
+
+    signal tapped
+    signal editRequested
+    signal deleteAsked
+    signal deleteCancelled
+    signal deleteConfirmed
+
+    implicitHeight: fullHeight
+    radius: 12
+    color: Theme.surface
+    border.width: expanded ? 1.5 : 0
+    border.color: expanded ? borderColor : "transparent"
+    clip: true
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: description + ", " + amountText
+    Keys.onSpacePressed: card.tapped()
+
+    Behavior on implicitHeight  {
+        NumberAnimation {
+            duration: 150
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    Behavior on border.color  {
+        ColorAnimation {
+            duration: 150
+        }
+    }
+
+    MouseArea {
+        objectName: "cardTapArea"
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: card.tapped()
+    }
+
+    Rectangle {
+        // Keyboard focus ring.
+        anchors.fill: parent
+        radius: parent.radius
+        color: "transparent"
+        visible: card.activeFocus
+        border.width: 2
+        border.color: Theme.withAlpha(card.typeColor, 160)
+    }
+
+    ColumnLayout {
+        id: column
+
+        x: 12
+        y: 12
+        width: card.width - 24
+        spacing: 10
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            Rectangle {
+                Layout.preferredWidth: 4
+                Layout.fillHeight: true
+                Layout.minimumHeight: 40
+                radius: 2
+                color: card.typeColor
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 5
+
+                Label {
+                    Layout.fillWidth: true
+                    text: card.description
+                    color: Theme.textDark
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 6
+
+                    AureloBadge {
+                        label: card.category
+                        tint: card.typeColor
+                        width: Math.min(implicitWidth, parent.width)
+                    }
+
+                    Label {
+                        height: 22
+                        verticalAlignment: Text.AlignVCenter
+                        text: card.entryType
+                        color: Theme.grey
+                        font.pixelSize: 11
+                    }
+
+                    EntryMark {
+                        objectName: "efMark"
+                        y: 1
+                        visible: card.showEf
+                        label: "EF"
+                        tint: Theme.green
+                    }
+
+                    EntryMark {
+                        objectName: "goalMark"
+                        y: 1
+                        visible: card.showGoal
+                        label: card.goalName
+                        iconName: "flag"
+                        tint: "#039be5"
+                    }
+                }
+            }
+
+            Label {
+                Layout.alignment: Qt.AlignVCenter
+                text: card.amountText
+                color: Theme.textDark
+                font.pixelSize: 15
+                font.weight: Font.Bold
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            visible: card.expanded
+            color: Theme.border
+        }
+
+        RowLayout {
+            objectName: "cardActions"
+            Layout.fillWidth: true
+            visible: card.expanded && !card.confirming
+            spacing: 10
+
+            EntryActionButton {
+                objectName: "cardEditButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: "Edit"
+                iconName: "edit"
+                textColor: card.typeColor
+                borderColor: card.typeColor
+                onClicked: card.editRequested()
+            }
+
+            EntryActionButton {
+                objectName: "cardDeleteButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: "Delete"
+                iconName: "delete"
+                textColor: Theme.red
+                fillColor: "#ffebee"
+                onClicked: card.deleteAsked()
+            }
+        }
+
+        RowLayout {
+            objectName: "cardConfirm"
+            Layout.fillWidth: true
+            visible: card.expanded && card.confirming
+            spacing: 8
+
+            Label {
+                Layout.fillWidth: true
+                text: "Delete this entry?"
+                color: Theme.textMuted
+                font.pixelSize: 13
+                elide: Text.ElideRight
+            }
+
+            EntryActionButton {
+                objectName: "cardConfirmDeleteButton"
+                text: "Delete"
+                textColor: "white"
+                fillColor: Theme.red
+                onClicked: card.deleteConfirmed()
+            }
+
+            EntryActionButton {
+                objectName: "cardCancelDeleteButton"
+                text: "Cancel"
+                textColor: Theme.textMuted
+                borderColor: Theme.lightGrey
+                onClicked: card.deleteCancelled()
+            }
+        }
+    }
+}

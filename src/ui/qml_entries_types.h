@@ -1,0 +1,47 @@
+// Publishes the rules of the monthly entry pages to QML: the entry form, the
+// list page, the copy-month dialog, the quick-add button and the month picker.
+#pragma once
+
+#include "copy_month.h"
+#include "entry_form.h"
+#include "month_picker.h"
+#include "quick_add.h"
+#include "transaction_page.h"
+
+#include <QQmlEngine>
+#include <QtQml/qqmlregistration.h>
+
+namespace aurelo {
+
+struct EntryFormForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::EntryForm)
+    QML_NAMED_ELEMENT(EntryForm)
+};
+
+struct TransactionPageForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::TransactionPage)
+    QML_NAMED_ELEMENT(TransactionPage)
+};
+
+// Named apart from the dialog view CopyMonthDialog.qml, which holds one.
+struct CopyMonthForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::CopyMonthDialog)
+    QML_NAMED_ELEMENT(CopyMonth)
+};
+
+struct QuickAddForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::QuickAdd)
+    QML_NAMED_ELEMENT(QuickAdd)
+};
+
+struct MonthPickerForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::MonthPicker)
+    QML_NAMED_ELEMENT(MonthPicker)
+};
+
+} // namespace aurelo

@@ -1,0 +1,194 @@
+#include "ui_test_support.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace aurelo;
+using namespace aurelo::testing;
+
+namespace {
+
+QString idText(const QVariant& card)
+{
+    return QString::number(card.toMap().value(QStringLiteral("id")).toLongLong());
+}
+
+QObject* card(ViewHarness& harness, const QString& id)
+{
+    return harness.find(QStringLiteral("entryCard_") + id);
+}
+
+QObject* inCard(ViewHarness& harness, const QString& id, const QString& child)
+{
+    return findIn(harness, QStringLiteral("entryCard_") + id, child);
+}
+
+QString readDataFile(const QString& folder, const QString& baseName)
+{
+    const QStringList files =
+        QDir(folder).entryList({baseName + QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
+    if (files.isEmpty())
+        return {};
+    QFile file(QDir(folder).filePath(files.first()));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Types `text` into the focused item, key by key.
+void typeText(ViewHarness& harness, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(harness.window(), c.toLatin1());
+}
+
+} // namespace
+
+TEST(EntryViews, CardKeepsItsUnfoldedStateWhenTheEntryAboveIsDeleted)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    harness.session().state().setPage(QStringLiteral("expense"));
+    harness.settle(300);
+    QObject* page = harness.find(QStringLiteral("transactionPage"));
+    ASSERT_TRUE(page);
+    const QVariantList cards = page->property("entries").toList();
+    ASSERT_GE(cards.size(), 2);
+    const QString above = idText(cards[0]);
+    const QString below = idText(cards[1]);
+
+    ASSERT_TRUE(click(harness, inCard(harness, below, QStringLiteral("cardTapArea"))));
+    ASSERT_TRUE(click(harness, inCard(harness, above, QStringLiteral("cardTapArea"))));
+    QObject* belowCard = card(harness, below);
+    EXPECT_TRUE(belowCard->property("expanded").toBool());
+
+    ASSERT_TRUE(click(harness, inCard(harness, above, QStringLiteral("cardDeleteButton"))));
+    EXPECT_TRUE(isShown(inCard(harness, above, QStringLiteral("cardConfirm"))));
+    const qsizetype before = harness.session().state().curExpItems().size();
+    ASSERT_TRUE(click(harness, inCard(harness, above, QStringLiteral("cardConfirmDeleteButton"))));
+
+    EXPECT_EQ(harness.session().state().curExpItems().size(), before - 1);
+    EXPECT_FALSE(card(harness, above));
+    // The same delegate moved up, still unfolded with its actions, not asking to delete.
+    EXPECT_EQ(card(harness, below), belowCard);
+    EXPECT_TRUE(belowCard->property("expanded").toBool());
+    EXPECT_TRUE(isShown(inCard(harness, below, QStringLiteral("cardActions"))));
+    EXPECT_FALSE(isShown(inCard(harness, below, QStringLiteral("cardConfirm"))));
+}
+
+TEST(EntryViews, FormAddsExactlyOneEntryAndTheDataFilesHoldIt)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    AppState& state = harness.session().state();
+    state.setPage(QStringLiteral("expense"));
+    harness.settle(300);
+    const qsizetype before = state.expItems().size();
+
+    QTest::keyClick(harness.window(), Qt::Key_N, Qt::ControlModifier);
+    harness.settle(400);
+    QObject* popup = harness.find(QStringLiteral("entryFormPopup"));
+    ASSERT_TRUE(popup && popup->property("visible").toBool());
+
+    // Saving the untouched form only marks the fields.
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("saveEntryAction"))));
+    EXPECT_TRUE(popup->property("visible").toBool());
+    QObject* form = harness.find(QStringLiteral("entryForm"));
+    EXPECT_EQ(form->property("errors").toMap().size(), 3);
+
+    auto* categoryBox = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("categoryBox")));
+    ASSERT_TRUE(categoryBox);
+    const QString firstCategory =
+        form->property("categoryItems").toList().value(0).toMap().value(QStringLiteral("value")).toString();
+    categoryBox->forceActiveFocus();
+    QTest::keyClick(harness.window(), Qt::Key_Down);
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("descriptionField"))));
+    typeText(harness, QStringLiteral("Farm eggs"));
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("amountField"))));
+    typeText(harness, QStringLiteral(" 420.5 "));
+    QTest::keyClick(harness.window(), Qt::Key_Return);
+    harness.settle(400);
+
+    EXPECT_FALSE(popup->property("visible").toBool());
+    ASSERT_EQ(state.expItems().size(), before + 1);
+    const ExpenseItem added = state.expItems().last();
+    EXPECT_EQ(added.description, QStringLiteral("Farm eggs"));
+    EXPECT_EQ(added.amount, 420.5);
+    EXPECT_EQ(added.category, firstCategory);
+    EXPECT_EQ(added.monthYear, state.months().value(0));
+
+    ASSERT_TRUE(harness.session().storage().flush(5000));
+    const QString onDisk = readDataFile(harness.dataFolder(), QStringLiteral("expense"));
+    EXPECT_EQ(onDisk.count(QStringLiteral("Farm eggs")), 1);
+    EXPECT_TRUE(onDisk.contains(QString::number(added.id)));
+}
+
+TEST(EntryViews, EditFromACardReplacesTheEntryInPlace)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(400, 800);
+    AppState& state = harness.session().state();
+    state.setPage(QStringLiteral("networth"));
+    harness.settle(300);
+    const QVariantList cards = harness.find(QStringLiteral("transactionPage"))->property("entries").toList();
+    ASSERT_FALSE(cards.isEmpty());
+    const QString id = idText(cards[0]);
+    const QList<NetWorthItem> before = state.nwItems();
+
+    ASSERT_TRUE(click(harness, inCard(harness, id, QStringLiteral("cardTapArea"))));
+    ASSERT_TRUE(click(harness, inCard(harness, id, QStringLiteral("cardEditButton"))));
+    QObject* form = harness.find(QStringLiteral("entryForm"));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->property("isEdit").toBool());
+    form->setProperty("description", QStringLiteral("Renamed"));
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("submitEntryButton"))));
+
+    ASSERT_EQ(state.nwItems().size(), before.size());
+    const auto index =
+        std::find_if(before.cbegin(), before.cend(),
+                     [&](const NetWorthItem& item) { return QString::number(item.id) == id; }) -
+        before.cbegin();
+    NetWorthItem expected = before[index];
+    expected.description = QStringLiteral("Renamed");
+    EXPECT_EQ(state.nwItems()[index], expected);
+}
+
+TEST(EntryViews, FormDialogAndListPagesShowWithoutQmlWarningsAtBothWidths)
+{
+    ViewHarness harness({fixtureDir()});
+    AppState& state = harness.session().state();
+    for (const int width : {1280, 400}) {
+        harness.resize(width, 800);
+        for (const QString& key :
+             {QStringLiteral("networth"), QStringLiteral("income"), QStringLiteral("expense")}) {
+            state.setPage(key);
+            harness.settle(200);
+            QObject* dialog = harness.find(QStringLiteral("copyMonthDialog"));
+            ASSERT_TRUE(dialog);
+            QMetaObject::invokeMethod(dialog, "open");
+            harness.settle(300);
+            EXPECT_TRUE(dialog->property("visible").toBool());
+            QMetaObject::invokeMethod(dialog, "close");
+            harness.settle(300);
+
+            harness.session().shell().openEntryForm(key, {});
+            harness.settle(300);
+            QObject* form = harness.find(QStringLiteral("entryForm"));
+            ASSERT_TRUE(form);
+            QMetaObject::invokeMethod(form, "handleSave");
+            form->setProperty("addingCategory", true);
+            harness.settle(100);
+            // The first Escape leaves the new-category field, the second the form.
+            QTest::keyClick(harness.window(), Qt::Key_Escape);
+            harness.settle(100);
+            EXPECT_FALSE(form->property("addingCategory").toBool());
+            QTest::keyClick(harness.window(), Qt::Key_Escape);
+            harness.settle(300);
+        }
+        state.setMonthIdx(11);
+        harness.settle(200);
+        state.setMonthIdx(0);
+    }
+    EXPECT_FALSE(harness.find(QStringLiteral("entryFormPopup"))->property("visible").toBool());
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
+}

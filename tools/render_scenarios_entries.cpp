@@ -1,0 +1,146 @@
+// Pictures of the monthly entry pages: filtered and empty lists, an unfolded
+// card, the entry form in its states and the copy-month dialog's notices.
+#include "render_scenarios.h"
+
+#include <QVariantMap>
+
+namespace aurelo {
+namespace {
+
+QObject* listPage(ViewHarness& h, const QString& key)
+{
+    h.session().state().setPage(key);
+    h.settle(200);
+    return h.find(QStringLiteral("transactionPage"));
+}
+
+// Empties the selected month of the kind, so its list has nothing to show.
+void emptySelectedMonth(ViewHarness& h, const QString& key)
+{
+    AppState& state = h.session().state();
+    if (key == QLatin1String("networth")) {
+        for (const NetWorthItem& item : QList<NetWorthItem>(state.curNwItems()))
+            state.deleteNwItem(item.id);
+    } else if (key == QLatin1String("income")) {
+        for (const IncomeItem& item : QList<IncomeItem>(state.curIncItems()))
+            state.deleteIncItem(item.id);
+    } else {
+        for (const ExpenseItem& item : QList<ExpenseItem>(state.curExpItems()))
+            state.deleteExpItem(item.id);
+    }
+}
+
+QVariantMap firstRecord(QObject* page)
+{
+    const QVariantList cards = page->property("entries").toList();
+    return cards.isEmpty() ? QVariantMap() : cards.first().toMap().value(QStringLiteral("record")).toMap();
+}
+
+void openForm(ViewHarness& h, const QString& kind, const QVariantMap& existing = {})
+{
+    h.session().shell().openEntryForm(kind, existing);
+    h.settle(400);
+}
+
+QObject* openCopyDialog(ViewHarness& h, const QString& key)
+{
+    listPage(h, key);
+    QMetaObject::invokeMethod(h.find(QStringLiteral("copyMonthDialog")), "open");
+    h.settle(300);
+    return h.find(QStringLiteral("copyMonthRules"));
+}
+
+const bool registered = [] {
+    registerScenario({QStringLiteral("networth-filtered"), [](ViewHarness& h) {
+                          QObject* page = listPage(h, QStringLiteral("networth"));
+                          QMetaObject::invokeMethod(page, "toggleType",
+                                                    Q_ARG(QString, QStringLiteral("Asset")));
+                          QMetaObject::invokeMethod(page, "toggleEf");
+                      }});
+    registerScenario(
+        {QStringLiteral("networth-goal-tag"), [](ViewHarness& h) {
+             QObject* page = listPage(h, QStringLiteral("networth"));
+             const QVariantList goals = page->property("goalChips").toList();
+             if (!goals.isEmpty())
+                 QMetaObject::invokeMethod(
+                     page, "toggleGoal",
+                     Q_ARG(qint64, goals.first().toMap().value(QStringLiteral("id")).toLongLong()));
+         }});
+    registerScenario({QStringLiteral("expense-filtered"), [](ViewHarness& h) {
+                          QObject* page = listPage(h, QStringLiteral("expense"));
+                          const QStringList cats = page->property("filterCategories").toStringList();
+                          for (int i = 0; i < 2 && i < cats.size(); ++i)
+                              QMetaObject::invokeMethod(page, "toggleCategory", Q_ARG(QString, cats[i]));
+                      }});
+    registerScenario({QStringLiteral("income-card-open"), [](ViewHarness& h) {
+                          QObject* page = listPage(h, QStringLiteral("income"));
+                          const QVariantList cards = page->property("entries").toList();
+                          if (cards.size() >= 2) {
+                              const qint64 first = cards[0].toMap().value(QStringLiteral("id")).toLongLong();
+                              const qint64 second = cards[1].toMap().value(QStringLiteral("id")).toLongLong();
+                              QMetaObject::invokeMethod(page, "tapCard", Q_ARG(qint64, first));
+                              QMetaObject::invokeMethod(page, "tapCard", Q_ARG(qint64, second));
+                              QMetaObject::invokeMethod(page, "askDelete", Q_ARG(qint64, second));
+                          }
+                      }});
+    for (const QString& key :
+         {QStringLiteral("networth"), QStringLiteral("income"), QStringLiteral("expense")}) {
+        registerScenario({key + QStringLiteral("-empty"), [key](ViewHarness& h) {
+                              listPage(h, key);
+                              emptySelectedMonth(h, key);
+                          }});
+    }
+    registerScenario({QStringLiteral("entry-form-new"), [](ViewHarness& h) {
+                          listPage(h, QStringLiteral("networth"));
+                          openForm(h, QStringLiteral("networth"));
+                      }});
+    registerScenario({QStringLiteral("entry-form-new-filled"), [](ViewHarness& h) {
+                          listPage(h, QStringLiteral("expense"));
+                          openForm(h, QStringLiteral("expense"));
+                          QObject* form = h.find(QStringLiteral("entryForm"));
+                          QMetaObject::invokeMethod(form, "chooseCategory",
+                                                    Q_ARG(QVariant, QStringLiteral("Groceries")));
+                          form->setProperty("description", QStringLiteral("Weekly market run"));
+                          form->setProperty("amountText", QStringLiteral("2450.5"));
+                      }});
+    registerScenario({QStringLiteral("entry-form-edit"), [](ViewHarness& h) {
+                          QObject* page = listPage(h, QStringLiteral("networth"));
+                          openForm(h, QStringLiteral("networth"), firstRecord(page));
+                      }});
+    registerScenario({QStringLiteral("entry-form-errors"), [](ViewHarness& h) {
+                          listPage(h, QStringLiteral("income"));
+                          openForm(h, QStringLiteral("income"));
+                          QMetaObject::invokeMethod(h.find(QStringLiteral("entryForm")), "handleSave");
+                      }});
+    registerScenario({QStringLiteral("entry-form-new-category"), [](ViewHarness& h) {
+                          listPage(h, QStringLiteral("networth"));
+                          openForm(h, QStringLiteral("networth"));
+                          QObject* form = h.find(QStringLiteral("entryForm"));
+                          QMetaObject::invokeMethod(form, "handleSave");
+                          form->setProperty("addingCategory", true);
+                          form->setProperty("newCategoryText", QStringLiteral("Gold Bonds"));
+                      }});
+    registerScenario({QStringLiteral("copy-dialog-existing"),
+                      [](ViewHarness& h) { openCopyDialog(h, QStringLiteral("networth")); }});
+    registerScenario({QStringLiteral("copy-dialog-copy"), [](ViewHarness& h) {
+                          // The month before the selected one emptied, so the copy goes to an empty month.
+                          h.session().state().setMonthIdx(1);
+                          listPage(h, QStringLiteral("expense"));
+                          emptySelectedMonth(h, QStringLiteral("expense"));
+                          h.session().state().setMonthIdx(2);
+                          openCopyDialog(h, QStringLiteral("expense"));
+                      }});
+    registerScenario({QStringLiteral("copy-dialog-same"), [](ViewHarness& h) {
+                          QObject* rules = openCopyDialog(h, QStringLiteral("income"));
+                          rules->setProperty("toMonth", rules->property("fromMonth"));
+                      }});
+    registerScenario({QStringLiteral("copy-dialog-empty-source"), [](ViewHarness& h) {
+                          listPage(h, QStringLiteral("income"));
+                          emptySelectedMonth(h, QStringLiteral("income"));
+                          openCopyDialog(h, QStringLiteral("income"));
+                      }});
+    return true;
+}();
+
+} // namespace
+} // namespace aurelo
