@@ -30,6 +30,9 @@ class AllocationEditor : public StateClient {
     Q_PROPERTY(QString editingSumText READ editingSumText NOTIFY changed FINAL)
     Q_PROPERTY(QString editingSumColor READ editingSumColor NOTIFY changed FINAL)
     Q_PROPERTY(QString error READ error NOTIFY changed FINAL)
+    Q_PROPERTY(QString title READ cardTitle CONSTANT FINAL)
+    Q_PROPERTY(QString emptyText READ emptyMessage CONSTANT FINAL)
+    Q_PROPERTY(QString centerLabel READ holeCaption CONSTANT FINAL)
 
 public:
     using StateClient::StateClient;
@@ -37,6 +40,10 @@ public:
     static inline const QString kTitle = QStringLiteral("Asset Allocation");
     static inline const QString kEmptyText = QStringLiteral("No assets recorded");
     static inline const QString kCenterLabel = QStringLiteral("Assets");
+
+    [[nodiscard]] static QString cardTitle() { return kTitle; }
+    [[nodiscard]] static QString emptyMessage() { return kEmptyText; }
+    [[nodiscard]] static QString holeCaption() { return kCenterLabel; }
 
     [[nodiscard]] const QList<DonutChartData>& items() const { return m_items; }
     [[nodiscard]] QVariantList itemsVariant() const { return toVariantList(m_items); }

@@ -37,12 +37,27 @@ class EfCardModel : public StateClient {
     Q_PROPERTY(QString percentText READ percentText NOTIFY changed FINAL)
     Q_PROPERTY(QString statusColor READ statusColor NOTIFY changed FINAL)
     Q_PROPERTY(QString pillColor READ pillColor NOTIFY changed FINAL)
+    Q_PROPERTY(QString title READ cardTitle CONSTANT FINAL)
+    // The sheet's last step leads to the fund's own page.
+    Q_PROPERTY(QString logButtonText READ logButtonLabel CONSTANT FINAL)
 
 public:
     using StateClient::StateClient;
 
     static inline const QString kTitle = QStringLiteral("Emergency Fund");
     static inline const QString kSheetTitle = QStringLiteral("Emergency Fund Assets");
+    static inline const QString kLogButtonText = QStringLiteral("Open Emergency Fund log");
+    static inline const QString kLogPage = QStringLiteral("emergency");
+
+    [[nodiscard]] static QString cardTitle() { return kTitle; }
+    [[nodiscard]] static QString logButtonLabel() { return kLogButtonText; }
+
+    // Leaves the dashboard for the fund's own page.
+    Q_INVOKABLE void openLog() const
+    {
+        if (state())
+            state()->setPage(kLogPage);
+    }
 
     [[nodiscard]] const EfFigures& figures() const { return m_figures; }
     [[nodiscard]] QString fundTotalText() const;

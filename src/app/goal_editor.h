@@ -52,6 +52,12 @@ class GoalEditor : public QObject {
     Q_PROPERTY(QDate pickerInitialDate READ pickerInitialDate NOTIFY deadlineChanged FINAL)
     Q_PROPERTY(QDate pickerFirstDate READ pickerFirstDate CONSTANT FINAL)
     Q_PROPERTY(QDate pickerLastDate READ pickerLastDate NOTIFY inputsChanged FINAL)
+    // The same dates as plain numbers (month 1 to 12), so the view needs no date conversion.
+    Q_PROPERTY(int pickerInitialYear READ pickerInitialYear NOTIFY deadlineChanged FINAL)
+    Q_PROPERTY(int pickerInitialMonth READ pickerInitialMonth NOTIFY deadlineChanged FINAL)
+    Q_PROPERTY(int pickerInitialDay READ pickerInitialDay NOTIFY deadlineChanged FINAL)
+    Q_PROPERTY(int pickerFirstYear READ pickerFirstYear CONSTANT FINAL)
+    Q_PROPERTY(int pickerLastYear READ pickerLastYear NOTIFY inputsChanged FINAL)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY descriptionChanged FINAL)
     Q_PROPERTY(QString color READ colorName WRITE setColorName NOTIFY colorChanged FINAL)
     Q_PROPERTY(QVariantList swatches READ swatches NOTIFY colorChanged FINAL)
@@ -92,6 +98,17 @@ public:
     [[nodiscard]] QDate pickerLastDate() const;
     // A date chosen in the picker; the day is dropped.
     Q_INVOKABLE void pickDeadline(const QDate& date) { setDeadline(deadlineFromDate(date)); }
+    Q_INVOKABLE void pickDeadlineDay(int year, int month, int day) { pickDeadline(QDate(year, month, day)); }
+    [[nodiscard]] int pickerInitialYear() const { return pickerInitialDate().year(); }
+    [[nodiscard]] int pickerInitialMonth() const { return pickerInitialDate().month(); }
+    [[nodiscard]] int pickerInitialDay() const { return pickerInitialDate().day(); }
+    [[nodiscard]] static int pickerFirstYear() { return pickerFirstDate().year(); }
+    [[nodiscard]] int pickerLastYear() const { return pickerLastDate().year(); }
+    // Whether the picker offers the day (month 1 to 12): from its first to its last date.
+    Q_INVOKABLE bool pickerAllows(int year, int month, int day) const;
+    // The month `offset` months after year/month, kept within the picker's
+    // range, as a map of year and month.
+    Q_INVOKABLE QVariantMap pickerMonth(int year, int month, int offset) const;
     [[nodiscard]] QString description() const { return m_description; }
     void setDescription(const QString& description);
     [[nodiscard]] Argb color() const { return m_color; }

@@ -49,6 +49,9 @@ class GoalsSummaryModel : public StateClient {
     // Per active goal: id, key, name, color, percentText, ratio, amountsText,
     // timeLeft (empty for none) and timeLeftColor.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
+    Q_PROPERTY(QString title READ cardTitle CONSTANT FINAL)
+    Q_PROPERTY(QString emptyText READ emptyMessage CONSTANT FINAL)
+    Q_PROPERTY(QString countCaption READ countCaptionLabel CONSTANT FINAL)
 
 public:
     using StateClient::StateClient;
@@ -57,6 +60,10 @@ public:
     static inline const QString kEmptyText = QStringLiteral("No active goals");
     static inline const QString kCountCaption = QStringLiteral("GOALS");
     static inline const QString kNoLinkedText = QStringLiteral("No assets linked to this goal yet");
+
+    [[nodiscard]] static QString cardTitle() { return kTitle; }
+    [[nodiscard]] static QString emptyMessage() { return kEmptyText; }
+    [[nodiscard]] static QString countCaptionLabel() { return kCountCaption; }
 
     [[nodiscard]] const QList<Goal>& active() const { return m_active; }
     [[nodiscard]] bool isEmpty() const { return m_active.isEmpty(); }

@@ -125,6 +125,31 @@ TEST_F(GoalEditorTest, DeadlinePickingAndClearing)
     EXPECT_EQ(editor.pickerLastDate(), QDate(2076, 1, 1));
 }
 
+TEST_F(GoalEditorTest, PickerOffersDaysFromTwoThousandToJanuaryFiftyYearsAhead)
+{
+    editor.open(std::nullopt);
+    EXPECT_FALSE(editor.pickerAllows(1999, 12, 31));
+    EXPECT_TRUE(editor.pickerAllows(2000, 1, 1));
+    EXPECT_TRUE(editor.pickerAllows(2076, 1, 1));
+    EXPECT_FALSE(editor.pickerAllows(2076, 1, 2));
+    EXPECT_FALSE(editor.pickerAllows(2027, 2, 30)) << "not a day";
+
+    const auto month = [&](int year, int m, int offset) {
+        const QVariantMap shifted = editor.pickerMonth(year, m, offset);
+        return std::pair(shifted.value(QStringLiteral("year")).toInt(),
+                         shifted.value(QStringLiteral("month")).toInt());
+    };
+    EXPECT_EQ(month(2026, 12, 1), std::pair(2027, 1));
+    EXPECT_EQ(month(2026, 3, -12), std::pair(2025, 3));
+    EXPECT_EQ(month(2000, 3, -12), std::pair(2000, 1)) << "kept at the first month";
+    EXPECT_EQ(month(2075, 6, 12), std::pair(2076, 1)) << "kept at the last month";
+
+    editor.pickDeadlineDay(2027, 3, 17);
+    EXPECT_EQ(editor.deadline(), QStringLiteral("2027-03"));
+    EXPECT_EQ(editor.pickerInitialYear(), 2027);
+    EXPECT_EQ(editor.pickerInitialMonth(), 3);
+}
+
 TEST(GoalDeadline, DisplayAndPickerStart)
 {
     const std::pair<const char*, const char*> displays[] = {

@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Controls
+import Aurelo
+
+// The small light square with "×" that closes a sheet.
+AbstractButton {
+    id: button
+
+    implicitWidth: 32
+    implicitHeight: 32
+
+    contentItem: Label {
+        text: "×"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: Theme.textBody
+        font.pixelSize: 20
+    }
+
+    background: Rectangle {
+        radius: 8
+        color: button.hovered ? "#e8edf0" : "#f0f4f5"
+    }
+}

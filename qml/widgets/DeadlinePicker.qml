@@ -1,0 +1,177 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Aurelo
+
+// The calendar the goal editor picks its deadline from: a month grid with
+// year and month steps, offering only the days its editor allows.
+Dialog {
+    id: picker
+
+    required property GoalEditor editor
+    property color accent: Theme.slate
+    property int year: 2000
+    property int month: 1 // 1 to 12
+    property int pickedYear: 0
+    property int pickedMonth: 0
+    property int pickedDay: 0
+
+    // Opens on the editor's initial date.
+    function show() {
+        year = editor.pickerInitialYear;
+        month = editor.pickerInitialMonth;
+        pickedYear = year;
+        pickedMonth = month;
+        pickedDay = editor.pickerInitialDay;
+        open();
+    }
+
+    function step(months) {
+        const shifted = editor.pickerMonth(year, month, months);
+        year = shifted.year;
+        month = shifted.month;
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    focus: true
+    padding: 16
+    topPadding: 16
+    width: Math.min(340, parent ? parent.width - 32 : 340)
+    standardButtons: Dialog.Cancel | Dialog.Ok
+    onAccepted: editor.pickDeadlineDay(pickedYear, pickedMonth, pickedDay)
+
+    background: Rectangle {
+        radius: 20
+        color: Theme.surface
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 0
+
+            ToolButton {
+                objectName: "pickerPrevYear"
+                padding: 0
+                implicitWidth: 32
+                onClicked: picker.step(-12)
+                contentItem: MIcon {
+                    name: "keyboard_double_arrow_left"
+                    color: Theme.textBody
+                }
+            }
+
+            ToolButton {
+                objectName: "pickerPrevMonth"
+                padding: 0
+                implicitWidth: 32
+                onClicked: picker.step(-1)
+                contentItem: MIcon {
+                    name: "chevron_left"
+                    color: Theme.textBody
+                }
+            }
+
+            Label {
+                Layout.fillWidth: true
+                objectName: "pickerTitle"
+                horizontalAlignment: Text.AlignHCenter
+                text: grid.title
+                color: Theme.textDark
+                font.pixelSize: 15
+                font.weight: Font.Bold
+            }
+
+            ToolButton {
+                objectName: "pickerNextMonth"
+                padding: 0
+                implicitWidth: 32
+                onClicked: picker.step(1)
+                contentItem: MIcon {
+                    name: "chevron_right"
+                    color: Theme.textBody
+                }
+            }
+
+            ToolButton {
+                objectName: "pickerNextYear"
+                padding: 0
+                implicitWidth: 32
+                onClicked: picker.step(12)
+                contentItem: MIcon {
+                    name: "keyboard_double_arrow_right"
+                    color: Theme.textBody
+                }
+            }
+        }
+
+        DayOfWeekRow {
+            Layout.fillWidth: true
+            locale: grid.locale
+            delegate: Label {
+                required property string shortName
+
+                text: shortName.charAt(0)
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.grey
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+            }
+        }
+
+        MonthGrid {
+            id: grid
+
+            objectName: "pickerGrid"
+            Layout.fillWidth: true
+            year: picker.year
+            month: picker.month - 1
+            locale: Qt.locale("en_GB")
+
+            delegate: Item {
+                id: day
+
+                required property int year
+                required property int month
+                required property int day
+                readonly property bool inMonth: month === grid.month
+                readonly property bool allowed: inMonth && picker.editor.pickerAllows(year, month + 1, day)
+                readonly property bool chosen: inMonth && picker.pickedYear === year && picker.pickedMonth === month + 1 && picker.pickedDay === day
+
+                implicitHeight: 36
+                implicitWidth: 36
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 34
+                    height: 34
+                    radius: 17
+                    color: day.chosen ? picker.accent : "transparent"
+                }
+
+                Label {
+                    anchors.centerIn: parent
+                    visible: day.inMonth
+                    text: day.day
+                    color: day.chosen ? "white" : day.allowed ? Theme.textDark : Theme.lightGrey
+                    font.pixelSize: 13
+                    font.weight: day.chosen ? Font.Bold : Font.Normal
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: day.allowed
+                    onClicked: {
+                        picker.pickedYear = day.year;
+                        picker.pickedMonth = day.month + 1;
+                        picker.pickedDay = day.day;
+                    }
+                }
+            }
+        }
+    }
+}

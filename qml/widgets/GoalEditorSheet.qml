@@ -1,0 +1,325 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Aurelo
+
+// The form in which a goal is created or changed, in a sheet rising from the
+// bottom of the window. It never touches the store: a successful save emits
+// `saved` with the finished goal and closes the sheet.
+//   GoalEditorSheet { id: goalEditor; onSaved: goal => ... }
+//   goalEditor.openGoal({}, 0, 0)                       // a new goal
+//   goalEditor.openGoal(goalMap, linkedCount, current)  // an existing goal
+ModalSheet {
+    id: sheet
+
+    property color accent: AppState.accentColor
+    readonly property alias editor: editor
+
+    // The finished goal: id, name, target, current, deadline and description
+    // (null when absent) and color, as the store's goal maps carry them.
+    signal saved(var goal)
+
+    // Opens the editor; an empty map starts a new goal. The inputs are read
+    // once here and do not follow later changes of the store.
+    function openGoal(existing, linkedCount, autoCurrent) {
+        editor.open(existing ?? {}, linkedCount ?? 0, autoCurrent ?? 0);
+        scroller.contentY = 0;
+        open();
+    }
+
+    maxHeightRatio: 0.92
+    contentNaturalHeight: form.implicitHeight
+    objectName: "goalEditorSheet"
+
+    GoalEditor {
+        id: editor
+
+        onSaved: goal => sheet.saved(goal)
+    }
+
+    DeadlinePicker {
+        id: picker
+
+        editor: editor
+        accent: sheet.accent
+    }
+
+    Flickable {
+        id: scroller
+
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: form.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {
+        }
+
+        ColumnLayout {
+            id: form
+
+            width: scroller.width
+            spacing: 14
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                Label {
+                    Layout.fillWidth: true
+                    objectName: "goalEditorTitle"
+                    text: editor.title
+                    color: Theme.textDark
+                    font.pixelSize: 20
+                    font.weight: Font.Bold
+                }
+
+                CloseSquare {
+                    objectName: "goalEditorClose"
+                    onClicked: sheet.close()
+                }
+            }
+
+            SheetTextField {
+                Layout.fillWidth: true
+                objectName: "goalNameField"
+                label: "Goal Name *"
+                hint: "e.g. Emergency Fund"
+                hasError: editor.nameError
+                accent: sheet.accent
+                text: editor.name
+                onEdited: text => editor.name = text
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 4
+
+                Label {
+                    text: "Deadline"
+                    color: Theme.textMuted
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                }
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    objectName: "field_deadline"
+                    implicitHeight: 46
+                    radius: 10
+                    color: Theme.surface
+                    border.width: 1.5
+                    border.color: Theme.lightGrey
+
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: picker.show()
+                    }
+
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 14
+                        anchors.rightMargin: 8
+                        spacing: 10
+
+                        MIcon {
+                            name: "calendar_today"
+                            size: 18
+                            color: Theme.grey
+                        }
+
+                        Label {
+                            Layout.fillWidth: true
+                            objectName: "goalDeadlineText"
+                            text: editor.hasDeadline ? editor.deadlineDisplay : "Select month"
+                            color: editor.hasDeadline ? Theme.textDark : Theme.grey
+                            font.pixelSize: 14
+                            elide: Text.ElideRight
+                        }
+
+                        ToolButton {
+                            objectName: "field_deadline_clear"
+                            visible: editor.hasDeadline
+                            implicitWidth: 30
+                            implicitHeight: 30
+                            padding: 0
+                            onClicked: editor.clearDeadline()
+                            contentItem: MIcon {
+                                name: "close"
+                                size: 16
+                                color: Theme.grey
+                            }
+                        }
+                    }
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 4
+
+                    SheetTextField {
+                        Layout.fillWidth: true
+                        objectName: "goalTargetField"
+                        label: editor.targetLabel
+                        hint: "0"
+                        hasError: editor.targetError
+                        accent: sheet.accent
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        text: editor.target
+                        onEdited: text => editor.target = text
+                    }
+
+                    Label {
+                        visible: editor.targetPreview !== ""
+                        Layout.fillWidth: true
+                        objectName: "goalTargetPreview"
+                        text: editor.targetPreview
+                        color: Theme.grey
+                        font.pixelSize: 12
+                        elide: Text.ElideRight
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 4
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: editor.currentLabel
+                        color: Theme.textMuted
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                        elide: Text.ElideRight
+                    }
+
+                    Rectangle {
+                        Layout.fillWidth: true
+                        implicitHeight: 46
+                        radius: 10
+                        color: "#f5f7fa"
+                        border.width: 1.5
+                        border.color: "#eceff1"
+
+                        Label {
+                            anchors.fill: parent
+                            anchors.leftMargin: 14
+                            anchors.rightMargin: 14
+                            objectName: "goalCurrentText"
+                            verticalAlignment: Text.AlignVCenter
+                            text: editor.currentText
+                            color: Theme.textMuted
+                            font.pixelSize: 14
+                            elide: Text.ElideRight
+                        }
+                    }
+
+                    Label {
+                        Layout.fillWidth: true
+                        objectName: "goalLinkNote"
+                        text: editor.linkNote
+                        color: editor.linkNoteColor
+                        font.pixelSize: 12
+                        wrapMode: Text.WordWrap
+                    }
+                }
+            }
+
+            SheetTextField {
+                Layout.fillWidth: true
+                objectName: "goalNotesField"
+                label: "Notes"
+                hint: "Optional notes…"
+                accent: sheet.accent
+                text: editor.description
+                onEdited: text => editor.description = text
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 8
+
+                Label {
+                    text: "COLOUR"
+                    color: Theme.textMuted
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    font.letterSpacing: 0.8
+                }
+
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 12
+
+                    Repeater {
+                        model: editor.swatches
+
+                        delegate: Item {
+                            id: swatch
+
+                            required property var modelData
+                            required property int index
+
+                            objectName: "goalSwatch_" + index
+                            width: 40
+                            height: 40
+
+                            // A soft glow of its own colour around the chosen swatch.
+                            Rectangle {
+                                visible: swatch.modelData.selected
+                                anchors.centerIn: parent
+                                width: 40
+                                height: 40
+                                radius: 20
+                                color: Theme.withAlpha(swatch.modelData.color, 70)
+                            }
+
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: 32
+                                height: 32
+                                radius: 16
+                                color: swatch.modelData.color
+                                border.width: swatch.modelData.selected ? 3 : 0
+                                border.color: "white"
+                            }
+
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: editor.color = swatch.modelData.color
+                            }
+                        }
+                    }
+                }
+            }
+
+            Button {
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                objectName: "goalSaveButton"
+                implicitHeight: 50
+                text: editor.saveLabel
+                highlighted: true
+                Material.background: sheet.accent
+                Material.foreground: "white"
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                onClicked: {
+                    if (editor.save())
+                        sheet.close();
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import Aurelo
+
+// The longer ranges: a fixed column of axis titles beside a chart that
+// scrolls at 46 pixels per month and returns to the newest months whenever
+// its data changes.
+Item {
+    id: view
+
+    property LineChartModel model
+
+    readonly property real chartHeight: height - 10
+
+    LineChart {
+        id: axis
+
+        width: 68
+        height: view.chartHeight
+        model: view.model
+        showBottomTitles: false
+        reserveBottomTitles: true
+        linesVisible: false
+        interactive: false
+        animationDuration: 150
+    }
+
+    Flickable {
+        id: flick
+
+        objectName: "trendScroller"
+        anchors.left: axis.right
+        anchors.right: parent.right
+        height: view.height
+        contentWidth: body.width
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ScrollBar.horizontal: ScrollBar {
+            policy: ScrollBar.AlwaysOn
+        }
+
+        LineChart {
+            id: body
+
+            width: view.model ? view.model.scrollWidth : 1
+            height: view.chartHeight
+            model: view.model
+            showLeftTitles: false
+            visibleX: flick.contentX
+            visibleWidth: flick.width
+        }
+
+        onContentWidthChanged: jumpToEnd()
+        onWidthChanged: jumpToEnd()
+
+        function jumpToEnd() {
+            Qt.callLater(() => flick.contentX = Math.max(0, flick.contentWidth - flick.width));
+        }
+    }
+
+    Connections {
+        target: view.model
+
+        function onDataChanged() {
+            flick.jumpToEnd();
+        }
+    }
+}

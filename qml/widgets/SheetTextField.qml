@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Aurelo
+
+// A labelled text field of the editor sheets: white box with rounded corners,
+// a border in grey, the accent colour when focused or red in error, and
+// "Required" under it while it is in error.
+ColumnLayout {
+    id: field
+
+    property string label
+    property string hint
+    property bool hasError: false
+    property color accent: Theme.slate
+    property alias text: input.text
+    property alias input: input
+    property alias inputMethodHints: input.inputMethodHints
+
+    signal edited(string text)
+
+    spacing: 4
+
+    Label {
+        text: field.label
+        color: field.hasError ? Theme.red : Theme.textMuted
+        font.pixelSize: 12
+        font.weight: Font.DemiBold
+    }
+
+    TextField {
+        id: input
+
+        Layout.fillWidth: true
+        implicitHeight: 46
+        placeholderText: field.hint
+        leftPadding: 14
+        rightPadding: 14
+        topPadding: 0
+        bottomPadding: 0
+        verticalAlignment: TextInput.AlignVCenter
+        font.pixelSize: 14
+        color: Theme.textDark
+        selectByMouse: true
+        onTextEdited: field.edited(text)
+
+        background: Rectangle {
+            radius: 10
+            color: Theme.surface
+            border.width: 1.5
+            border.color: field.hasError ? Theme.red : input.activeFocus ? field.accent : Theme.lightGrey
+        }
+    }
+
+    Label {
+        visible: field.hasError
+        text: "Required"
+        color: Theme.red
+        font.pixelSize: 12
+    }
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import Aurelo
+
+// A thin rounded progress bar; `value` is clamped to 0 … 1.
+Rectangle {
+    property real value: 0
+    property color tint: "#039be5"
+
+    implicitHeight: 6
+    radius: height / 2
+    color: "#eceff1"
+
+    Rectangle {
+        width: parent.width * Math.max(0, Math.min(1, parent.value))
+        height: parent.height
+        radius: parent.radius
+        color: parent.tint
+    }
+}

@@ -1,0 +1,101 @@
+// The month-trend line chart as a painted item: monotone curves over a
+// gradient area, horizontal grid lines, the titles and the hover tooltip that
+// the chart's rules decide. One item serves the fixed six-month chart, the
+// axis column and the scrolling body of the longer ranges.
+#pragma once
+
+#include "line_chart_model.h"
+
+#include <QPointer>
+#include <QQuickPaintedItem>
+#include <QVariantAnimation>
+#include <QtQml/qqmlregistration.h>
+
+namespace aurelo {
+
+class LineChart : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(aurelo::LineChartModel* model READ model WRITE setModel NOTIFY modelChanged FINAL)
+    Q_PROPERTY(bool showLeftTitles MEMBER m_showLeftTitles NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(bool showBottomTitles MEMBER m_showBottomTitles NOTIFY layoutChanged FINAL)
+    // Keeps the room of the bottom titles empty, so an axis column lines up
+    // with a chart that shows them.
+    Q_PROPERTY(bool reserveBottomTitles MEMBER m_reserveBottomTitles NOTIFY layoutChanged FINAL)
+    // An axis column draws no lines, only the titles of the same range.
+    Q_PROPERTY(bool linesVisible MEMBER m_linesVisible NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(bool interactive MEMBER m_interactive NOTIFY layoutChanged FINAL)
+    // Milliseconds a change of the data takes to move into place; 0 jumps.
+    Q_PROPERTY(int animationDuration MEMBER m_animationDuration NOTIFY layoutChanged FINAL)
+    // The part of the chart a scrolling parent shows, so the tooltip stays in
+    // sight; a negative width means the whole chart.
+    Q_PROPERTY(double visibleX MEMBER m_visibleX NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(double visibleWidth MEMBER m_visibleWidth NOTIFY layoutChanged FINAL)
+    // The month under the pointer, -1 for none.
+    Q_PROPERTY(int touchedIndex READ touchedIndex NOTIFY touchedChanged FINAL)
+    // The tooltip's box in item coordinates; empty when none is shown.
+    Q_PROPERTY(QRectF tooltipRect READ tooltipRect NOTIFY touchedChanged FINAL)
+
+public:
+    explicit LineChart(QQuickItem* parent = nullptr);
+
+    [[nodiscard]] LineChartModel* model() const { return m_model; }
+    void setModel(LineChartModel* model);
+    [[nodiscard]] int touchedIndex() const { return m_touched; }
+    [[nodiscard]] QRectF tooltipRect() const;
+
+    // Points the pointer at month `index` as a hover would; -1 lets go.
+    Q_INVOKABLE void touch(int index);
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void modelChanged();
+    void layoutChanged();
+    void touchedChanged();
+
+protected:
+    void hoverMoveEvent(QHoverEvent* event) override;
+    void hoverLeaveEvent(QHoverEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    struct Frame {
+        QList<QList<double>> values; // per series, per windowed month
+        YBounds bounds;
+    };
+    struct Plot {
+        QRectF area;
+        double inset = 0;
+    };
+
+    void takeData();
+    [[nodiscard]] Frame shownFrame() const;
+    [[nodiscard]] Plot plotArea() const;
+    [[nodiscard]] QPointF toPixel(const Plot& plot, const YBounds& bounds, double x, double y,
+                                  int count) const;
+    void touchAt(double x);
+    void paintTooltip(QPainter* painter, const Plot& plot, const Frame& frame) const;
+    [[nodiscard]] QRectF tooltipBox(const Plot& plot, const Frame& frame, QSizeF size) const;
+    [[nodiscard]] QSizeF tooltipSize() const;
+
+    QPointer<LineChartModel> m_model;
+    QMetaObject::Connection m_connection;
+    bool m_showLeftTitles = true;
+    bool m_showBottomTitles = true;
+    bool m_reserveBottomTitles = false;
+    bool m_linesVisible = true;
+    bool m_interactive = true;
+    int m_animationDuration = 0;
+    double m_visibleX = 0;
+    double m_visibleWidth = -1;
+    int m_touched = -1;
+
+    Frame m_from;
+    Frame m_to;
+    double m_progress = 1;
+    QVariantAnimation m_animation;
+};
+
+} // namespace aurelo
