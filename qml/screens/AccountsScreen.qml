@@ -1,5 +1,86 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Aurelo
 
+// The accounts page: a card of folding account cards, added and edited in the
+// account editor sheet, deleted after a confirmation inside the card.
 Item {
+    id: screen
+
+    AccountsPage {
+        id: page
+
+        objectName: "accountsPage"
+        state: AppState
+    }
+
+    Flickable {
+        id: flick
+
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 24 + 80
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {
+        }
+
+        ColumnLayout {
+            id: column
+
+            width: Math.min(720, flick.width - 32)
+            x: Math.round((flick.width - width) / 2)
+            y: 24
+            spacing: 0
+
+            ChartCard {
+                Layout.fillWidth: true
+                objectName: "accountsCard"
+                title: "Accounts"
+                addable: true
+                onAdd: {
+                    editorSheet.openAccount({});
+                }
+
+                Column {
+                    width: parent.width
+                    spacing: 10
+
+                    EmptyState {
+                        width: parent.width
+                        visible: page.emptyText !== ""
+                        message: page.emptyText
+                    }
+
+                    Repeater {
+                        model: page.cards
+
+                        delegate: AccountCard {
+                            required property var modelData
+
+                            objectName: "accountCard_" + modelData.key
+                            width: parent.width
+                            account: modelData
+                            expanded: page.expanded[modelData.key] === true
+                            confirming: page.confirming[modelData.key] === true
+                            onToggled: page.toggle(modelData.id)
+                            onAskDelete: page.askDelete(modelData.id)
+                            onCancelDelete: page.cancelDelete(modelData.id)
+                            onConfirmDelete: page.confirmDelete(modelData.id)
+                            onEdit: {
+                                editorSheet.openAccount(modelData.account);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    AccountEditorSheet {
+        id: editorSheet
+
+        onSaved: account => editorSheet.editor.isNew ? page.addAccount(account) : page.updateAccount(account)
+    }
 }

@@ -1,5 +1,76 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Aurelo
 
+// The auto transfers page: the standing monthly transfers between accounts,
+// drawn grouped by the paying account and edited in the rule editor sheet.
 Item {
+    id: screen
+
+    AutoTransfersPage {
+        id: page
+
+        objectName: "autoTransfersPage"
+        state: AppState
+    }
+
+    Flickable {
+        id: flick
+
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 24 + 80
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {
+        }
+
+        ColumnLayout {
+            id: column
+
+            width: Math.min(720, flick.width - 32)
+            x: Math.round((flick.width - width) / 2)
+            y: 24
+            spacing: 0
+
+            ChartCard {
+                Layout.fillWidth: true
+                objectName: "autoTransfersCard"
+                title: "Auto Transfers"
+                addable: page.canAdd
+                onAdd: {
+                    editorSheet.openRule(page.accounts, {});
+                }
+
+                Column {
+                    width: parent.width
+
+                    EmptyState {
+                        width: parent.width
+                        objectName: "autoTransfersEmpty"
+                        visible: !page.hasRules
+                        message: page.emptyText
+                    }
+
+                    TransferFlowChart {
+                        objectName: "transferFlowChart"
+                        width: parent.width
+                        visible: page.hasRules
+                        groups: page.groups
+                        onEdit: rule => {
+                            editorSheet.openRule(page.accounts, rule);
+                        }
+                        onRemove: ruleId => page.deleteRule(ruleId)
+                    }
+                }
+            }
+        }
+    }
+
+    TransferRuleEditorSheet {
+        id: editorSheet
+
+        onSaved: rule => editorSheet.editor.isNew ? page.addRule(rule) : page.updateRule(rule)
+    }
 }

@@ -1,5 +1,205 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Aurelo
 
+// The goals page: overall progress of every goal, the active goals, then the
+// completed ones; goals are added and edited in the goal editor sheet and
+// deleted from their card at once.
 Item {
+    id: screen
+
+    GoalsPage {
+        id: page
+
+        objectName: "goalsPage"
+        state: AppState
+    }
+
+    Flickable {
+        id: flick
+
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 24 + 80
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {
+        }
+
+        ColumnLayout {
+            id: column
+
+            width: Math.min(720, flick.width - 32)
+            x: Math.round((flick.width - width) / 2)
+            y: 24
+            spacing: 14
+
+            Rectangle {
+                objectName: "goalsSummaryCard"
+                Layout.fillWidth: true
+                implicitHeight: summary.implicitHeight + 40
+                radius: 16
+                color: Theme.surface
+
+                ColumnLayout {
+                    id: summary
+
+                    x: 20
+                    y: 20
+                    width: parent.width - 40
+                    spacing: 12
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 12
+
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 4
+
+                            Label {
+                                text: "OVERALL PROGRESS"
+                                color: Theme.textMuted
+                                font.pixelSize: 12
+                                font.weight: Font.DemiBold
+                                font.letterSpacing: 0.8
+                            }
+
+                            Flow {
+                                Layout.fillWidth: true
+                                spacing: 10
+
+                                Label {
+                                    objectName: "goalsOverallPercent"
+                                    text: page.overallPercentText
+                                    color: Theme.textDark
+                                    font.pixelSize: 30
+                                    font.weight: Font.Bold
+                                }
+
+                                Label {
+                                    objectName: "goalsSums"
+                                    height: 40
+                                    verticalAlignment: Text.AlignBottom
+                                    bottomPadding: 5
+                                    text: page.sumsText
+                                    color: Theme.grey
+                                    font.pixelSize: 14
+                                }
+                            }
+                        }
+
+                        ColumnLayout {
+                            Layout.alignment: Qt.AlignTop
+                            spacing: 0
+
+                            Label {
+                                Layout.alignment: Qt.AlignHCenter
+                                objectName: "goalsCount"
+                                text: page.goalCount
+                                color: AppState.accentColor
+                                font.pixelSize: 30
+                                font.weight: Font.Bold
+                            }
+
+                            Label {
+                                Layout.alignment: Qt.AlignHCenter
+                                text: "GOALS"
+                                color: Theme.textMuted
+                                font.pixelSize: 11
+                                font.weight: Font.DemiBold
+                                font.letterSpacing: 0.8
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        Layout.fillWidth: true
+                        implicitHeight: 10
+                        radius: 5
+                        color: "#eceff1"
+
+                        Rectangle {
+                            width: parent.width * page.overallProgress
+                            height: parent.height
+                            radius: 5
+                            color: "#039be5"
+                        }
+                    }
+                }
+            }
+
+            EmptyState {
+                objectName: "goalsEmpty"
+                Layout.fillWidth: true
+                visible: page.emptyText !== ""
+                message: page.emptyText
+            }
+
+            Repeater {
+                model: page.activeCards
+
+                delegate: GoalCard {
+                    required property var modelData
+
+                    objectName: modelData.key
+                    Layout.fillWidth: true
+                    goal: modelData
+                    onEdit: goalEditor.openGoal(modelData.goal, modelData.linkedCount, modelData.current)
+                    onRemove: page.deleteGoal(modelData.id)
+                }
+            }
+
+            RowLayout {
+                objectName: "goalsCompletedHeading"
+                visible: page.completedCards.length > 0
+                Layout.topMargin: 8
+                spacing: 6
+
+                MIcon {
+                    name: "check_circle"
+                    size: 18
+                    color: Theme.green
+                }
+
+                Label {
+                    text: page.completedHeading
+                    color: Theme.green
+                    font.pixelSize: 14
+                    font.weight: Font.Bold
+                }
+            }
+
+            Repeater {
+                model: page.completedCards
+
+                delegate: GoalCard {
+                    required property var modelData
+
+                    objectName: modelData.key
+                    Layout.fillWidth: true
+                    goal: modelData
+                    onEdit: goalEditor.openGoal(modelData.goal, modelData.linkedCount, modelData.current)
+                    onRemove: page.deleteGoal(modelData.id)
+                }
+            }
+        }
+    }
+
+    AureloFab {
+        objectName: "addGoalButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        label: "Add Goal"
+        tint: AppState.accentColor
+        onClicked: goalEditor.openGoal({}, 0, 0)
+    }
+
+    GoalEditorSheet {
+        id: goalEditor
+
+        onSaved: goal => goalEditor.editor.isNew ? page.addGoal(goal) : page.updateGoal(goal)
+    }
 }

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Aurelo
+
+// A labelled drop-down of accounts over items {"value", "text"}: the editors'
+// field look, the hint "Select" while no offered account is chosen, and the
+// error text under it.
+ColumnLayout {
+    id: field
+
+    property string label
+    property var items: []
+    property int currentIndex: -1
+    property string errorText
+    property color accent: Theme.slate
+    readonly property bool hasError: errorText !== ""
+    readonly property alias combo: combo
+
+    signal chosen(int index)
+
+    spacing: 4
+
+    Label {
+        Layout.fillWidth: true
+        text: field.label
+        color: field.hasError ? Theme.red : Theme.textMuted
+        font.pixelSize: 12
+        font.weight: Font.DemiBold
+        elide: Text.ElideRight
+    }
+
+    ComboBox {
+        id: combo
+
+        Layout.fillWidth: true
+        implicitHeight: 46
+        model: field.items
+        textRole: "text"
+        valueRole: "value"
+        currentIndex: field.currentIndex
+        font.pixelSize: 14
+        onActivated: index => field.chosen(index)
+
+        background: Rectangle {
+            radius: 10
+            color: Theme.surface
+            border.width: 1.5
+            border.color: field.hasError ? Theme.red : combo.activeFocus || combo.popup.visible ? field.accent : Theme.lightGrey
+        }
+
+        contentItem: Label {
+            leftPadding: 14
+            rightPadding: combo.indicator.width + 4
+            verticalAlignment: Text.AlignVCenter
+            text: combo.currentIndex < 0 ? "Select" : combo.displayText
+            color: combo.currentIndex < 0 ? Theme.grey : Theme.textDark
+            font: combo.font
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+
+        popup.background: Rectangle {
+            radius: 10
+            color: Theme.surface
+            border.color: Theme.border
+        }
+
+        delegate: ItemDelegate {
+            required property var modelData
+            required property int index
+
+            width: ListView.view ? ListView.view.width : combo.width
+            highlighted: combo.highlightedIndex === index
+            contentItem: Label {
+                text: modelData.text
+                color: Theme.textDark
+                font.pixelSize: 14
+                font.weight: combo.currentIndex === index ? Font.DemiBold : Font.Normal
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+        }
+    }
+
+    Label {
+        Layout.fillWidth: true
+        visible: field.hasError
+        text: field.errorText
+        color: Theme.red
+        font.pixelSize: 12
+        wrapMode: Text.WordWrap
+    }
+}

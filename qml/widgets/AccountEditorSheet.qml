@@ -1,0 +1,187 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Aurelo
+
+// The form in which an account is created or changed, in a sheet rising from
+// the bottom of the window. It never touches the store: a successful save
+// emits `saved` with the finished account and closes the sheet.
+ModalSheet {
+    id: sheet
+
+    property color accent: AppState.accentColor
+    readonly property alias editor: editor
+
+    signal saved(var account)
+
+    // An empty map starts a new account.
+    function openAccount(existing) {
+        editor.open(existing ?? {});
+        scroller.contentY = 0;
+        open();
+    }
+
+    objectName: "accountEditorSheet"
+    maxHeightRatio: 0.92
+    contentNaturalHeight: form.implicitHeight
+
+    AccountEditor {
+        id: editor
+
+        onSaved: account => sheet.saved(account)
+    }
+
+    Flickable {
+        id: scroller
+
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: form.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {
+        }
+
+        ColumnLayout {
+            id: form
+
+            width: scroller.width
+            spacing: 14
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                Label {
+                    Layout.fillWidth: true
+                    objectName: "accountEditorTitle"
+                    text: editor.title
+                    color: Theme.textDark
+                    font.pixelSize: 20
+                    font.weight: Font.Bold
+                }
+
+                CloseSquare {
+                    objectName: "accountEditorClose"
+                    onClicked: sheet.close()
+                }
+            }
+
+            AccountFormField {
+                Layout.fillWidth: true
+                objectName: "field_name"
+                label: "Account Name *"
+                hint: "e.g. SBI - Vardel"
+                errorText: editor.errors.name ?? ""
+                accent: sheet.accent
+                text: editor.name
+                onEdited: text => editor.name = text
+            }
+
+            AccountFormField {
+                Layout.fillWidth: true
+                objectName: "field_balance"
+                label: editor.balanceLabel
+                hint: "0"
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                errorText: editor.errors.balance ?? ""
+                accent: sheet.accent
+                text: editor.balance
+                onEdited: text => editor.balance = text
+            }
+
+            AccountFormField {
+                Layout.fillWidth: true
+                objectName: "field_note"
+                label: "Note"
+                hint: "Optional"
+                accent: sheet.accent
+                text: editor.note
+                onEdited: text => editor.note = text
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+
+                AccountFormField {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    objectName: "field_startDate"
+                    label: "Start Date"
+                    hint: "YYYY-MM-DD"
+                    inputMethodHints: Qt.ImhDate
+                    errorText: editor.errors.startDate ?? ""
+                    accent: sheet.accent
+                    text: editor.startDate
+                    onEdited: text => editor.startDate = text
+                }
+
+                AccountFormField {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    objectName: "field_stopDate"
+                    label: "End Date"
+                    hint: "YYYY-MM-DD"
+                    inputMethodHints: Qt.ImhDate
+                    errorText: editor.errors.stopDate ?? ""
+                    accent: sheet.accent
+                    text: editor.stopDate
+                    onEdited: text => editor.stopDate = text
+                }
+            }
+
+            AccountFormField {
+                Layout.fillWidth: true
+                objectName: "field_interestRate"
+                label: "Interest Rate (%)"
+                hint: "0.00"
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                errorText: editor.errors.interestRate ?? ""
+                accent: sheet.accent
+                text: editor.interestRate
+                onEdited: text => editor.interestRate = text
+            }
+
+            AccountFormField {
+                Layout.fillWidth: true
+                objectName: "field_nominee"
+                label: "Nominee"
+                hint: "Optional"
+                accent: sheet.accent
+                text: editor.nominee
+                onEdited: text => editor.nominee = text
+            }
+
+            AccountFormField {
+                Layout.fillWidth: true
+                objectName: "field_comments"
+                label: "Comments"
+                hint: "Optional notes…"
+                multiline: true
+                accent: sheet.accent
+                text: editor.comments
+                onEdited: text => editor.comments = text
+            }
+
+            Button {
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                objectName: "accountSaveButton"
+                implicitHeight: 50
+                text: editor.saveLabel
+                highlighted: true
+                Material.background: sheet.accent
+                Material.foreground: "white"
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                onClicked: {
+                    if (editor.save())
+                        sheet.close();
+                }
+            }
+        }
+    }
+}

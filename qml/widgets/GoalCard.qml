@@ -1,0 +1,211 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Aurelo
+
+// One goal with its progress: a stripe in the goal's colour, name, "Auto"
+// badge and time left, percent and amounts, a bar, the notes, what is left to
+// go and the edit and delete buttons.
+Rectangle {
+    id: card
+
+    // One of GoalsPage.activeCards or completedCards.
+    property var goal: ({})
+    readonly property color tint: goal.color ?? Theme.slate
+
+    signal edit
+    signal remove
+
+    implicitHeight: column.implicitHeight + 32
+    radius: 16
+    color: Theme.surface
+
+    // A stripe in the goal's colour along the left edge, following the rounded corners.
+    Rectangle {
+        width: 24
+        height: parent.height
+        radius: 16
+        color: card.tint
+    }
+
+    Rectangle {
+        x: 4
+        width: 20
+        height: parent.height
+        color: Theme.surface
+    }
+
+    ColumnLayout {
+        id: column
+
+        x: 20
+        y: 16
+        width: card.width - 36
+        spacing: 10
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: 4
+
+                Label {
+                    Layout.fillWidth: true
+                    objectName: "goalCardName"
+                    text: card.goal.name ?? ""
+                    color: Theme.textDark
+                    font.pixelSize: 16
+                    font.weight: Font.Bold
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+
+                Row {
+                    visible: card.goal.linked === true || (card.goal.deadlineLabel ?? "") !== ""
+                    spacing: 8
+
+                    Rectangle {
+                        visible: card.goal.linked === true
+                        anchors.verticalCenter: parent.verticalCenter
+                        implicitWidth: autoText.implicitWidth + 12
+                        implicitHeight: 18
+                        radius: 5
+                        color: Theme.withAlpha("#039be5", 20)
+                        border.width: 1
+                        border.color: Theme.withAlpha("#039be5", 60)
+
+                        Label {
+                            id: autoText
+
+                            anchors.centerIn: parent
+                            text: "Auto"
+                            color: "#039be5"
+                            font.pixelSize: 10
+                            font.weight: Font.Bold
+                        }
+                    }
+
+                    Label {
+                        objectName: "goalCardDeadline"
+                        visible: text !== ""
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: card.goal.deadlineLabel ?? ""
+                        color: card.goal.deadlineColor ?? Theme.grey
+                        font.pixelSize: 12
+                        font.weight: Font.Medium
+                    }
+                }
+            }
+
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                spacing: 2
+
+                Label {
+                    Layout.alignment: Qt.AlignRight
+                    objectName: "goalCardPercent"
+                    text: card.goal.percentText ?? ""
+                    color: card.tint
+                    font.pixelSize: 20
+                    font.weight: Font.Bold
+                }
+
+                Label {
+                    Layout.alignment: Qt.AlignRight
+                    text: card.goal.amountsText ?? ""
+                    color: Theme.grey
+                    font.pixelSize: 12
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 8
+            radius: 4
+            color: "#eceff1"
+
+            Rectangle {
+                width: parent.width * (card.goal.progress ?? 0)
+                height: parent.height
+                radius: 4
+                color: card.tint
+            }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: card.goal.description ?? ""
+            color: Theme.grey
+            font.pixelSize: 13
+            wrapMode: Text.WordWrap
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            Label {
+                Layout.fillWidth: true
+                objectName: "goalCardRemaining"
+                text: card.goal.remainingText ?? ""
+                color: Theme.textBody
+                font.pixelSize: 13
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+            }
+
+            Button {
+                id: editButton
+
+                objectName: "goalEditButton"
+                flat: true
+                implicitHeight: 34
+                leftPadding: 16
+                rightPadding: 16
+                onClicked: card.edit()
+                contentItem: Label {
+                    text: "Edit"
+                    color: card.tint
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    radius: 8
+                    color: editButton.hovered ? Theme.withAlpha(card.tint, 16) : "transparent"
+                    border.width: 1
+                    border.color: card.tint
+                }
+            }
+
+            Button {
+                id: deleteButton
+
+                objectName: "goalDeleteButton"
+                flat: true
+                implicitHeight: 34
+                leftPadding: 14
+                rightPadding: 14
+                onClicked: card.remove()
+                contentItem: Label {
+                    text: "Delete"
+                    color: Theme.red
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    radius: 8
+                    color: deleteButton.hovered ? "#ffdde0" : "#ffebee"
+                }
+            }
+        }
+    }
+}

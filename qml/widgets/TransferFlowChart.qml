@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Aurelo
+
+// The monthly transfer rules as one small card per paying account, each row
+// saying where the money goes, how much and on which day. A tap on a row
+// edits the rule; its bin icon deletes it at once.
+Column {
+    id: chart
+
+    // AutoTransfersPage.groups.
+    property var groups: []
+
+    signal edit(var rule)
+    signal remove(var ruleId)
+
+    spacing: 10
+
+    Repeater {
+        model: chart.groups
+
+        delegate: Rectangle {
+            id: group
+
+            required property var modelData
+
+            objectName: modelData.key
+            width: chart.width
+            implicitHeight: groupColumn.implicitHeight + 20
+            radius: 12
+            color: Theme.surface
+            border.width: 1
+            border.color: Theme.border
+
+            ColumnLayout {
+                id: groupColumn
+
+                x: 14
+                y: 10
+                width: parent.width - 28
+                spacing: 0
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 34
+                    spacing: 10
+
+                    Rectangle {
+                        Layout.preferredWidth: 12
+                        Layout.preferredHeight: 12
+                        radius: 3
+                        color: group.modelData.color
+                    }
+
+                    Label {
+                        Layout.fillWidth: true
+                        objectName: "transferGroupName"
+                        text: group.modelData.name
+                        color: Theme.textDark
+                        font.pixelSize: 14
+                        font.weight: Font.Bold
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+
+                    Label {
+                        objectName: "transferGroupTotal"
+                        visible: text !== ""
+                        text: group.modelData.totalText
+                        color: group.modelData.color
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
+                    }
+                }
+
+                Repeater {
+                    model: group.modelData.rows
+
+                    delegate: ColumnLayout {
+                        id: row
+
+                        required property var modelData
+                        required property int index
+
+                        Layout.fillWidth: true
+                        spacing: 0
+
+                        Rectangle {
+                            visible: row.index > 0
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 22
+                            implicitHeight: 1
+                            color: Theme.border
+                        }
+
+                        Item {
+                            objectName: row.modelData.key
+                            Layout.fillWidth: true
+                            implicitHeight: 40
+
+                            MouseArea {
+                                objectName: "transferRuleRowArea"
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: chart.edit(row.modelData.rule)
+
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: 8
+                                    color: parent.containsMouse ? Theme.withAlpha(group.modelData.color, 12) : "transparent"
+                                }
+                            }
+
+                            RowLayout {
+                                anchors.fill: parent
+                                anchors.leftMargin: 4
+                                spacing: 8
+
+                                MIcon {
+                                    name: "subdirectory_arrow_right"
+                                    size: 18
+                                    color: group.modelData.color
+                                }
+
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: row.modelData.toName
+                                    color: Theme.textBody
+                                    font.pixelSize: 14
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
+
+                                Label {
+                                    text: row.modelData.amountText
+                                    color: group.modelData.color
+                                    font.pixelSize: 13
+                                    font.weight: Font.DemiBold
+                                }
+
+                                ToolButton {
+                                    objectName: "transferRuleDelete"
+                                    Layout.preferredWidth: 32
+                                    Layout.preferredHeight: 32
+                                    padding: 0
+                                    onClicked: chart.remove(row.modelData.id)
+                                    contentItem: MIcon {
+                                        name: "delete_outline"
+                                        size: 18
+                                        color: Theme.red
+                                    }
+                                    background: Rectangle {
+                                        radius: 16
+                                        color: parent.hovered ? "#ffebee" : "transparent"
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,153 @@
+#include "ui_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace aurelo;
+using namespace aurelo::testing;
+
+namespace {
+
+// Opens a sheet through its own function and checks that it is showing.
+bool openSheet(ViewHarness& harness, const QString& sheetName, const char* method, const QVariantList& args)
+{
+    QObject* sheet = harness.find(sheetName);
+    if (!sheet)
+        return false;
+    bool ok = false;
+    if (args.size() == 1)
+        ok = QMetaObject::invokeMethod(sheet, method, Q_ARG(QVariant, args[0]));
+    else if (args.size() == 2)
+        ok = QMetaObject::invokeMethod(sheet, method, Q_ARG(QVariant, args[0]), Q_ARG(QVariant, args[1]));
+    else
+        ok = QMetaObject::invokeMethod(sheet, method, Q_ARG(QVariant, args[0]), Q_ARG(QVariant, args[1]),
+                                       Q_ARG(QVariant, args[2]));
+    harness.settle(400);
+    return ok && sheet->property("opened").toBool();
+}
+
+void closeSheet(ViewHarness& harness, const QString& sheetName)
+{
+    if (QObject* sheet = harness.find(sheetName))
+        QMetaObject::invokeMethod(sheet, "close");
+    harness.settle(300);
+}
+
+QObject* inputOf(ViewHarness& harness, const QString& sheet, const QString& field)
+{
+    QObject* found = findIn(harness, sheet, field);
+    return found ? found->property("input").value<QObject*>() : nullptr;
+}
+
+void typeInto(ViewHarness& harness, QObject* input, const QString& text)
+{
+    auto* item = qobject_cast<QQuickItem*>(input);
+    ASSERT_TRUE(item);
+    item->forceActiveFocus();
+    QTest::keyClicks(harness.window(), text);
+    harness.settle(100);
+}
+
+} // namespace
+
+TEST(GoalsAccountsViews, PagesAndEditorsOpenWithoutQmlWarningsAtBothWidths)
+{
+    ViewHarness harness({fixtureDir()});
+    ASSERT_TRUE(harness.window());
+    AppState& state = harness.session().state();
+    const QVariantMap firstAccount{{QStringLiteral("id"), state.accounts().value(0).id},
+                                   {QStringLiteral("name"), state.accounts().value(0).name}};
+    for (const int width : {1280, 400}) {
+        harness.resize(width, 800);
+
+        state.setPage(QStringLiteral("goals"));
+        harness.settle(200);
+        ASSERT_TRUE(click(harness, harness.find(QStringLiteral("addGoalButton"))));
+        EXPECT_TRUE(harness.find(QStringLiteral("goalEditorSheet"))->property("opened").toBool());
+        closeSheet(harness, QStringLiteral("goalEditorSheet"));
+        ASSERT_TRUE(click(harness, harness.find(QStringLiteral("goalEditButton"))));
+        EXPECT_TRUE(harness.find(QStringLiteral("goalEditorSheet"))->property("opened").toBool());
+        closeSheet(harness, QStringLiteral("goalEditorSheet"));
+
+        state.setPage(QStringLiteral("accounts"));
+        harness.settle(200);
+        EXPECT_TRUE(openSheet(harness, QStringLiteral("accountEditorSheet"), "openAccount", {QVariantMap()}));
+        closeSheet(harness, QStringLiteral("accountEditorSheet"));
+        EXPECT_TRUE(openSheet(harness, QStringLiteral("accountEditorSheet"), "openAccount", {firstAccount}));
+        closeSheet(harness, QStringLiteral("accountEditorSheet"));
+
+        state.setPage(QStringLiteral("transfers"));
+        harness.settle(200);
+        QObject* page = harness.find(QStringLiteral("autoTransfersPage"));
+        ASSERT_TRUE(page);
+        const QVariant accounts = page->property("accounts");
+        EXPECT_TRUE(openSheet(harness, QStringLiteral("transferRuleEditorSheet"), "openRule",
+                              {accounts, QVariantMap()}));
+        closeSheet(harness, QStringLiteral("transferRuleEditorSheet"));
+        const qint64 ruleId = state.transferRules().value(0).id;
+        ASSERT_TRUE(click(harness, harness.find(QStringLiteral("transferRule_%1").arg(ruleId))));
+        EXPECT_TRUE(harness.find(QStringLiteral("transferRuleEditorSheet"))->property("opened").toBool());
+        closeSheet(harness, QStringLiteral("transferRuleEditorSheet"));
+    }
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
+}
+
+TEST(GoalsAccountsViews, AddingAnAccountThroughItsEditorStoresExactlyOne)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    AppState& state = harness.session().state();
+    state.setPage(QStringLiteral("accounts"));
+    harness.settle(200);
+    const QList<Account> before = state.accounts();
+
+    QObject* card = harness.find(QStringLiteral("accountsCard"));
+    ASSERT_TRUE(card);
+    QMetaObject::invokeMethod(card, "add");
+    harness.settle(400);
+    const QString sheet = QStringLiteral("accountEditorSheet");
+    ASSERT_TRUE(harness.find(sheet)->property("opened").toBool());
+
+    ASSERT_TRUE(click(harness, findIn(harness, sheet, QStringLiteral("accountSaveButton"))));
+    EXPECT_TRUE(harness.find(sheet)->property("opened").toBool());
+    EXPECT_EQ(state.accounts(), before);
+
+    typeInto(harness, inputOf(harness, sheet, QStringLiteral("field_name")),
+             QStringLiteral(" Axis Savings "));
+    typeInto(harness, inputOf(harness, sheet, QStringLiteral("field_balance")), QStringLiteral("12.5"));
+    ASSERT_TRUE(click(harness, findIn(harness, sheet, QStringLiteral("accountSaveButton"))));
+    harness.settle(300);
+
+    EXPECT_FALSE(harness.find(sheet)->property("opened").toBool());
+    ASSERT_EQ(state.accounts().size(), before.size() + 1);
+    EXPECT_EQ(state.accounts().mid(0, before.size()), before);
+    const Account added = state.accounts().last();
+    EXPECT_EQ(added.name, QStringLiteral("Axis Savings"));
+    EXPECT_EQ(added.balance, 12.5);
+    EXPECT_TRUE(isShown(harness.find(QStringLiteral("accountCard_%1").arg(added.id))));
+}
+
+TEST(GoalsAccountsViews, ConfirmedDeleteOfAnAccountRemovesItsRules)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(400, 800);
+    AppState& state = harness.session().state();
+    state.setPage(QStringLiteral("accounts"));
+    harness.settle(200);
+    const qint64 id = state.accounts().value(0).id;
+    ASSERT_FALSE(state.transferRules().isEmpty());
+    const QString cardName = QStringLiteral("accountCard_%1").arg(id);
+
+    ASSERT_TRUE(click(harness, harness.find(cardName)));
+    ASSERT_TRUE(click(harness, findIn(harness, cardName, QStringLiteral("accountDeleteButton"))));
+    EXPECT_TRUE(isShown(findIn(harness, cardName, QStringLiteral("accountConfirmText"))));
+    ASSERT_TRUE(click(harness, findIn(harness, cardName, QStringLiteral("accountConfirmDeleteButton"))));
+
+    for (const Account& account : state.accounts())
+        EXPECT_NE(account.id, id);
+    for (const TransferRule& rule : state.transferRules()) {
+        EXPECT_NE(rule.fromAccountId, id);
+        EXPECT_NE(rule.toAccountId, id);
+    }
+    const qint64 next = state.accounts().value(0).id;
+    EXPECT_FALSE(harness.find(QStringLiteral("accountCard_%1").arg(next))->property("expanded").toBool());
+}
