@@ -302,18 +302,13 @@ FocusScope {
                 }
             }
 
-            Button {
+            EntryPrimaryButton {
                 objectName: "submitEntryButton"
                 Layout.fillWidth: true
                 Layout.topMargin: 4
                 Layout.preferredHeight: 52
                 text: form.submitLabel
-                highlighted: true
-                Material.accent: screen.accent
-                Material.foreground: "white"
-                Material.elevation: 1
-                font.pixelSize: 15
-                font.weight: Font.DemiBold
+                accent: screen.accent
                 onClicked: screen.save()
             }
         }

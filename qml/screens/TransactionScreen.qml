@@ -32,7 +32,7 @@ Item {
     }
 
     TransactionPage {
-        id: page
+        id: pageRules
 
         objectName: "transactionPage"
         state: AppState
@@ -44,7 +44,7 @@ Item {
 
         objectName: "entryList"
         anchors.fill: parent
-        model: page.cardModel
+        model: pageRules.cardModel
         spacing: 10
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -64,7 +64,7 @@ Item {
         header: TransactionHeader {
             x: screen.contentX
             width: screen.contentWidth
-            page: page
+            rules: pageRules
         }
 
         delegate: Item {
@@ -81,7 +81,7 @@ Item {
             required property bool showEf
             required property bool showGoal
             required property string goalName
-            readonly property var cardState: page.cardStates[String(entryId)]
+            readonly property var cardState: pageRules.cardStates[String(entryId)]
             readonly property real fullHeight: card.fullHeight
             readonly property real cardHeight: card.height
 
@@ -107,24 +107,24 @@ Item {
                 expanded: slot.cardState ? slot.cardState.expanded : false
                 confirming: slot.cardState ? slot.cardState.confirming : false
                 onTapped: {
-                    page.tapCard(slot.entryId);
-                    if (page.isExpanded(slot.entryId))
+                    pageRules.tapCard(slot.entryId);
+                    if (pageRules.isExpanded(slot.entryId))
                         screen.scrollIntoView(slot);
                 }
-                onEditRequested: Shell.openEntryForm(page.formKind, slot.record)
+                onEditRequested: Shell.openEntryForm(pageRules.formKind, slot.record)
                 onDeleteAsked: {
-                    page.askDelete(slot.entryId);
+                    pageRules.askDelete(slot.entryId);
                     screen.scrollIntoView(slot);
                 }
-                onDeleteCancelled: page.cancelDelete(slot.entryId)
-                onDeleteConfirmed: page.confirmDelete(slot.entryId)
+                onDeleteCancelled: pageRules.cancelDelete(slot.entryId)
+                onDeleteConfirmed: pageRules.confirmDelete(slot.entryId)
             }
         }
 
         footer: Item {
             width: list.width
             // Room under the last card for the floating add button.
-            height: (page.hasEntries ? 0 : empty.implicitHeight) + 96
+            height: (pageRules.hasEntries ? 0 : empty.implicitHeight) + 96
 
             EmptyState {
                 id: empty
@@ -132,8 +132,8 @@ Item {
                 objectName: "entriesEmptyState"
                 x: screen.contentX
                 width: screen.contentWidth
-                visible: !page.hasEntries
-                message: page.emptyMessage
+                visible: !pageRules.hasEntries
+                message: pageRules.emptyMessage
             }
         }
     }

@@ -139,15 +139,12 @@ Dialog {
                 onClicked: dialog.close()
             }
 
-            Button {
+            EntryPrimaryButton {
                 objectName: "copyConfirmButton"
+                implicitHeight: 40
                 text: rules.copyButtonLabel
                 enabled: rules.canCopy
-                highlighted: true
-                Material.accent: dialog.accent
-                Material.background: enabled ? dialog.accent : Theme.border
-                Material.foreground: "white"
-                Material.elevation: 0
+                accent: dialog.accent
                 onClicked: {
                     const message = rules.copy();
                     dialog.close();

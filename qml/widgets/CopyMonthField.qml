@@ -22,15 +22,12 @@ ColumnLayout {
         font.weight: Font.DemiBold
     }
 
-    ComboBox {
-        id: combo
-
+    EntryComboBox {
         Layout.fillWidth: true
         model: field.model
-        textRole: "text"
-        valueRole: "value"
         currentIndex: field.currentIndex
+        accent: AppState.accentColor
         Accessible.name: field.label
-        onActivated: index => field.chosen(field.model[index].value)
+        onChosen: value => field.chosen(value)
     }
 }

@@ -14,6 +14,9 @@ ComboBox {
 
     signal chosen(var value)
 
+    implicitHeight: 44
+    topInset: 0
+    bottomInset: 0
     textRole: "text"
     valueRole: "value"
     font.pixelSize: 15

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Controls.Material
 import Aurelo
 
 // Everything of a list page above its cards: the copy-month button and the
@@ -10,7 +9,7 @@ import Aurelo
 ColumnLayout {
     id: header
 
-    required property TransactionPage page
+    property TransactionPage rules
 
     spacing: 16
 
@@ -22,34 +21,48 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 12
 
-        Button {
+        AbstractButton {
             id: copyButton
 
             objectName: "copyMonthButton"
+            implicitWidth: copyRow.implicitWidth + 30
+            implicitHeight: 38
             text: "Copy Month"
-            highlighted: true
-            Material.accent: AppState.accentColor
-            Material.foreground: "white"
-            Material.elevation: 1
-            leftPadding: 14
-            rightPadding: 16
+            hoverEnabled: true
+            Accessible.name: text
             onClicked: copyDialog.open()
-            contentItem: Row {
-                spacing: 6
 
-                MIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "content_copy"
-                    size: 16
-                    color: "white"
-                }
+            background: FabBackground {
+                tint: AppState.accentColor
+                radius: 10
+                pressed: copyButton.down
+                hovered: copyButton.hovered
+            }
 
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: copyButton.text
-                    color: "white"
-                    font.pixelSize: 14
-                    font.weight: Font.DemiBold
+            contentItem: Item {
+                implicitWidth: copyRow.implicitWidth
+                implicitHeight: copyRow.implicitHeight
+
+                Row {
+                    id: copyRow
+
+                    anchors.centerIn: parent
+                    spacing: 7
+
+                    MIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "content_copy"
+                        size: 16
+                        color: "white"
+                    }
+
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: copyButton.text
+                        color: "white"
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                    }
                 }
             }
         }
@@ -66,11 +79,11 @@ ColumnLayout {
     Flow {
         objectName: "typeTotals"
         Layout.fillWidth: true
-        visible: header.page.typeTotals.length > 0
+        visible: header.rules.typeTotals.length > 0
         spacing: 12
 
         Repeater {
-            model: header.page.typeTotals
+            model: header.rules.typeTotals
 
             TypeTotalCard {
                 required property var modelData
@@ -85,26 +98,26 @@ ColumnLayout {
     FilterBar {
         objectName: "filterBar"
         Layout.fillWidth: true
-        typeChips: header.page.typeChips
-        categoryChips: header.page.categoryChips
-        showSeparator: header.page.showFilterSeparator
-        showClear: header.page.showFilterClear
-        onToggleType: type => header.page.toggleType(type)
-        onToggleCategory: category => header.page.toggleCategory(category)
-        onClearAll: header.page.clearFilters()
+        typeChips: header.rules.typeChips
+        categoryChips: header.rules.categoryChips
+        showSeparator: header.rules.showFilterSeparator
+        showClear: header.rules.showFilterClear
+        onToggleType: type => header.rules.toggleType(type)
+        onToggleCategory: category => header.rules.toggleCategory(category)
+        onClearAll: header.rules.clearFilters()
     }
 
     NwTagFilterBar {
         objectName: "tagFilterBar"
         Layout.fillWidth: true
-        visible: header.page.showTagBar
-        efChip: header.page.efChip
-        goalChips: header.page.goalChips
-        showSeparator: header.page.showGoalSeparator
-        showClear: header.page.showTagClear
-        onToggleEf: header.page.toggleEf()
-        onToggleGoal: goalId => header.page.toggleGoal(goalId)
-        onClearAll: header.page.clearTags()
+        visible: header.rules.showTagBar
+        efChip: header.rules.efChip
+        goalChips: header.rules.goalChips
+        showSeparator: header.rules.showGoalSeparator
+        showClear: header.rules.showTagClear
+        onToggleEf: header.rules.toggleEf()
+        onToggleGoal: goalId => header.rules.toggleGoal(goalId)
+        onClearAll: header.rules.clearTags()
     }
 
     RowLayout {
@@ -113,12 +126,12 @@ ColumnLayout {
         Layout.leftMargin: 4
         Layout.rightMargin: 4
         Layout.bottomMargin: 2
-        visible: header.page.hasEntries
+        visible: header.rules.hasEntries
 
         Label {
             objectName: "countText"
             Layout.fillWidth: true
-            text: header.page.countText
+            text: header.rules.countText
             color: Theme.textMuted
             font.pixelSize: 13
             font.weight: Font.Medium
@@ -126,7 +139,7 @@ ColumnLayout {
 
         Label {
             objectName: "totalText"
-            text: header.page.totalText
+            text: header.rules.totalText
             color: Theme.textDark
             font.pixelSize: 13
             font.weight: Font.Bold
@@ -136,6 +149,6 @@ ColumnLayout {
     CopyMonthDialog {
         id: copyDialog
 
-        pageKey: header.page.pageKey
+        pageKey: header.rules.pageKey
     }
 }
