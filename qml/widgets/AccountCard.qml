@@ -112,16 +112,18 @@ Rectangle {
                 model: card.account.details ?? []
 
                 delegate: Row {
+                    id: detail
+
                     required property var modelData
 
                     Label {
-                        text: modelData.label + ": "
+                        text: detail.modelData.label + ": "
                         color: Theme.grey
                         font.pixelSize: 12
                     }
 
                     Label {
-                        text: modelData.value
+                        text: detail.modelData.value
                         color: Theme.textBody
                         font.pixelSize: 12
                         font.weight: Font.Medium

@@ -19,6 +19,15 @@ ColumnLayout {
 
     signal chosen(int index)
 
+    // The combo box picks its first item by itself whenever its model changes;
+    // the editor's choice, or none, is put back each time.
+    function sync() {
+        if (combo.currentIndex !== field.currentIndex)
+            combo.currentIndex = field.currentIndex;
+    }
+
+    onCurrentIndexChanged: sync()
+
     spacing: 4
 
     Label {
@@ -38,9 +47,11 @@ ColumnLayout {
         model: field.items
         textRole: "text"
         valueRole: "value"
-        currentIndex: field.currentIndex
         font.pixelSize: 14
         onActivated: index => field.chosen(index)
+        onModelChanged: Qt.callLater(field.sync)
+        onCountChanged: Qt.callLater(field.sync)
+        Component.onCompleted: field.sync()
 
         background: Rectangle {
             radius: 10
@@ -67,16 +78,18 @@ ColumnLayout {
         }
 
         delegate: ItemDelegate {
+            id: option
+
             required property var modelData
             required property int index
 
             width: ListView.view ? ListView.view.width : combo.width
-            highlighted: combo.highlightedIndex === index
+            highlighted: combo.highlightedIndex === option.index
             contentItem: Label {
-                text: modelData.text
+                text: option.modelData.text
                 color: Theme.textDark
                 font.pixelSize: 14
-                font.weight: combo.currentIndex === index ? Font.DemiBold : Font.Normal
+                font.weight: combo.currentIndex === option.index ? Font.DemiBold : Font.Normal
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }

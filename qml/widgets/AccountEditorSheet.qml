@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Aurelo
 
@@ -72,7 +71,7 @@ ModalSheet {
                 objectName: "field_name"
                 label: "Account Name *"
                 hint: "e.g. SBI - Vardel"
-                errorText: editor.errors.name ?? ""
+                errorText: editor.errors["name"] ?? ""
                 accent: sheet.accent
                 text: editor.name
                 onEdited: text => editor.name = text
@@ -84,7 +83,7 @@ ModalSheet {
                 label: editor.balanceLabel
                 hint: "0"
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
-                errorText: editor.errors.balance ?? ""
+                errorText: editor.errors["balance"] ?? ""
                 accent: sheet.accent
                 text: editor.balance
                 onEdited: text => editor.balance = text
@@ -112,7 +111,7 @@ ModalSheet {
                     label: "Start Date"
                     hint: "YYYY-MM-DD"
                     inputMethodHints: Qt.ImhDate
-                    errorText: editor.errors.startDate ?? ""
+                    errorText: editor.errors["startDate"] ?? ""
                     accent: sheet.accent
                     text: editor.startDate
                     onEdited: text => editor.startDate = text
@@ -126,7 +125,7 @@ ModalSheet {
                     label: "End Date"
                     hint: "YYYY-MM-DD"
                     inputMethodHints: Qt.ImhDate
-                    errorText: editor.errors.stopDate ?? ""
+                    errorText: editor.errors["stopDate"] ?? ""
                     accent: sheet.accent
                     text: editor.stopDate
                     onEdited: text => editor.stopDate = text
@@ -139,7 +138,7 @@ ModalSheet {
                 label: "Interest Rate (%)"
                 hint: "0.00"
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
-                errorText: editor.errors.interestRate ?? ""
+                errorText: editor.errors["interestRate"] ?? ""
                 accent: sheet.accent
                 text: editor.interestRate
                 onEdited: text => editor.interestRate = text
@@ -166,17 +165,12 @@ ModalSheet {
                 onEdited: text => editor.comments = text
             }
 
-            Button {
+            AccountSheetButton {
                 Layout.fillWidth: true
                 Layout.topMargin: 4
                 objectName: "accountSaveButton"
-                implicitHeight: 50
                 text: editor.saveLabel
-                highlighted: true
-                Material.background: sheet.accent
-                Material.foreground: "white"
-                font.pixelSize: 15
-                font.weight: Font.DemiBold
+                accent: sheet.accent
                 onClicked: {
                     if (editor.save())
                         sheet.close();

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Aurelo
 
@@ -85,7 +84,7 @@ ModalSheet {
                 label: "From Account *"
                 items: editor.accountItems
                 currentIndex: editor.fromIndex
-                errorText: editor.errors.from ?? ""
+                errorText: editor.errors["from"] ?? ""
                 accent: sheet.accent
                 onChosen: index => editor.chooseFrom(index)
             }
@@ -97,7 +96,7 @@ ModalSheet {
                 label: "To Account *"
                 items: editor.accountItems
                 currentIndex: editor.toIndex
-                errorText: editor.errors.to ?? ""
+                errorText: editor.errors["to"] ?? ""
                 accent: sheet.accent
                 onChosen: index => editor.chooseTo(index)
             }
@@ -115,7 +114,7 @@ ModalSheet {
                     label: editor.amountLabel
                     hint: "0"
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    errorText: editor.errors.amount ?? ""
+                    errorText: editor.errors["amount"] ?? ""
                     accent: sheet.accent
                     text: editor.amount
                     onEdited: text => editor.amount = text
@@ -129,7 +128,7 @@ ModalSheet {
                     label: "Day of Month *"
                     hint: "1-31"
                     inputMethodHints: Qt.ImhDigitsOnly
-                    errorText: editor.errors.day ?? ""
+                    errorText: editor.errors["day"] ?? ""
                     accent: sheet.accent
                     text: editor.day
                     onEdited: text => editor.day = text
@@ -147,18 +146,13 @@ ModalSheet {
                 onEdited: text => editor.note = text
             }
 
-            Button {
+            AccountSheetButton {
                 Layout.fillWidth: true
                 Layout.topMargin: 4
                 objectName: "transferRuleSaveButton"
                 visible: editor.hasEnoughAccounts
-                implicitHeight: 50
                 text: editor.saveLabel
-                highlighted: true
-                Material.background: sheet.accent
-                Material.foreground: "white"
-                font.pixelSize: 15
-                font.weight: Font.DemiBold
+                accent: sheet.accent
                 onClicked: {
                     if (editor.save())
                         sheet.close();

@@ -43,7 +43,8 @@ void typeInto(ViewHarness& harness, QObject* input, const QString& text)
     auto* item = qobject_cast<QQuickItem*>(input);
     ASSERT_TRUE(item);
     item->forceActiveFocus();
-    QTest::keyClicks(harness.window(), text);
+    for (const QChar c : text)
+        QTest::keyClick(harness.window(), c.toLatin1());
     harness.settle(100);
 }
 
@@ -150,4 +151,38 @@ TEST(GoalsAccountsViews, ConfirmedDeleteOfAnAccountRemovesItsRules)
     }
     const qint64 next = state.accounts().value(0).id;
     EXPECT_FALSE(harness.find(QStringLiteral("accountCard_%1").arg(next))->property("expanded").toBool());
+}
+
+TEST(GoalsAccountsViews, RuleOfAMissingAccountOpensWithThatDropDownOnSelect)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    AppState& state = harness.session().state();
+    const QList<Account> accounts = state.accounts();
+    ASSERT_GE(accounts.size(), 2);
+    state.addTransferRule({77, 424242, accounts[1].id, 5000, 5, std::nullopt});
+    state.setPage(QStringLiteral("transfers"));
+    harness.settle(300);
+
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("transferRule_77"))));
+    const QString sheet = QStringLiteral("transferRuleEditorSheet");
+    ASSERT_TRUE(harness.find(sheet)->property("opened").toBool());
+    const auto comboIndex = [&](const QString& field) {
+        QObject* dropDown = findIn(harness, sheet, field);
+        return dropDown ? dropDown->property("combo").value<QObject*>()->property("currentIndex").toInt()
+                        : -2;
+    };
+    EXPECT_EQ(comboIndex(QStringLiteral("field_fromAccount")), -1);
+    EXPECT_EQ(comboIndex(QStringLiteral("field_toAccount")), 1);
+
+    ASSERT_TRUE(click(harness, findIn(harness, sheet, QStringLiteral("transferRuleSaveButton"))));
+    EXPECT_TRUE(harness.find(sheet)->property("opened").toBool());
+    EXPECT_EQ(state.transferRules().last().fromAccountId, 424242);
+
+    // A new rule starts with both on "Select" too, though the list has accounts.
+    closeSheet(harness, sheet);
+    QMetaObject::invokeMethod(harness.find(QStringLiteral("autoTransfersCard")), "add");
+    harness.settle(400);
+    EXPECT_EQ(comboIndex(QStringLiteral("field_fromAccount")), -1);
+    EXPECT_EQ(comboIndex(QStringLiteral("field_toAccount")), -1);
 }
