@@ -1,5 +1,188 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Aurelo
 
-Item {
+// Settings: display currency, accent colour, data folder, version and legal links.
+Flickable {
+    id: screen
+
+    readonly property real margin: width < 600 ? 16 : 24
+    readonly property color accent: AppState.accentColor
+
+    contentWidth: width
+    contentHeight: column.implicitHeight + 2 * screen.margin + 40
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+
+    ScrollBar.vertical: ScrollBar {
+    }
+
+    SettingsPage {
+        id: page
+
+        objectName: "settingsPage"
+        state: AppState
+        onMessage: (text, color, durationMs) => Shell.showMessage(text, color)
+        onCopyRequested: text => Clipboard.setText(text)
+    }
+
+    ColumnLayout {
+        id: column
+
+        x: (screen.width - width) / 2
+        y: screen.margin
+        width: Math.min(600, screen.width - 2 * screen.margin)
+        spacing: 16
+
+        SettingsCard {
+            Layout.fillWidth: true
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                Layout.topMargin: 16
+                Layout.bottomMargin: 16
+                spacing: 3
+
+                Label {
+                    text: "Currency"
+                    color: Theme.textDark
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                }
+
+                Label {
+                    Layout.fillWidth: true
+                    text: "Select your preferred currency"
+                    color: Theme.grey
+                    font.pixelSize: 13
+                    elide: Text.ElideRight
+                }
+
+                Flow {
+                    objectName: "currencyTiles"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 12
+                    spacing: 8
+
+                    Repeater {
+                        model: page.currencies
+
+                        delegate: CurrencyTile {
+                            required property var modelData
+
+                            objectName: "currency_" + modelData.code
+                            code: modelData.code
+                            symbol: modelData.symbol
+                            name: modelData.name
+                            selected: modelData.selected
+                            accent: screen.accent
+                            onChosen: page.chooseCurrency(code)
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                implicitHeight: 1
+                color: Theme.border
+            }
+
+            SettingsRow {
+                title: "Accent Color"
+                subtitle: "Primary action color"
+
+                Row {
+                    spacing: screen.width < 480 ? 2 : 6
+
+                    Repeater {
+                        model: page.accents
+
+                        delegate: AccentSwatch {
+                            required property var modelData
+                            required property int index
+
+                            objectName: "accent_" + index
+                            swatchColor: modelData.color
+                            selected: modelData.selected
+                            onChosen: page.chooseAccent(index)
+                        }
+                    }
+                }
+            }
+
+            SettingsRow {
+                title: "Data Folder"
+                subtitle: AppState.folderDisplayPath
+                last: true
+
+                Button {
+                    id: changeFolder
+
+                    objectName: "changeFolderButton"
+                    flat: true
+                    onClicked: page.changeFolder()
+                    contentItem: Label {
+                        text: "Change Folder"
+                        color: screen.accent
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    background: Rectangle {
+                        implicitHeight: 36
+                        implicitWidth: 120
+                        radius: 10
+                        color: changeFolder.hovered ? Theme.withAlpha(screen.accent, 18) : "transparent"
+                        border.color: screen.accent
+                    }
+                }
+            }
+        }
+
+        SettingsCard {
+            Layout.fillWidth: true
+
+            SettingsRow {
+                title: "App Version"
+                subtitle: "Aurelo"
+
+                Label {
+                    objectName: "versionLabel"
+                    text: page.versionText
+                    color: Theme.textMuted
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                }
+            }
+
+            Repeater {
+                model: page.links
+
+                delegate: SettingsRow {
+                    required property var modelData
+                    required property int index
+
+                    objectName: "legalLink_" + index
+                    title: modelData.title
+                    subtitle: modelData.subtitle
+                    last: index === page.links.length - 1
+                    clickable: true
+                    onClicked: page.copyLink(index)
+
+                    MIcon {
+                        name: "content_copy"
+                        size: 18
+                        color: Theme.grey
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import Aurelo
+
+// A captioned text field of the emergency fund form; the caption shows in capitals.
+Column {
+    id: field
+
+    property string caption
+    property string hint
+    property string text
+    // Asks for a number keyboard; any characters can still be typed.
+    property bool numeric: false
+
+    signal edited(string value)
+
+    spacing: 4
+
+    Label {
+        width: parent.width
+        text: field.caption.toUpperCase()
+        color: Theme.textMuted
+        font.pixelSize: 11
+        font.weight: Font.DemiBold
+        font.letterSpacing: 0.5
+        elide: Text.ElideRight
+    }
+
+    TextField {
+        id: input
+
+        objectName: field.objectName + "Input"
+        width: parent.width
+        text: field.text
+        placeholderText: field.hint
+        inputMethodHints: field.numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
+        font.pixelSize: 14
+        color: Theme.textDark
+        leftPadding: 12
+        rightPadding: 12
+        topPadding: 10
+        bottomPadding: 10
+        selectByMouse: true
+        onTextEdited: field.edited(text)
+        background: Rectangle {
+            implicitHeight: 40
+            radius: 8
+            color: Theme.surface
+            border.width: input.activeFocus ? 2 : 1
+            border.color: input.activeFocus ? AppState.accentColor : Theme.border
+        }
+    }
+}

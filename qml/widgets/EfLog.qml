@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Aurelo
+
+// The monthly log: the add button, the form while it is open, and one row
+// per logged month, newest first.
+ColumnLayout {
+    id: log
+
+    required property EfPage page
+    readonly property color accent: AppState.accentColor
+
+    spacing: 8
+
+    Button {
+        id: addButton
+
+        objectName: "efAddEntryButton"
+        Layout.alignment: Qt.AlignRight
+        Layout.topMargin: -46
+        flat: true
+        onClicked: log.page.toggleForm()
+        contentItem: Label {
+            text: "+ Add Entry"
+            color: log.accent
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            implicitHeight: 32
+            implicitWidth: 100
+            radius: 8
+            color: addButton.hovered ? Theme.withAlpha(log.accent, 20) : "transparent"
+        }
+    }
+
+    EfLogForm {
+        Layout.fillWidth: true
+        visible: log.page.showForm
+        page: log.page
+    }
+
+    Column {
+        Layout.fillWidth: true
+
+        Repeater {
+            model: log.page.logRows
+
+            delegate: EfLogRow {
+                required property var modelData
+                required property int index
+
+                width: parent.width
+                row: modelData
+                last: index === log.page.logRows.length - 1
+            }
+        }
+    }
+}

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Aurelo
+
+// The add-entry form of the monthly log, in a light grey box.
+Rectangle {
+    id: form
+
+    required property EfPage page
+    readonly property color accent: AppState.accentColor
+    readonly property bool narrow: width < 340
+
+    objectName: "efForm"
+    implicitHeight: fields.implicitHeight + 28
+    radius: 12
+    color: "#f5f7fa"
+
+    GridLayout {
+        id: fields
+
+        x: 14
+        y: 14
+        width: parent.width - 28
+        columns: 2
+        columnSpacing: 10
+        rowSpacing: 10
+
+        EfField {
+            objectName: "efMonthField"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            caption: "Month-Year"
+            hint: "YYYY-MM"
+            text: form.page.monthText
+            onEdited: value => form.page.monthText = value
+        }
+
+        EfField {
+            objectName: "efBalanceField"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            caption: form.page.balanceCaption
+            hint: "0"
+            numeric: true
+            text: form.page.balanceInput
+            onEdited: value => form.page.balanceInput = value
+        }
+
+        EfField {
+            objectName: "efContributionField"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            caption: form.page.contributionCaption
+            hint: "0"
+            numeric: true
+            text: form.page.contributionInput
+            onEdited: value => form.page.contributionInput = value
+        }
+
+        EfField {
+            objectName: "efNoteField"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            caption: "Note"
+            hint: "Optional"
+            text: form.page.noteText
+            onEdited: value => form.page.noteText = value
+        }
+
+        Button {
+            id: save
+
+            objectName: "efSaveEntryButton"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            onClicked: form.page.saveEntry()
+            contentItem: Label {
+                text: "Save Entry"
+                color: "white"
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                implicitHeight: 42
+                radius: 10
+                color: save.down ? Qt.darker(form.accent, 1.15) : form.accent
+            }
+        }
+    }
+}
