@@ -181,7 +181,7 @@ const bool registered = [] {
                              QStringLiteral("all")};
     for (int i = 0; i < ranges.size(); ++i) {
         registerScenario({QStringLiteral("dashboard-range-") + ranges[i], [i](ViewHarness& h) {
-                              showDashboard(h, 1300);
+                              showDashboard(h);
                               selectRange(h, QStringLiteral("netWorthCard"), i);
                               selectRange(h, QStringLiteral("savingsCard"), i);
                               touchChart(h, QStringLiteral("savingsCard"), i == 0 ? 5 : 11);

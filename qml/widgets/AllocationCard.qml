@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Aurelo
 
@@ -192,36 +191,39 @@ ChartCard {
                                 font.weight: Font.DemiBold
                             }
 
-                            TextField {
-                                id: field
-
-                                objectName: "allocationField_" + row.index
+                            Rectangle {
                                 visible: editor.editing && row.info.hasField
                                 anchors.centerIn: parent
                                 width: 44
                                 height: 26
-                                padding: 0
-                                rightPadding: 10
-                                leftPadding: 2
-                                horizontalAlignment: TextInput.AlignHCenter
-                                verticalAlignment: TextInput.AlignVCenter
-                                font.pixelSize: 12
-                                inputMethodHints: Qt.ImhFormattedNumbersOnly
-                                selectByMouse: true
-                                text: row.info.fieldText ?? ""
-                                onTextEdited: editor.setFieldText(row.info.label, text)
-                                onAccepted: card.forceActiveFocus()
+                                radius: 6
+                                color: row.info.invalid ? "#ffebee" : "#f5f7fa"
+                                border.width: row.info.invalid || field.activeFocus ? 1.5 : 0
+                                border.color: row.info.invalid ? Theme.red : Theme.lightGrey
 
-                                background: Rectangle {
-                                    radius: 6
-                                    color: row.info.invalid ? "#ffebee" : "#f5f7fa"
-                                    border.width: row.info.invalid || field.activeFocus ? 1.5 : 0
-                                    border.color: row.info.invalid ? Theme.red : Theme.lightGrey
+                                TextInput {
+                                    id: field
+
+                                    objectName: "allocationField_" + row.index
+                                    anchors.fill: parent
+                                    anchors.leftMargin: 3
+                                    anchors.rightMargin: 11
+                                    horizontalAlignment: TextInput.AlignHCenter
+                                    verticalAlignment: TextInput.AlignVCenter
+                                    clip: true
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: 12
+                                    color: Theme.textDark
+                                    selectByMouse: true
+                                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                                    text: row.info.fieldText ?? ""
+                                    onTextEdited: editor.setFieldText(row.info.label, text)
+                                    onAccepted: card.forceActiveFocus()
                                 }
 
                                 Label {
                                     anchors.right: parent.right
-                                    anchors.rightMargin: 3
+                                    anchors.rightMargin: 4
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: "%"
                                     color: Theme.grey
@@ -258,11 +260,12 @@ ChartCard {
                     onClicked: editor.cancelEditing()
                 }
 
-                Button {
+                FilledButton {
                     objectName: "allocationSave"
                     text: "Save"
-                    highlighted: true
-                    Material.background: card.accent
+                    fill: card.accent
+                    implicitHeight: 32
+                    corner: 8
                     onClicked: editor.saveAll()
                 }
             }

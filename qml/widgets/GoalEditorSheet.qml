@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Aurelo
 
@@ -259,7 +258,7 @@ ModalSheet {
 
                 Flow {
                     Layout.fillWidth: true
-                    spacing: 12
+                    spacing: 8
 
                     Repeater {
                         model: editor.swatches
@@ -271,24 +270,24 @@ ModalSheet {
                             required property int index
 
                             objectName: "goalSwatch_" + index
-                            width: 40
-                            height: 40
+                            width: 36
+                            height: 36
 
                             // A soft glow of its own colour around the chosen swatch.
                             Rectangle {
                                 visible: swatch.modelData.selected
                                 anchors.centerIn: parent
-                                width: 40
-                                height: 40
-                                radius: 20
+                                width: 36
+                                height: 36
+                                radius: 18
                                 color: Theme.withAlpha(swatch.modelData.color, 70)
                             }
 
                             Rectangle {
                                 anchors.centerIn: parent
-                                width: 32
-                                height: 32
-                                radius: 16
+                                width: 28
+                                height: 28
+                                radius: 14
                                 color: swatch.modelData.color
                                 border.width: swatch.modelData.selected ? 3 : 0
                                 border.color: "white"
@@ -304,17 +303,14 @@ ModalSheet {
                 }
             }
 
-            Button {
+            FilledButton {
                 Layout.fillWidth: true
                 Layout.topMargin: 4
                 objectName: "goalSaveButton"
                 implicitHeight: 50
                 text: editor.saveLabel
-                highlighted: true
-                Material.background: sheet.accent
-                Material.foreground: "white"
+                fill: sheet.accent
                 font.pixelSize: 15
-                font.weight: Font.DemiBold
                 onClicked: {
                     if (editor.save())
                         sheet.close();

@@ -22,7 +22,9 @@ Popup {
     width: Math.min(windowWidth, maxSheetWidth)
     x: Math.round((windowWidth - width) / 2)
     height: Math.min(contentNaturalHeight + topPadding + bottomPadding, windowHeight * maxHeightRatio)
-    y: windowHeight - height
+    // Slides in and out by this offset, so the resting place stays bound to the height.
+    property real slide: 0
+    y: windowHeight - height + slide
     topPadding: 28
     bottomPadding: 16
     leftPadding: 20
@@ -68,9 +70,9 @@ Popup {
 
     enter: Transition {
         NumberAnimation {
-            property: "y"
-            from: sheet.windowHeight
-            to: sheet.windowHeight - sheet.height
+            property: "slide"
+            from: sheet.height
+            to: 0
             duration: 220
             easing.type: Easing.OutCubic
         }
@@ -78,8 +80,9 @@ Popup {
 
     exit: Transition {
         NumberAnimation {
-            property: "y"
-            to: sheet.windowHeight
+            property: "slide"
+            from: 0
+            to: sheet.height
             duration: 180
             easing.type: Easing.InCubic
         }

@@ -40,6 +40,19 @@ Item {
 
         ScrollBar.horizontal: ScrollBar {
             policy: ScrollBar.AlwaysOn
+            height: 8
+            padding: 2
+
+            contentItem: Rectangle {
+                implicitHeight: 4
+                radius: 2
+                color: Theme.withAlpha(Theme.grey, 150)
+            }
+
+            background: Rectangle {
+                radius: 4
+                color: Theme.withAlpha(Theme.grey, 30)
+            }
         }
 
         LineChart {

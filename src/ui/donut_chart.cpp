@@ -48,6 +48,11 @@ void DonutChart::paint(QPainter* painter)
     }
 }
 
+void DonutChart::hoverEnterEvent(QHoverEvent* event)
+{
+    hoverMoveEvent(event);
+}
+
 void DonutChart::hoverMoveEvent(QHoverEvent* event)
 {
     m_model.pointerMoved(event->position().x(), event->position().y());

@@ -367,6 +367,11 @@ void LineChart::touchAt(double x)
     touch(nearest);
 }
 
+void LineChart::hoverEnterEvent(QHoverEvent* event)
+{
+    hoverMoveEvent(event);
+}
+
 void LineChart::hoverMoveEvent(QHoverEvent* event)
 {
     touchAt(event->position().x());

@@ -55,6 +55,7 @@ Q_SIGNALS:
     void touchedChanged();
 
 protected:
+    void hoverEnterEvent(QHoverEvent* event) override;
     void hoverMoveEvent(QHoverEvent* event) override;
     void hoverLeaveEvent(QHoverEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -55,6 +55,12 @@ void openGoalEditor(ViewHarness& harness, const QVariantMap& existing, int count
     harness.settle(400);
 }
 
+void typeText(ViewHarness& harness, const char* text)
+{
+    for (const char* c = text; *c; ++c)
+        QTest::keyClick(harness.window(), *c);
+}
+
 void closePopup(ViewHarness& harness, const QString& name)
 {
     QMetaObject::invokeMethod(harness.find(name), "close");
@@ -83,7 +89,9 @@ TEST(Dashboard, CardsSheetsAndEditorsOpenWithoutQmlWarningsAtBothWidths)
         EXPECT_EQ(harness.find(QStringLiteral("goalEditorTitle"))->property("text").toString(),
                   QStringLiteral("Edit Goal"));
         EXPECT_EQ(harness.find(QStringLiteral("goalLinkNote"))->property("text").toString(),
-                  QStringLiteral("Auto · %1 item%2 linked").arg(count).arg(count == 1 ? "" : "s"));
+                  QStringLiteral("Auto · %1 item%2 linked")
+                      .arg(count)
+                      .arg(count == 1 ? QString() : QStringLiteral("s")));
         closePopup(harness, QStringLiteral("goalEditorSheet"));
 
         QObject* sheet = harness.find(QStringLiteral("linkedAssetsSheet"));
@@ -124,9 +132,9 @@ TEST(Dashboard, GoalEditorTypedAndSavedAddsExactlyOneGoal)
     EXPECT_TRUE(harness.find(QStringLiteral("goalEditorSheet"))->property("opened").toBool());
 
     ASSERT_TRUE(click(harness, childObject(harness.find(QStringLiteral("goalNameField")), "input")));
-    QTest::keyClicks(harness.window(), QStringLiteral("  Car "));
+    typeText(harness, "  Car ");
     ASSERT_TRUE(click(harness, childObject(harness.find(QStringLiteral("goalTargetField")), "input")));
-    QTest::keyClicks(harness.window(), QStringLiteral("50000"));
+    typeText(harness, "50000");
     harness.settle(100);
     ASSERT_TRUE(click(harness, save));
 
@@ -175,4 +183,14 @@ TEST(Dashboard, HoveringADonutSliceHighlightsTheSameRowAndLeavingClearsIt)
     harness.settle(300);
     EXPECT_EQ(donut->property("shownIndex").toInt(), -1);
     EXPECT_EQ(row->property("color").value<QColor>().alpha(), 0);
+
+    auto* third = qobject_cast<QQuickItem*>(
+        findIn(harness, QStringLiteral("expenseCard_list"), QStringLiteral("barRow_2")));
+    ASSERT_TRUE(third);
+    QTest::mouseMove(harness.window(),
+                     third->mapToScene(QPointF(third->width() / 2, third->height() / 2)).toPoint());
+    harness.settle(300);
+    EXPECT_EQ(donut->property("shownIndex").toInt(), 2) << "a hovered row pulls out its slice";
+    EXPECT_EQ(donut->property("caption").toString(),
+              items[2].toMap().value(QStringLiteral("label")).toString().toUpper());
 }

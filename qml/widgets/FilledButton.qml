@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls
+import Aurelo
+
+// A button filled with a colour, white text on it.
+AbstractButton {
+    id: button
+
+    property color fill: Theme.slate
+    property real corner: 10
+
+    implicitWidth: Math.max(label.implicitWidth + 32, 64)
+    implicitHeight: 36
+    hoverEnabled: true
+    font.pixelSize: 14
+    font.weight: Font.DemiBold
+
+    contentItem: Label {
+        id: label
+
+        text: button.text
+        font: button.font
+        color: "white"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    background: Rectangle {
+        radius: button.corner
+        color: button.pressed ? Qt.darker(button.fill, 1.15) : button.hovered ? Qt.lighter(button.fill, 1.08) : button.fill
+    }
+}
