@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace aurelo;
@@ -22,6 +24,21 @@ void typeText(QWindow* window, const QString& text)
 {
     for (const QChar c : text)
         QTest::keyClick(window, c.toLatin1());
+}
+
+// Scrolls the emergency fund page until `name` is near the top, as a person would before tapping it.
+QObject* scrolledTo(ViewHarness& harness, const QString& name)
+{
+    auto* screen = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("efScreen")));
+    auto* item = qobject_cast<QQuickItem*>(harness.find(name));
+    if (!screen || !item)
+        return item;
+    auto* content = qvariant_cast<QQuickItem*>(screen->property("contentItem"));
+    const double end = screen->property("contentHeight").toDouble() - screen->height();
+    const double top = item->mapToItem(content, QPointF()).y() - 40;
+    screen->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, end)));
+    harness.settle(100);
+    return item;
 }
 
 QByteArray readAll(const QString& path)
@@ -146,7 +163,7 @@ TEST(EfSettingsViews, BothPagesLoadWithoutQmlWarningsAtBothWidths)
         harness.settle(200);
         EXPECT_TRUE(isShown(harness.find(QStringLiteral("efRing"))));
         EXPECT_TRUE(isShown(harness.find(QStringLiteral("efHistoryChart"))));
-        auto* addButton = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("efAddEntryButton")));
+        auto* addButton = qobject_cast<QQuickItem*>(scrolledTo(harness, QStringLiteral("efAddEntryButton")));
         ASSERT_TRUE(addButton);
         // Nothing spills out of the window at the side.
         EXPECT_LE(addButton->mapToScene(QPointF(addButton->width(), 0)).x(), width);
@@ -217,7 +234,7 @@ TEST(EfSettingsViews, SavingTheFormStoresExactlyOneEntry)
     harness.settle(200);
     const qsizetype before = state.efEntries().size();
 
-    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("efAddEntryButton"))));
+    ASSERT_TRUE(click(harness, scrolledTo(harness, QStringLiteral("efAddEntryButton"))));
     auto* month = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("efMonthFieldInput")));
     ASSERT_TRUE(month);
     EXPECT_EQ(month->property("text").toString(), QStringLiteral("2026-12"));
