@@ -207,6 +207,11 @@ const bool registered = [] {
                           }
                           h.settle(200);
                       }});
+    registerScenario({QStringLiteral("dashboard-goal-editor-picker"), [](ViewHarness& h) {
+                          showDashboard(h, 800);
+                          openGoalEditor(h, true);
+                          clickItem(h, h.find(QStringLiteral("field_deadline")));
+                      }});
     registerScenario({QStringLiteral("dashboard-ef-sheet"), [](ViewHarness& h) {
                           showDashboard(h, 800);
                           scrollTo(h, QStringLiteral("ef_card"));

@@ -133,7 +133,7 @@ Dialog {
             locale: Qt.locale("en_GB")
 
             delegate: Item {
-                id: day
+                id: cell
 
                 required property int year
                 required property int month
@@ -142,6 +142,7 @@ Dialog {
                 readonly property bool allowed: inMonth && picker.editor.pickerAllows(year, month + 1, day)
                 readonly property bool chosen: inMonth && picker.pickedYear === year && picker.pickedMonth === month + 1 && picker.pickedDay === day
 
+                objectName: inMonth ? "pickerDay_" + day : ""
                 implicitHeight: 36
                 implicitWidth: 36
 
@@ -150,25 +151,25 @@ Dialog {
                     width: 34
                     height: 34
                     radius: 17
-                    color: day.chosen ? picker.accent : "transparent"
+                    color: cell.chosen ? picker.accent : "transparent"
                 }
 
                 Label {
                     anchors.centerIn: parent
-                    visible: day.inMonth
-                    text: day.day
-                    color: day.chosen ? "white" : day.allowed ? Theme.textDark : Theme.lightGrey
+                    visible: cell.inMonth
+                    text: cell.day
+                    color: cell.chosen ? "white" : cell.allowed ? Theme.textDark : Theme.lightGrey
                     font.pixelSize: 13
-                    font.weight: day.chosen ? Font.Bold : Font.Normal
+                    font.weight: cell.chosen ? Font.Bold : Font.Normal
                 }
 
                 MouseArea {
                     anchors.fill: parent
-                    enabled: day.allowed
+                    enabled: cell.allowed
                     onClicked: {
-                        picker.pickedYear = day.year;
-                        picker.pickedMonth = day.month + 1;
-                        picker.pickedDay = day.day;
+                        picker.pickedYear = cell.year;
+                        picker.pickedMonth = cell.month + 1;
+                        picker.pickedDay = cell.day;
                     }
                 }
             }

@@ -40,6 +40,7 @@ ModalSheet {
     DeadlinePicker {
         id: picker
 
+        objectName: "deadlinePicker"
         editor: editor
         accent: sheet.accent
     }

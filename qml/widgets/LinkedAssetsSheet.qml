@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Aurelo
 
@@ -133,6 +134,7 @@ ModalSheet {
             objectName: "linkedAssetsAction"
             text: sheet.actionText
             flat: true
+            Material.foreground: AppState.accentColor
             onClicked: {
                 sheet.close();
                 sheet.actionTriggered();

@@ -136,6 +136,18 @@ TEST(Dashboard, GoalEditorTypedAndSavedAddsExactlyOneGoal)
     ASSERT_TRUE(click(harness, childObject(harness.find(QStringLiteral("goalTargetField")), "input")));
     typeText(harness, "50000");
     harness.settle(100);
+
+    // The picker opens on today's month; one month on, the 17th gives January's deadline.
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("field_deadline"))));
+    QObject* picker = harness.find(QStringLiteral("deadlinePicker"));
+    ASSERT_TRUE(picker && picker->property("opened").toBool());
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("pickerNextMonth"))));
+    ASSERT_TRUE(
+        click(harness, findIn(harness, QStringLiteral("pickerGrid"), QStringLiteral("pickerDay_17"))));
+    QMetaObject::invokeMethod(picker, "accept");
+    harness.settle(300);
+    EXPECT_EQ(harness.find(QStringLiteral("goalDeadlineText"))->property("text").toString(),
+              QStringLiteral("2027-Jan"));
     ASSERT_TRUE(click(harness, save));
 
     ASSERT_EQ(state.goals().size(), before + 1);
@@ -143,7 +155,7 @@ TEST(Dashboard, GoalEditorTypedAndSavedAddsExactlyOneGoal)
     EXPECT_EQ(added.name, QStringLiteral("Car"));
     EXPECT_EQ(added.target, 50000);
     EXPECT_EQ(added.current, 0);
-    EXPECT_FALSE(added.deadline.has_value());
+    EXPECT_EQ(added.deadline, QStringLiteral("2027-01"));
     EXPECT_FALSE(harness.find(QStringLiteral("goalEditorSheet"))->property("opened").toBool());
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }
