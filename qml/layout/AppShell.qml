@@ -38,8 +38,8 @@ Item {
     }
 
     Connections {
-        function onMessage(text: string, color: string) {
-            snackBar.show(text, color, 5000);
+        function onMessage(text: string, color: string, durationMs: int) {
+            snackBar.show(text, color, durationMs);
         }
 
         target: Shell

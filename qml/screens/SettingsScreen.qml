@@ -23,7 +23,7 @@ Flickable {
 
         objectName: "settingsPage"
         state: AppState
-        onMessage: (text, color, durationMs) => Shell.showMessage(text, color)
+        onMessage: (text, color, durationMs) => Shell.showMessage(text, color, durationMs)
         onCopyRequested: text => Clipboard.setText(text)
     }
 

@@ -18,8 +18,9 @@ ShellFlow::ShellFlow(AppState* state, DataStorage* storage, bool onboardingDone,
     : QObject(parent), m_state(state), m_storage(storage),
       m_markOnboardingDone(std::move(markOnboardingDone)), m_showOnboarding(!onboardingDone)
 {
-    connect(state, &AppState::saveFailed, this,
-            [this](const QString& reason) { Q_EMIT message(saveFailureMessage(reason), argbName(kRed)); });
+    connect(state, &AppState::saveFailed, this, [this](const QString& reason) {
+        Q_EMIT message(saveFailureMessage(reason), argbName(kRed), 6000);
+    });
 }
 
 QString ShellFlow::displayFolder() const

@@ -23,6 +23,9 @@ class ShellFlow : public QObject {
     Q_PROPERTY(QString setupError READ setupError NOTIFY changed FINAL)
 
 public:
+    // How long a floating message stays when its sender names no time.
+    static constexpr int kMessageMs = 4000;
+
     using MarkOnboardingDone = std::function<StorageError()>;
 
     ShellFlow(AppState* state, DataStorage* storage, bool onboardingDone,
@@ -45,7 +48,10 @@ public:
     // reason is shown and the screen can be used again.
     void finishSetup();
     // Floats a message over the window; pages pass texts their rules chose.
-    Q_INVOKABLE void showMessage(const QString& text, const QString& color) { Q_EMIT message(text, color); }
+    Q_INVOKABLE void showMessage(const QString& text, const QString& color, int durationMs = kMessageMs)
+    {
+        Q_EMIT message(text, color, durationMs);
+    }
     // Asks the main layout to open the full-window entry form for a kind
     // ("networth", "income", "expense"); an empty record means a new entry.
     Q_INVOKABLE void openEntryForm(const QString& kind, const QVariantMap& existing = {})
@@ -58,7 +64,7 @@ public:
 Q_SIGNALS:
     void changed();
     // A floating message for the user, with its background colour as "#aarrggbb".
-    void message(const QString& text, const QString& color);
+    void message(const QString& text, const QString& color, int durationMs);
     void entryFormRequested(const QString& kind, const QVariantMap& existing);
 
 private:

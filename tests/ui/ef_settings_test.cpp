@@ -214,8 +214,9 @@ TEST(EfSettingsViews, FolderButtonAndLegalLinksReachTheShellAndTheClipboard)
     harness.picker().answer = fresh.path();
     ASSERT_TRUE(click(harness, harness.find(QStringLiteral("changeFolderButton"))));
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.takeFirst().at(0).toString(),
-              QStringLiteral("New folder ready — no existing data found"));
+    const QList<QVariant> reset = messages.takeFirst();
+    EXPECT_EQ(reset.at(0).toString(), QStringLiteral("New folder ready — no existing data found"));
+    EXPECT_EQ(reset.at(2).toInt(), 3000);
 
     ASSERT_TRUE(click(harness, harness.find(QStringLiteral("legalLink_0"))));
     EXPECT_EQ(Clipboard().text(), QStringLiteral("https://aurelo.app/terms.html"));
