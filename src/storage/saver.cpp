@@ -7,7 +7,10 @@
 #include <QSaveFile>
 
 #include <chrono>
+#include <future>
 #include <limits>
+#include <map>
+#include <string_view>
 
 namespace aurelo {
 namespace {
@@ -56,10 +59,18 @@ StorageError writeDataSet(const QString& folder, const QString& suffix, const St
         return QStringLiteral("the file suffix \"%1\" is not a plain name").arg(suffix);
     if (!QDir().mkpath(folder))
         return QStringLiteral("cannot create the folder %1").arg(folder);
+    const auto write = [&](const char* baseName) {
+        return writeFile(dataFilePath(folder, baseName, suffix), encodeDataFile(data, baseName));
+    };
+    // The two largest files after the net worth file are encoded and written
+    // alongside the others; the first error is still the first in file order.
+    std::map<std::string_view, std::future<StorageError>> alongside;
+    for (const char* baseName : {"income", "expense"})
+        alongside.emplace(baseName, std::async(std::launch::async, write, baseName));
     StorageError firstError;
     for (const char* baseName : kDataFileBaseNames) {
-        StorageError error =
-            writeFile(dataFilePath(folder, baseName, suffix), encodeDataFile(data, baseName));
+        const auto found = alongside.find(baseName);
+        StorageError error = found != alongside.end() ? found->second.get() : write(baseName);
         if (error && !firstError)
             firstError = std::move(error);
     }
