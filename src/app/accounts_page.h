@@ -3,7 +3,7 @@
 // state belongs to the account, not to the card that happens to show it.
 #pragma once
 
-#include "dashboard_state_client.h"
+#include "state_client.h"
 #include "models.h"
 
 #include <QSet>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "chart_data.h"
-#include "dashboard_state_client.h"
+#include "state_client.h"
 
 #include <QStringList>
 #include <QVariantList>

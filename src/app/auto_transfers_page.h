@@ -3,7 +3,7 @@
 // behind the rule editor and the chart's bin icons.
 #pragma once
 
-#include "dashboard_state_client.h"
+#include "state_client.h"
 #include "models.h"
 
 #include <QVariantList>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dashboard_figures.h"
-#include "dashboard_state_client.h"
+#include "state_client.h"
 
 #include <QVariantList>
 #include <QVariantMap>

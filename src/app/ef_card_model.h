@@ -2,7 +2,7 @@
 // so many months of recent expenses, with a status colour.
 #pragma once
 
-#include "dashboard_state_client.h"
+#include "state_client.h"
 #include "models.h"
 
 #include <QVariantMap>

@@ -2,7 +2,7 @@
 // slider, the balance history, the log rows and the add-entry form.
 #pragma once
 
-#include "dashboard_state_client.h"
+#include "state_client.h"
 #include "emergency_fund.h"
 
 #include <QVariantList>

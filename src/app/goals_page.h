@@ -3,7 +3,7 @@
 // cards' delete buttons. Goals are shown as resolved for the selected month.
 #pragma once
 
-#include "dashboard_state_client.h"
+#include "state_client.h"
 #include "models.h"
 
 #include <QHash>

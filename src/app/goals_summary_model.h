@@ -3,7 +3,7 @@
 // linked entries of the month.
 #pragma once
 
-#include "dashboard_state_client.h"
+#include "state_client.h"
 #include "models.h"
 
 #include <QDateTime>

@@ -2,16 +2,12 @@
 // on the entry list pages and the dashboard. The selection is the store's.
 #pragma once
 
-#include "app_state.h"
-
-#include <QObject>
-#include <QPointer>
+#include "state_client.h"
 
 namespace aurelo {
 
-class MonthPicker : public QObject {
+class MonthPicker : public StateClient {
     Q_OBJECT
-    Q_PROPERTY(aurelo::AppState* state READ state WRITE setState NOTIFY stateChanged FINAL)
     // The selected month's name and year, for example "April 2026".
     Q_PROPERTY(QString label READ label NOTIFY changed FINAL)
     // The left arrow: an older month exists.
@@ -22,10 +18,8 @@ class MonthPicker : public QObject {
     Q_PROPERTY(QString newerArrowColor READ newerArrowColor NOTIFY changed FINAL)
 
 public:
-    using QObject::QObject;
+    using StateClient::StateClient;
 
-    [[nodiscard]] AppState* state() const { return m_state; }
-    void setState(AppState* state);
     [[nodiscard]] QString label() const;
     [[nodiscard]] bool canGoOlder() const;
     [[nodiscard]] bool canGoNewer() const;
@@ -36,11 +30,10 @@ public:
     Q_INVOKABLE void goNewer();
 
 Q_SIGNALS:
-    void stateChanged();
     void changed();
 
-private:
-    QPointer<AppState> m_state;
+protected:
+    void refresh() override { Q_EMIT changed(); }
 };
 
 } // namespace aurelo

@@ -58,22 +58,9 @@ QVariantList entryFormGoals(const AppState& state, PageType pageType)
     return pageType == PageType::networth ? entryGoalChoices(state.goals()) : QVariantList();
 }
 
-void QuickAdd::setState(AppState* state)
-{
-    if (m_state == state)
-        return;
-    if (m_state)
-        disconnect(m_state, nullptr, this, nullptr);
-    m_state = state;
-    if (m_state)
-        connect(m_state, &AppState::changed, this, &QuickAdd::changed);
-    Q_EMIT stateChanged();
-    Q_EMIT changed();
-}
-
 QString QuickAdd::pageKey() const
 {
-    return m_state ? m_state->page() : QString();
+    return state() ? state()->page() : QString();
 }
 
 bool QuickAdd::visible() const
@@ -99,29 +86,29 @@ QVariantList QuickAdd::goals() const
 QStringList QuickAdd::categoriesFor(const QString& kind) const
 {
     const auto pageType = entryPageTypeOf(kind);
-    return m_state && pageType ? entryFormCategories(*m_state, *pageType) : QStringList();
+    return state() && pageType ? entryFormCategories(*state(), *pageType) : QStringList();
 }
 
 QVariantList QuickAdd::goalsFor(const QString& kind) const
 {
     const auto pageType = entryPageTypeOf(kind);
-    return m_state && pageType ? entryFormGoals(*m_state, *pageType) : QVariantList();
+    return state() && pageType ? entryFormGoals(*state(), *pageType) : QVariantList();
 }
 
 void QuickAdd::saveEntry(const QString& kind, const QVariantMap& record, bool isEdit)
 {
-    if (!m_state)
+    if (!state())
         return;
     if (isEdit)
-        saveEditedItem(*m_state, kind, record);
+        saveEditedItem(*state(), kind, record);
     else
-        saveQuickAddItem(*m_state, kind, record);
+        saveQuickAddItem(*state(), kind, record);
 }
 
 void QuickAdd::saveItem(const QString& pageKey, const QVariantMap& record)
 {
-    if (m_state)
-        saveQuickAddItem(*m_state, pageKey, record);
+    if (state())
+        saveQuickAddItem(*state(), pageKey, record);
 }
 
 } // namespace aurelo

@@ -3,11 +3,8 @@
 // form's result as a new entry.
 #pragma once
 
-#include "app_state.h"
 #include "entry_record.h"
-
-#include <QObject>
-#include <QPointer>
+#include "state_client.h"
 
 namespace aurelo {
 
@@ -23,9 +20,8 @@ void saveEditedItem(AppState& state, const QString& pageKey, const EntryRecord& 
 QStringList entryFormCategories(const AppState& state, PageType pageType);
 QVariantList entryFormGoals(const AppState& state, PageType pageType);
 
-class QuickAdd : public QObject {
+class QuickAdd : public StateClient {
     Q_OBJECT
-    Q_PROPERTY(aurelo::AppState* state READ state WRITE setState NOTIFY stateChanged FINAL)
     // The store's page key; the view keeps the key it read when the form opened.
     Q_PROPERTY(QString pageKey READ pageKey NOTIFY changed FINAL)
     Q_PROPERTY(bool visible READ visible NOTIFY changed FINAL)
@@ -36,10 +32,8 @@ class QuickAdd : public QObject {
     Q_PROPERTY(QVariantList goals READ goals NOTIFY changed FINAL)
 
 public:
-    using QObject::QObject;
+    using StateClient::StateClient;
 
-    [[nodiscard]] AppState* state() const { return m_state; }
-    void setState(AppState* state);
     [[nodiscard]] QString pageKey() const;
     [[nodiscard]] bool visible() const;
     [[nodiscard]] QString label() const;
@@ -60,11 +54,10 @@ public:
     Q_INVOKABLE void saveEntry(const QString& kind, const QVariantMap& record, bool isEdit);
 
 Q_SIGNALS:
-    void stateChanged();
     void changed();
 
-private:
-    QPointer<AppState> m_state;
+protected:
+    void refresh() override { Q_EMIT changed(); }
 };
 
 } // namespace aurelo

@@ -2,7 +2,7 @@
 // change with its outcome message, the version and the legal links.
 #pragma once
 
-#include "dashboard_state_client.h"
+#include "state_client.h"
 
 #include <QVariantList>
 

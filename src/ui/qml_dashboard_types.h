@@ -6,7 +6,7 @@
 #include "allocation_editor.h"
 #include "dashboard_breakdown_card.h"
 #include "dashboard_model.h"
-#include "dashboard_state_client.h"
+#include "state_client.h"
 #include "ef_card_model.h"
 #include "goal_editor.h"
 #include "goals_summary_model.h"

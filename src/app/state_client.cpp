@@ -1,4 +1,4 @@
-#include "dashboard_state_client.h"
+#include "state_client.h"
 
 namespace aurelo {
 
