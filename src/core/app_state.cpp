@@ -30,6 +30,25 @@ template <typename T> QList<T> removedById(const QList<T>& list, qint64 id)
     return result;
 }
 
+template <typename T> std::optional<T> firstById(const QList<T>& list, qint64 id)
+{
+    const auto found =
+        std::find_if(list.cbegin(), list.cend(), [id](const T& item) { return item.id == id; });
+    return found == list.cend() ? std::nullopt : std::optional<T>(*found);
+}
+
+// The entries linked to `oldName` with their link replaced by `newLink`
+// (removed when absent); every other entry stays the same.
+QList<NetWorthItem> relinked(const QList<NetWorthItem>& items, const QString& oldName,
+                             const std::optional<QString>& newLink)
+{
+    QList<NetWorthItem> result;
+    result.reserve(items.size());
+    for (const NetWorthItem& item : items)
+        result.append(goalNameMatches(item.goal, oldName) ? item.copyWith(newLink) : item);
+    return result;
+}
+
 template <typename T> QList<T> appended(const QList<T>& list, const QList<T>& items)
 {
     QList<T> result;
@@ -341,38 +360,20 @@ void AppState::addGoal(const Goal& goal)
 
 void AppState::updateGoal(const Goal& goal)
 {
-    const auto old = std::find_if(m_data.goals.cbegin(), m_data.goals.cend(),
-                                  [&](const Goal& g) { return g.id == goal.id; });
-    const std::optional<Goal> oldGoal = old == m_data.goals.cend() ? std::nullopt : std::optional<Goal>(*old);
+    const std::optional<Goal> oldGoal = firstById(m_data.goals, goal.id);
     m_data.goals = replacedById(m_data.goals, goal);
-    if (oldGoal && !goalNameMatches(goal.name, oldGoal->name)) {
-        QList<NetWorthItem> items;
-        items.reserve(m_data.nwItems.size());
-        for (const NetWorthItem& item : std::as_const(m_data.nwItems)) {
-            items.append(goalNameMatches(item.goal, oldGoal->name)
-                             ? item.copyWith(std::optional<QString>(goal.name))
-                             : item);
-        }
-        m_data.nwItems = items;
-    }
+    // A change of case or surrounding blanks only leaves the links alone: they still match.
+    if (oldGoal && !goalNameMatches(goal.name, oldGoal->name))
+        m_data.nwItems = relinked(m_data.nwItems, oldGoal->name, goal.name);
     commit();
 }
 
 void AppState::deleteGoal(qint64 id)
 {
-    const auto old =
-        std::find_if(m_data.goals.cbegin(), m_data.goals.cend(), [&](const Goal& g) { return g.id == id; });
-    const std::optional<Goal> oldGoal = old == m_data.goals.cend() ? std::nullopt : std::optional<Goal>(*old);
+    const std::optional<Goal> oldGoal = firstById(m_data.goals, id);
     m_data.goals = removedById(m_data.goals, id);
-    if (oldGoal) {
-        QList<NetWorthItem> items;
-        items.reserve(m_data.nwItems.size());
-        for (const NetWorthItem& item : std::as_const(m_data.nwItems)) {
-            items.append(goalNameMatches(item.goal, oldGoal->name) ? item.copyWith(std::optional<QString>())
-                                                                   : item);
-        }
-        m_data.nwItems = items;
-    }
+    if (oldGoal)
+        m_data.nwItems = relinked(m_data.nwItems, oldGoal->name, std::nullopt);
     commit();
 }
 
