@@ -54,7 +54,7 @@ void BM_Load(benchmark::State& state)
 {
     Fixture& fixture = Fixture::forSize(state.range(0));
     for (auto _ : state) {
-        StorageData data = fixture.storage->load();
+        StorageData data = fixture.storage->load().data;
         benchmark::DoNotOptimize(data);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

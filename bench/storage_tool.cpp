@@ -93,7 +93,7 @@ int main(int argc, char** argv)
             QElapsedTimer timer;
             timer.start();
             const double cpuStart = cpuSeconds();
-            const StorageData data = source.storage.load();
+            const StorageData data = source.storage.load().data;
             bestCpu = std::min(bestCpu, cpuSeconds() - cpuStart);
             best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
             entries = entryCount(data);
@@ -105,7 +105,7 @@ int main(int argc, char** argv)
 
     if (command == u"save" && args.size() >= 4) {
         const int repeat = args.size() > 4 ? args[4].toInt() : 1;
-        const StorageData data = source.storage.load();
+        const StorageData data = source.storage.load().data;
         Session target;
         if (const auto error = target.storage.setFolder(args[3]))
             return fail(*error);

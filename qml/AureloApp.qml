@@ -22,6 +22,15 @@ ApplicationWindow {
     Material.accent: accent
     Material.primary: accent
 
+    // Every way of quitting waits for the last save.
+    onClosing: close => close.accepted = QuitFlow.requestQuit()
+
+    Shortcut {
+        sequences: ["Ctrl+Q", "Ctrl+W"]
+        context: Qt.ApplicationShortcut
+        onActivated: window.close()
+    }
+
     Behavior on accent  {
         ColorAnimation {
             duration: 200

@@ -6,8 +6,20 @@ import Aurelo
 Item {
     id: shell
 
+    SaveNotice {
+        id: saveNotice
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: implicitHeight
+    }
+
     Loader {
-        anchors.fill: parent
+        anchors.top: saveNotice.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         sourceComponent: Shell.showOnboarding ? onboarding : (AppState.ready ? mainLayout : setup)
     }
 
@@ -35,6 +47,9 @@ Item {
 
     SnackBar {
         id: snackBar
+    }
+
+    QuitOverlay {
     }
 
     Connections {

@@ -13,6 +13,29 @@ QString saveFailureMessage(const QString& reason)
     return QStringLiteral("Could not save your data: ") + reason;
 }
 
+QString saveNoticeText(const SaveStatus& status)
+{
+    if (status.unsaved == 0 || !status.error)
+        return {};
+    const QString changes = status.unsaved == 1 ? QStringLiteral("1 change is")
+                                                : QStringLiteral("%1 changes are").arg(status.unsaved);
+    return QStringLiteral("Not saved: %1 kept in this window only (%2). Aurelo keeps trying.")
+        .arg(changes, *status.error);
+}
+
+QString outsideCopiesMessage(const QStringList& fileNames)
+{
+    return QStringLiteral("Files changed outside Aurelo while saving. Their version is kept as %1")
+        .arg(fileNames.join(QStringLiteral(", ")));
+}
+
+QString reloadFailureMessage(const QString& reason)
+{
+    return QStringLiteral("Files changed outside Aurelo and could not be read again: %1. "
+                          "Nothing is saved over them until they can be read.")
+        .arg(reason);
+}
+
 ShellFlow::ShellFlow(AppState* state, DataStorage* storage, bool onboardingDone,
                      MarkOnboardingDone markOnboardingDone, QObject* parent)
     : QObject(parent), m_state(state), m_storage(storage),
@@ -21,6 +44,24 @@ ShellFlow::ShellFlow(AppState* state, DataStorage* storage, bool onboardingDone,
     connect(state, &AppState::saveFailed, this, [this](const QString& reason) {
         Q_EMIT message(saveFailureMessage(reason), argbName(kRed), 6000);
     });
+    connect(state, &AppState::saveStatusChanged, this, [this] {
+        const QStringList copies = m_state->saveStatus().outsideCopies;
+        if (!copies.isEmpty())
+            Q_EMIT message(outsideCopiesMessage(copies), argbName(kOrange), 10000);
+        Q_EMIT changed();
+    });
+    connect(state, &AppState::reloaded, this, [this] {
+        Q_EMIT message(QStringLiteral("Data reloaded: files changed outside Aurelo"), argbName(kGreen),
+                       kMessageMs);
+    });
+    connect(state, &AppState::reloadFailed, this, [this](const QString& reason) {
+        Q_EMIT message(reloadFailureMessage(reason), argbName(kRed), 10000);
+    });
+}
+
+QString ShellFlow::saveNotice() const
+{
+    return saveNoticeText(m_state->saveStatus());
 }
 
 QString ShellFlow::displayFolder() const

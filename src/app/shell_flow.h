@@ -21,6 +21,7 @@ class ShellFlow : public QObject {
     Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
     Q_PROPERTY(bool canStart READ canStart NOTIFY changed FINAL)
     Q_PROPERTY(QString setupError READ setupError NOTIFY changed FINAL)
+    Q_PROPERTY(QString saveNotice READ saveNotice NOTIFY changed FINAL)
 
 public:
     // How long a floating message stays when its sender names no time.
@@ -37,6 +38,8 @@ public:
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] bool canStart() const { return !m_selectedPath.isEmpty() && !m_busy; }
     [[nodiscard]] QString setupError() const { return m_setupError; }
+    // Shown over every page while changes are not on disk because saving fails; empty otherwise.
+    [[nodiscard]] QString saveNotice() const;
 
     // Remembers that the tour was seen and hides it.
     Q_INVOKABLE void dismissOnboarding();
@@ -58,6 +61,8 @@ public:
     {
         Q_EMIT entryFormRequested(kind, existing);
     }
+    // Tries a failing save again now.
+    Q_INVOKABLE void retrySaving() { m_storage->retrySaving(); }
     // Shown on the setup screen when loading the remembered folder failed at start.
     void setSetupError(const QString& reason);
 
@@ -79,5 +84,11 @@ private:
 
 // "Could not save your data: " and the reason.
 QString saveFailureMessage(const QString& reason);
+// The lasting notice while saving fails: what is not saved and that it is retried.
+QString saveNoticeText(const SaveStatus& status);
+// Said when someone else's version of changed files was kept beside the data set.
+QString outsideCopiesMessage(const QStringList& fileNames);
+// Said when files changed outside could not be read again.
+QString reloadFailureMessage(const QString& reason);
 
 } // namespace aurelo

@@ -96,7 +96,10 @@ StorageError AppState::init(DataStorage* storage)
 {
     attachStorage(storage);
     if (storage->hasData()) {
-        applyData(storage->load());
+        LoadResult loaded = storage->load();
+        if (loaded.error)
+            return loaded.error;
+        applyData(loaded.data);
     } else {
         applyData(emptyStorageData);
         if (auto error = storage->saveAndWait(snapshot()))
@@ -112,7 +115,28 @@ void AppState::attachStorage(DataStorage* storage)
     if (m_storage == storage)
         return;
     m_storage = storage;
-    storage->setSaveFailureHandler([this](const QString& reason) { Q_EMIT saveFailed(reason); });
+    storage->setSaveStatusHandler([this](const SaveStatus& status) {
+        const bool newFailure = status.error && !m_saveStatus.error;
+        m_saveStatus = status;
+        Q_EMIT saveStatusChanged();
+        if (newFailure)
+            Q_EMIT saveFailed(*status.error);
+    });
+    storage->setOutsideChangeHandler([this] { reloadFromOutside(); });
+}
+
+void AppState::reloadFromOutside()
+{
+    if (!m_storage || !m_ready)
+        return;
+    LoadResult loaded = m_storage->load();
+    if (loaded.error) {
+        Q_EMIT reloadFailed(*loaded.error);
+        return;
+    }
+    applyData(loaded.data);
+    notify();
+    Q_EMIT reloaded();
 }
 
 FolderChange AppState::pickAndChangeFolder()
@@ -128,7 +152,13 @@ FolderChange AppState::pickAndChangeFolder()
         return change;
     }
     if (m_storage->hasData()) {
-        applyData(m_storage->load());
+        LoadResult loaded = m_storage->load();
+        if (loaded.error) {
+            m_storage->forgetFolder();
+            change.error = loaded.error;
+            return change;
+        }
+        applyData(loaded.data);
         notify();
         change.result = FolderChangeResult::loaded;
         return change;

@@ -42,6 +42,10 @@ public:
     FolderChange pickAndChangeFolder();
     [[nodiscard]] DataStorage* storage() const { return m_storage; }
     [[nodiscard]] StorageData snapshot() const;
+    // Where saving stands: changes not yet on disk and why, as last reported.
+    [[nodiscard]] const SaveStatus& saveStatus() const { return m_saveStatus; }
+    // Reads the data files again after someone else changed them.
+    void reloadFromOutside();
 
     // Fields
     [[nodiscard]] QString page() const { return m_page; }
@@ -116,8 +120,14 @@ public:
 
 Q_SIGNALS:
     void changed();
-    // A background save failed; the data stays in memory and the next change writes it again.
+    // A background save failed; the data stays in memory and the save is retried.
     void saveFailed(const QString& reason);
+    // Every report of the saver, failed or not.
+    void saveStatusChanged();
+    // The data was read again because someone else changed the files.
+    void reloaded();
+    // Someone else changed the files and they could not be read; the data in memory stays.
+    void reloadFailed(const QString& reason);
 
 private:
     void applyData(const StorageData& data);
@@ -131,6 +141,7 @@ private:
     StorageData m_data;
     bool m_ready = false;
     DataStorage* m_storage = nullptr;
+    SaveStatus m_saveStatus;
     std::optional<QString> m_pendingNwCategory;
     std::optional<QString> m_pendingNwType;
     std::optional<QString> m_pendingIncFilter;

@@ -4,7 +4,9 @@
 
 #include "models.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -14,16 +16,31 @@ namespace aurelo {
 // An error text, or nothing on success.
 using StorageError = std::optional<QString>;
 
+struct LoadResult {
+    StorageData data;
+    // A data file that exists but could not be read; `data` is then not to be used.
+    StorageError error;
+};
+
+// Where saving stands, reported after every attempt.
+struct SaveStatus {
+    int unsaved = 0;           // changes handed over and not yet on disk
+    QDateTime unsavedSince;    // when the oldest of them was handed over
+    StorageError error;        // why the last attempt failed; it is retried
+    QStringList outsideCopies; // copies kept of files changed by someone else
+};
+
 class DataStorage {
 public:
     virtual ~DataStorage() = default;
 
     // Whether the current folder already holds a data set.
     [[nodiscard]] virtual bool hasData() const = 0;
-    // Reads the current data set; never fails on content.
-    [[nodiscard]] virtual StorageData load() = 0;
+    // Reads the current data set; never fails on content, only on a file
+    // that exists and cannot be read.
+    [[nodiscard]] virtual LoadResult load() = 0;
     // Hands a snapshot to the background writer and returns at once. A failure
-    // is logged and reported to the save-failure handler.
+    // is logged, reported to the status handler and retried until it succeeds.
     virtual void save(const StorageData& data) = 0;
     // Writes a snapshot and waits until it is on disk.
     [[nodiscard]] virtual StorageError saveAndWait(const StorageData& data) = 0;
@@ -40,9 +57,16 @@ public:
     // The data folder, with the home folder shortened to "~".
     [[nodiscard]] virtual QString folderDisplay() const = 0;
 
-    // Called on the thread that owns the storage, with the error text, when a
-    // background save fails.
-    virtual void setSaveFailureHandler(std::function<void(const QString&)> handler) = 0;
+    // Called on the thread that owns the storage after every background save attempt.
+    virtual void setSaveStatusHandler(std::function<void(const SaveStatus&)> handler) = 0;
+    // Called on the thread that owns the storage when someone else changed the data files.
+    virtual void setOutsideChangeHandler(std::function<void()> handler) { (void)handler; }
+    // Changes not yet on disk.
+    [[nodiscard]] virtual SaveStatus saveStatus() const { return {}; }
+    // Tries a failing save again now instead of after its pause.
+    virtual void retrySaving() {}
+    // Gives up the changes not yet on disk (quitting without saving).
+    virtual void discardUnsaved() {}
 };
 
 } // namespace aurelo

@@ -38,6 +38,15 @@ QByteArrayView trimAscii(QByteArrayView bytes)
     return bytes.sliced(begin, end - begin);
 }
 
+// The text of UTF-8 bytes. QString::fromUtf8 drops a leading U+FEFF as a
+// byte-order mark; inside a cell it is a character the user typed.
+QString utf8Text(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QChar(0xFEFF) + QString::fromUtf8(bytes.sliced(3));
+    return QString::fromUtf8(bytes);
+}
+
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -305,6 +314,47 @@ QByteArray withoutByteOrderMark(QByteArray bytes)
     return bytes;
 }
 
+// Turns every record end outside quotes into one line feed: "\r\n", a lone
+// "\r" (older spreadsheets) and "\r\r\n" read like "\n". Inside a quoted cell
+// every byte stays, so a typed "\r\n" comes back as it was. Quotes are told
+// apart as splitRow tells them: only a quote that begins a cell opens one.
+void normalizeLineEnds(QByteArray& bytes)
+{
+    char* read = bytes.data();
+    char* const end = read + bytes.size();
+    char* write = read;
+    bool cellStart = true;
+    while (read < end) {
+        const char c = *read;
+        if (cellStart && c == '"') {
+            *write++ = *read++;
+            for (;;) {
+                char* quote = static_cast<char*>(std::memchr(read, '"', size_t(end - read)));
+                char* const stop = quote ? quote + 1 : end;
+                std::memmove(write, read, size_t(stop - read));
+                write += stop - read;
+                read = stop;
+                if (!quote || read >= end || *read != '"')
+                    break;
+                *write++ = *read++; // a doubled quote
+            }
+            cellStart = false;
+            continue;
+        }
+        if (c == '\r') {
+            read += (read + 1 < end && read[1] == '\n')                      ? 2
+                    : (read + 2 < end && read[1] == '\r' && read[2] == '\n') ? 3
+                                                                             : 1;
+            *write++ = '\n';
+            cellStart = true;
+            continue;
+        }
+        *write++ = *read++;
+        cellStart = c == ',' || c == '\n';
+    }
+    bytes.truncate(write - bytes.data());
+}
+
 } // namespace
 
 Writer::Writer(qsizetype reserveBytes)
@@ -343,7 +393,7 @@ Writer& Writer::text(QStringView value)
     const char16_t* source = value.utf16();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = source[i];
-        if (c >= 0x80 || c == u',' || c == u'"' || c == u'\n') {
+        if (c >= 0x80 || c == u',' || c == u'"' || c == u'\n' || c == u'\r') {
             appendTextSlowly(value);
             return *this;
         }
@@ -357,7 +407,9 @@ void Writer::appendTextSlowly(QStringView value)
 {
     bool special = false;
     for (const QChar c : value) {
-        if (c == u',' || c == u'"' || c == u'\n') {
+        // A carriage return ends a record in files from older spreadsheets, so
+        // a cell holding one is quoted like one holding a line feed.
+        if (c == u',' || c == u'"' || c == u'\n' || c == u'\r') {
             special = true;
             break;
         }
@@ -480,7 +532,7 @@ void appendDouble(QByteArray& out, double value)
 Reader::Reader(QByteArray bytes) : m_bytes(withoutByteOrderMark(std::move(bytes)))
 {
     if (m_bytes.contains('\r'))
-        m_bytes.replace("\r\n", "\n");
+        normalizeLineEnds(m_bytes);
     if (isBlankText(m_bytes))
         return;
     m_pos = m_bytes.data();
@@ -511,39 +563,51 @@ qsizetype Reader::estimatedRows() const
 {
     if (!m_pos || m_pos >= m_end)
         return 0;
-    // Counts the line feeds of a sample and scales up: a pass over a large file
-    // costs more than the few list growths a low estimate causes. Eight bytes
-    // at a time: a byte of the word XOR "\n\n..." is zero exactly at a line feed.
+    // Counts the record ends of a sample and scales up: a pass over a large
+    // file costs more than the few list growths a low estimate causes.
     constexpr qsizetype kSampleBytes = 256 * 1024;
-    constexpr quint64 kLineFeeds = 0x0A0A0A0A0A0A0A0Aull;
-    constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7Full;
     const qsizetype total = m_end - m_pos;
     const char* const sampleEnd = m_pos + std::min(total, kSampleBytes);
     qsizetype lines = 1;
-    const char* p = m_pos;
-    for (; p + 8 <= sampleEnd; p += 8) {
-        quint64 word;
-        std::memcpy(&word, p, 8);
-        const quint64 x = word ^ kLineFeeds;
-        const quint64 zeroBytes = ~(((x & kLow7) + kLow7) | x | kLow7);
-        // One bit per line feed at the top of its byte; the multiplication adds them up.
-        lines += qsizetype(((zeroBytes >> 7) * 0x0101010101010101ull) >> 56);
+    if (std::memchr(m_pos, '"', size_t(sampleEnd - m_pos))) {
+        // Line feeds inside quoted cells end no record; a file that is one
+        // long quoted cell must not reserve a record per line of it.
+        bool quoted = false;
+        for (const char* p = m_pos; p < sampleEnd; ++p) {
+            if (*p == '"')
+                quoted = !quoted;
+            else if (*p == '\n' && !quoted)
+                ++lines;
+        }
+    } else {
+        // Eight bytes at a time: a byte of the word XOR "\n\n..." is zero exactly at a line feed.
+        constexpr quint64 kLineFeeds = 0x0A0A0A0A0A0A0A0Aull;
+        constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7Full;
+        const char* p = m_pos;
+        for (; p + 8 <= sampleEnd; p += 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            const quint64 x = word ^ kLineFeeds;
+            const quint64 zeroBytes = ~(((x & kLow7) + kLow7) | x | kLow7);
+            // One bit per line feed at the top of its byte; the multiplication adds them up.
+            lines += qsizetype(((zeroBytes >> 7) * 0x0101010101010101ull) >> 56);
+        }
+        for (; p < sampleEnd; ++p)
+            lines += *p == '\n' ? 1 : 0;
     }
-    for (; p < sampleEnd; ++p)
-        lines += *p == '\n' ? 1 : 0;
     if (total <= kSampleBytes)
         return lines;
-    return qsizetype(double(lines) * double(total) / double(kSampleBytes) * 1.05) + 16;
+    const qsizetype scaled = qsizetype(double(lines) * double(total) / double(kSampleBytes) * 1.05) + 16;
+    // A record takes at least a first cell and a line feed.
+    return std::min(scaled, total / 2 + 1);
 }
 
 QStringList headerCells(const QByteArray& fileBytes)
 {
     QByteArray line = withoutByteOrderMark(fileBytes);
-    const qsizetype lf = line.indexOf('\n');
-    if (lf >= 0)
-        line.truncate(lf);
-    if (line.endsWith('\r'))
-        line.chop(1);
+    const auto lineEnd =
+        std::find_if(line.cbegin(), line.cend(), [](char c) { return c == '\n' || c == '\r'; });
+    line.truncate(lineEnd - line.cbegin());
     if (isBlankText(line))
         return {};
     Row row;
@@ -551,7 +615,7 @@ QStringList headerCells(const QByteArray& fileBytes)
     QStringList cells;
     cells.reserve(qsizetype(row.size()));
     for (const Cell& cell : row)
-        cells.append(QString::fromUtf8(cell.bytes()).trimmed());
+        cells.append(utf8Text(cell.bytes()).trimmed());
     return cells;
 }
 
@@ -613,7 +677,7 @@ void TextPool::rehash(qsizetype slotCount)
 QString TextPool::text(QByteArrayView bytes)
 {
     if (bytes.size() > kPoolMaxKey)
-        return QString::fromUtf8(bytes);
+        return utf8Text(bytes);
     if (m_last >= 0 && sameBytes(m_entries[size_t(m_last)].key, bytes))
         return m_entries[size_t(m_last)].value;
     const quint32 hash = hashBytes(bytes);
@@ -621,7 +685,7 @@ QString TextPool::text(QByteArrayView bytes)
     for (qsizetype i = hash & mask;; i = (i + 1) & mask) {
         const quint64 slot = m_slots[size_t(i)];
         if (slot == 0) {
-            QString value = QString::fromUtf8(bytes);
+            QString value = utf8Text(bytes);
             // Kept at most half full, so that a new text is told apart in a probe or two.
             const qsizetype count = qsizetype(m_entries.size());
             if (count * 2 >= qsizetype(m_slots.size()) && qsizetype(m_slots.size()) >= kPoolMaxSlots)
@@ -730,7 +794,7 @@ QString cellText(const Row& row, qsizetype index, TextPool* pool)
     if (index >= qsizetype(row.size()))
         return {};
     const QByteArrayView bytes = row[size_t(index)].bytes();
-    return pool ? pool->text(bytes) : QString::fromUtf8(bytes);
+    return pool ? pool->text(bytes) : utf8Text(bytes);
 }
 
 std::optional<QString> cellOptText(const Row& row, qsizetype index, TextPool* pool)
@@ -740,8 +804,8 @@ std::optional<QString> cellOptText(const Row& row, qsizetype index, TextPool* po
     const QByteArrayView bytes = trimAscii(row[size_t(index)].bytes());
     if (bytes.isEmpty())
         return std::nullopt;
-    QString text = pool ? pool->text(bytes) : QString::fromUtf8(bytes);
-    if (text.front().isSpace() || text.back().isSpace())
+    QString text = pool ? pool->text(bytes) : utf8Text(bytes);
+    if (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()))
         text = text.trimmed();
     if (text.isEmpty())
         return std::nullopt;

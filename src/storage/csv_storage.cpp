@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -23,19 +24,31 @@ bool isPlainSuffix(const QString& suffix)
     return !suffix.contains(u'/') && !suffix.contains(u'\\') && !suffix.contains(QLatin1String(".."));
 }
 
-std::optional<QByteArray> readWholeFile(const QString& path)
+// Takes the lock of `folder`; nothing but an error text when another program has it.
+StorageError lockFolder(const QString& folder, std::shared_ptr<FolderLock>& lock)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    FolderLock::Outcome outcome = FolderLock::Outcome::Locked;
+    lock = FolderLock::acquire(folder, outcome);
+    if (outcome == FolderLock::Outcome::HeldElsewhere)
+        return FolderLock::heldElsewhereMessage(folder);
+    if (outcome == FolderLock::Outcome::Unlockable)
+        qWarning().noquote() << "AURELO lock error: no lock could be made in" << folder;
+    return std::nullopt;
 }
 
 } // namespace
 
-CsvStorage::CsvStorage(std::unique_ptr<Preferences> preferences, FolderPicker* picker, QObject* parent)
-    : QObject(parent), m_preferences(std::move(preferences)), m_picker(picker), m_saver(this)
+CsvStorage::CsvStorage(std::unique_ptr<Preferences> preferences, FolderPicker* picker, QObject* parent,
+                       FileSystem& fs)
+    : QObject(parent), m_preferences(std::move(preferences)), m_picker(picker), m_fs(fs),
+      m_saver(fs, m_ledger)
 {
+    m_outsideChangeTimer.setSingleShot(true);
+    m_outsideChangeTimer.setInterval(kOutsideChangeDelayMs);
+    connect(&m_outsideChangeTimer, &QTimer::timeout, this, &CsvStorage::checkForOutsideChanges);
+    const auto changedOnDisk = [this] { m_outsideChangeTimer.start(); };
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, changedOnDisk);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, changedOnDisk);
 }
 
 CsvStorage::~CsvStorage() = default;
@@ -44,16 +57,26 @@ StorageError CsvStorage::init()
 {
     m_onboardingDone = m_preferences->flag(kOnboardingKey).value_or(false);
     const std::optional<QString> remembered = m_preferences->text(kFolderKey);
-    if (!remembered || !QFileInfo(*remembered).isDir()) {
+    // A relative path would depend on where the program was started from.
+    if (!remembered || QDir::isRelativePath(*remembered) || !QFileInfo(*remembered).isDir()) {
+        m_needsSetup = true;
+        Q_EMIT changed();
+        return std::nullopt;
+    }
+    if (lockFolder(*remembered, m_lock)) {
+        m_heldElsewhere = *remembered;
         m_needsSetup = true;
         Q_EMIT changed();
         return std::nullopt;
     }
     m_folder = *remembered;
     m_needsSetup = false;
+    recover(m_folder);
+    watchFolder();
 
+    // A set missing only its net worth file is still the set: its other files load.
     const std::optional<QString> suffix = m_preferences->text(kSuffixKey);
-    if (suffix && isPlainSuffix(*suffix) && QFileInfo(dataFilePath(m_folder, "networth", *suffix)).isFile()) {
+    if (suffix && isPlainSuffix(*suffix) && hasAnyDataFile(m_folder, *suffix)) {
         m_suffix = *suffix;
         Q_EMIT changed();
         return std::nullopt;
@@ -65,14 +88,32 @@ StorageError CsvStorage::init()
 
 StorageError CsvStorage::setFolder(const QString& path)
 {
-    m_beforeSetFolder = Remembered{m_folder, m_suffix, m_needsSetup, m_preferences->text(kFolderKey),
-                                   m_preferences->text(kSuffixKey)};
+    if (QDir::isRelativePath(path))
+        return QStringLiteral("the folder %1 is not a full path").arg(path);
+    const bool sameFolder = m_lock && QDir::cleanPath(m_lock->folder()) == QDir::cleanPath(path);
+    if (!sameFolder && !m_folder.isEmpty() && !m_saver.flush(kFolderChangeWaitMs)) {
+        const SaveStatus status = m_saver.status();
+        return QStringLiteral("the latest changes could not be saved to %1 yet (%2)")
+            .arg(homeShortened(m_folder), status.error.value_or(QStringLiteral("still saving")));
+    }
+    std::shared_ptr<FolderLock> lock = m_lock;
+    if (!sameFolder) {
+        if (!QDir().mkpath(path))
+            return QStringLiteral("cannot create the folder %1").arg(path);
+        if (StorageError error = lockFolder(path, lock))
+            return error;
+    }
+    m_beforeSetFolder = Remembered{m_folder,
+                                   m_suffix,
+                                   m_needsSetup,
+                                   m_preferences->text(kFolderKey),
+                                   m_preferences->text(kSuffixKey),
+                                   std::exchange(m_lock, lock)};
     m_folder = path;
     m_needsSetup = false;
-    if (!QDir().mkpath(path)) {
-        Q_EMIT changed();
-        return QStringLiteral("cannot create the folder %1").arg(path);
-    }
+    m_heldElsewhere.clear();
+    recover(path);
+    watchFolder();
     m_suffix = scanForSuffix(path).value_or(timestamp());
     Q_EMIT changed();
     if (StorageError error = m_preferences->setText(kFolderKey, path))
@@ -88,6 +129,8 @@ void CsvStorage::forgetFolder()
     m_folder = before.folder;
     m_suffix = before.suffix;
     m_needsSetup = before.needsSetup;
+    m_lock = before.lock;
+    watchFolder();
     const auto restore = [this](const QString& key, const std::optional<QString>& value) {
         const StorageError error = value ? m_preferences->setText(key, *value) : m_preferences->remove(key);
         if (error)
@@ -107,7 +150,14 @@ std::optional<QString> CsvStorage::pickFolder()
 
 bool CsvStorage::hasData() const
 {
-    return !m_folder.isEmpty() && QFileInfo(filePath("networth")).isFile();
+    return !m_folder.isEmpty() && hasAnyDataFile(m_folder, m_suffix);
+}
+
+bool CsvStorage::hasAnyDataFile(const QString& folder, const QString& suffix)
+{
+    return std::any_of(kDataFileBaseNames.cbegin(), kDataFileBaseNames.cend(), [&](const char* baseName) {
+        return QFileInfo::exists(dataFilePath(folder, baseName, suffix));
+    });
 }
 
 QString CsvStorage::folderDisplay() const
@@ -124,13 +174,38 @@ StorageError CsvStorage::markOnboardingDone()
     return m_preferences->setFlag(kOnboardingKey, true);
 }
 
-StorageData CsvStorage::load()
+LoadResult CsvStorage::load()
 {
     // A save still queued for these files would otherwise be read over.
-    m_saver.flush(-1);
-    if (m_folder.isEmpty())
-        return decodeDataFiles([](const char*) { return std::nullopt; });
-    return decodeDataFiles([this](const char* baseName) { return readWholeFile(filePath(baseName)); });
+    m_saver.flush(kFolderChangeWaitMs);
+    LoadResult result;
+    if (m_folder.isEmpty()) {
+        result.data = decodeDataFiles([](const char*) { return std::nullopt; });
+        return result;
+    }
+    result.data = decodeDataFiles([this, &result](const char* baseName) -> std::optional<QByteArray> {
+        const QString path = filePath(baseName);
+        if (result.error)
+            return std::nullopt;
+        if (!QFileInfo::exists(path)) {
+            m_ledger.recordMissing(path);
+            return std::nullopt;
+        }
+        // A file that is there but cannot be read is never taken for an empty one:
+        // the next save would replace it with nothing.
+        QByteArray bytes;
+        if (StorageError error = m_fs.read(path, bytes)) {
+            result.error = *error;
+            return std::nullopt;
+        }
+        m_ledger.record(path, bytes);
+        return bytes;
+    });
+    if (result.error)
+        result.data = StorageData();
+    else
+        m_beforeSetFolder.reset(); // the folder change is done: the old folder is free again
+    return result;
 }
 
 void CsvStorage::save(const StorageData& data)
@@ -140,7 +215,10 @@ void CsvStorage::save(const StorageData& data)
 
 StorageError CsvStorage::saveAndWait(const StorageData& data)
 {
-    return m_saver.saveAndWait(m_folder, m_suffix, data);
+    StorageError error = m_saver.saveAndWait(m_folder, m_suffix, data);
+    if (!error)
+        m_beforeSetFolder.reset(); // the folder change is done: the old folder is free again
+    return error;
 }
 
 bool CsvStorage::flush(int timeoutMs)
@@ -148,9 +226,60 @@ bool CsvStorage::flush(int timeoutMs)
     return m_saver.flush(timeoutMs);
 }
 
-void CsvStorage::setSaveFailureHandler(std::function<void(const QString&)> handler)
+void CsvStorage::setSaveStatusHandler(std::function<void(const SaveStatus&)> handler)
 {
-    m_saver.setFailureHandler(std::move(handler));
+    m_saver.setStatusHandler(std::move(handler));
+}
+
+void CsvStorage::setOutsideChangeHandler(std::function<void()> handler)
+{
+    m_outsideChangeHandler = std::move(handler);
+}
+
+void CsvStorage::checkForOutsideChanges()
+{
+    if (m_folder.isEmpty())
+        return;
+    // While a save is under way its own renames are on disk; it checks the
+    // files itself before it replaces them.
+    if (!m_saver.idle()) {
+        m_outsideChangeTimer.start();
+        return;
+    }
+    watchFolder(); // a file replaced by a rename is watched anew
+    bool outside = false;
+    for (const char* baseName : kDataFileBaseNames) {
+        if (m_ledger.check(m_fs, filePath(baseName)) != FileLedger::State::Known)
+            outside = true;
+    }
+    if (outside && m_outsideChangeHandler)
+        m_outsideChangeHandler();
+}
+
+void CsvStorage::watchFolder()
+{
+    const QStringList watched = m_watcher.files() + m_watcher.directories();
+    if (!watched.isEmpty())
+        m_watcher.removePaths(watched);
+    if (m_folder.isEmpty())
+        return;
+    QStringList paths{m_folder};
+    for (const char* baseName : kDataFileBaseNames) {
+        const QString path = filePath(baseName);
+        if (QFileInfo::exists(path))
+            paths.append(path);
+    }
+    m_watcher.addPaths(paths);
+}
+
+void CsvStorage::recover(const QString& folder)
+{
+    const Recovery recovery = recoverFolder(m_fs, folder);
+    if (!recovery.completed.isEmpty())
+        qInfo().noquote() << "AURELO recovered an interrupted save:"
+                          << recovery.completed.join(QStringLiteral(", "));
+    if (recovery.error)
+        qWarning().noquote() << "AURELO recovery error:" << *recovery.error;
 }
 
 QString CsvStorage::timestamp()
@@ -181,8 +310,12 @@ std::optional<QString> CsvStorage::scanForSuffix(const QString& folder)
         if (it->is_symlink(statusError) || !it->is_regular_file(statusError))
             continue;
         const QString name = QString::fromStdU16String(it->path().filename().u16string());
-        if (name.startsWith(QLatin1String("networth_")) && name.endsWith(QLatin1String(".csv")))
-            return name.sliced(8, name.size() - 8 - 4);
+        if (!name.startsWith(QLatin1String("networth_")) || !name.endsWith(QLatin1String(".csv")))
+            continue;
+        // A suffix that could reach outside the folder would fail every save.
+        const QString suffix = name.sliced(8, name.size() - 8 - 4);
+        if (isPlainSuffix(suffix))
+            return suffix;
     }
     if (error)
         logError(error);

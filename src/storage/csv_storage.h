@@ -2,13 +2,18 @@
 // data set in use there, the remembered preferences, and the nine CSV files.
 #pragma once
 
+#include "data_set_commit.h"
 #include "data_storage.h"
+#include "file_system.h"
+#include "folder_lock.h"
 #include "folder_picker.h"
 #include "preferences.h"
 #include "saver.h"
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -29,9 +34,15 @@ public:
     static inline const QString kOnboardingKey = QStringLiteral("aurelo_onboarding_done");
     static inline const QString kPickerTitle = QStringLiteral("Choose data folder for Aurelo");
 
-    // `picker` may be left out and set later; it is not owned.
+    // How long the files must be quiet after a change on disk before it is looked at.
+    static constexpr int kOutsideChangeDelayMs = 400;
+    // How long a folder change waits for the last changes to reach the old folder.
+    static constexpr int kFolderChangeWaitMs = 3000;
+
+    // `picker` may be left out and set later; it is not owned. `fs` is the
+    // file system every file operation goes through (tests fail its steps).
     explicit CsvStorage(std::unique_ptr<Preferences> preferences, FolderPicker* picker = nullptr,
-                        QObject* parent = nullptr);
+                        QObject* parent = nullptr, FileSystem& fs = FileSystem::real());
     ~CsvStorage() override;
 
     void setFolderPicker(FolderPicker* picker) { m_picker = picker; }
@@ -41,6 +52,9 @@ public:
     [[nodiscard]] QString suffix() const { return m_suffix; }
     [[nodiscard]] bool needsSetup() const { return m_needsSetup; }
     [[nodiscard]] bool onboardingDone() const { return m_onboardingDone; }
+    // The remembered folder is open in another running program; it was not opened.
+    [[nodiscard]] bool folderHeldElsewhere() const { return !m_heldElsewhere.isEmpty(); }
+    [[nodiscard]] QString heldElsewhereFolder() const { return m_heldElsewhere; }
 
     // Reads the preferences and settles the folder and suffix: the remembered
     // ones when still there, else needsSetup or a found or new suffix, which
@@ -54,29 +68,47 @@ public:
     [[nodiscard]] StorageError markOnboardingDone();
 
     // Finishes pending saves, then reads the data set of the current folder and suffix.
-    [[nodiscard]] StorageData load() override;
+    [[nodiscard]] LoadResult load() override;
     void save(const StorageData& data) override;
     [[nodiscard]] StorageError saveAndWait(const StorageData& data) override;
     bool flush(int timeoutMs) override;
-    void setSaveFailureHandler(std::function<void(const QString&)> handler) override;
+    void setSaveStatusHandler(std::function<void(const SaveStatus&)> handler) override;
+    void setOutsideChangeHandler(std::function<void()> handler) override;
+    [[nodiscard]] SaveStatus saveStatus() const override { return m_saver.status(); }
+    void retrySaving() override { m_saver.retryNow(); }
+    void discardUnsaved() override { m_saver.discardUnsaved(); }
+    // Looks at the data files now instead of after the quiet time.
+    void checkForOutsideChanges();
 
     // A new suffix from the current local time: "_YYYYMMDD_HHMMSS".
     [[nodiscard]] static QString timestamp();
     // The suffix of a data set already in `folder`, taken from the first
-    // networth_*.csv file listed; nothing when there is none.
+    // networth_*.csv file listed whose suffix is a plain name; nothing when there is none.
     [[nodiscard]] static std::optional<QString> scanForSuffix(const QString& folder);
+    // Whether any of the nine files of the set with `suffix` is in `folder`.
+    [[nodiscard]] static bool hasAnyDataFile(const QString& folder, const QString& suffix);
 
 Q_SIGNALS:
     void changed();
 
 private:
     [[nodiscard]] QString filePath(const char* baseName) const;
+    // Completes an unfinished save and removes stray temporary files.
+    void recover(const QString& folder);
+    void watchFolder();
 
     std::unique_ptr<Preferences> m_preferences;
     FolderPicker* m_picker = nullptr;
+    FileSystem& m_fs;
+    FileLedger m_ledger;
     Saver m_saver;
+    std::shared_ptr<FolderLock> m_lock;
+    QFileSystemWatcher m_watcher;
+    QTimer m_outsideChangeTimer;
+    std::function<void()> m_outsideChangeHandler;
     QString m_folder;
     QString m_suffix;
+    QString m_heldElsewhere;
     // What was remembered before the last setFolder, for forgetFolder.
     struct Remembered {
         QString folder;
@@ -84,6 +116,7 @@ private:
         bool needsSetup = false;
         std::optional<QString> folderKey;
         std::optional<QString> suffixKey;
+        std::shared_ptr<FolderLock> lock;
     };
     std::optional<Remembered> m_beforeSetFolder;
     bool m_needsSetup = false;

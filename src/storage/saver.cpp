@@ -1,16 +1,12 @@
 #include "saver.h"
 
+#include "clock.h"
 #include "data_files.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QSaveFile>
 
-#include <chrono>
 #include <future>
-#include <limits>
-#include <map>
-#include <string_view>
 
 namespace aurelo {
 namespace {
@@ -29,55 +25,44 @@ bool sameTarget(const QString& folderA, const QString& suffixA, const QString& f
 
 } // namespace
 
-StorageError writeFileAtomically(const QString& path, const QByteArray& contents)
+DataSetContents encodeDataSet(const StorageData& data)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    // A short write (a full disk, a size limit) sets no error of its own, and
-    // commit would then happily put the truncated file in place.
-    const qint64 written = file.write(contents);
-    if (written != contents.size() || !file.flush()) {
-        const QString reason =
-            file.error() != QFileDevice::NoError
-                ? file.errorString()
-                : QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(contents.size());
-        file.cancelWriting();
-        return QStringLiteral("cannot write %1: %2").arg(path, reason);
+    DataSetContents contents;
+    // With cores to spare, the two largest files after the net worth file are
+    // encoded alongside it; on two cores that would take time from the window.
+    const bool alongside = std::thread::hardware_concurrency() > 2;
+    std::vector<std::future<void>> pending;
+    for (size_t i = 0; i < kDataFileBaseNames.size(); ++i) {
+        const char* baseName = kDataFileBaseNames[i];
+        const bool large = std::string_view(baseName) == "income" || std::string_view(baseName) == "expense";
+        if (alongside && large)
+            pending.push_back(std::async(std::launch::async, [&contents, &data, i, baseName] {
+                contents[i] = encodeDataFile(data, baseName);
+            }));
+        else
+            contents[i] = encodeDataFile(data, baseName);
     }
-    if (!file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    return std::nullopt;
+    for (auto& task : pending)
+        task.get();
+    return contents;
 }
 
-StorageError writeDataSet(const QString& folder, const QString& suffix, const StorageData& data,
-                          const FileWriter& writeFile)
+CommitOutcome writeDataSet(FileSystem& fs, FileLedger& ledger, const QString& folder, const QString& suffix,
+                           const StorageData& data)
 {
-    if (folder.isEmpty())
-        return QStringLiteral("no data folder is chosen");
-    if (!isSafeSuffix(suffix))
-        return QStringLiteral("the file suffix \"%1\" is not a plain name").arg(suffix);
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("cannot create the folder %1").arg(folder);
-    const auto write = [&](const char* baseName) {
-        return writeFile(dataFilePath(folder, baseName, suffix), encodeDataFile(data, baseName));
-    };
-    // The two largest files after the net worth file are encoded and written
-    // alongside the others; the first error is still the first in file order.
-    std::map<std::string_view, std::future<StorageError>> alongside;
-    for (const char* baseName : {"income", "expense"})
-        alongside.emplace(baseName, std::async(std::launch::async, write, baseName));
-    StorageError firstError;
-    for (const char* baseName : kDataFileBaseNames) {
-        const auto found = alongside.find(baseName);
-        StorageError error = found != alongside.end() ? found->second.get() : write(baseName);
-        if (error && !firstError)
-            firstError = std::move(error);
-    }
-    return firstError;
+    CommitOutcome outcome;
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        outcome.error = QStringLiteral("no data folder is chosen");
+    else if (!isSafeSuffix(suffix))
+        outcome.error = QStringLiteral("the file suffix \"%1\" is not a plain name").arg(suffix);
+    if (outcome.error)
+        return outcome;
+    const QString stamp = clock::now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    return commitDataSet(fs, ledger, folder, suffix, encodeDataSet(data), stamp);
 }
 
-Saver::Saver(QObject* parent, FileWriter writeFile) : QObject(parent), m_writeFile(std::move(writeFile))
+Saver::Saver(FileSystem& fs, FileLedger& ledger, QObject* parent)
+    : QObject(parent), m_fs(fs), m_ledger(ledger)
 {
     m_thread = std::thread([this] { run(); });
 }
@@ -98,7 +83,7 @@ void Saver::save(const QString& folder, const QString& suffix, const StorageData
     job.folder = folder;
     job.suffix = suffix;
     job.data = data;
-    job.reportFailure = true;
+    job.retry = true;
     enqueue(std::move(job));
 }
 
@@ -121,28 +106,48 @@ void Saver::enqueue(Job job)
 {
     {
         std::lock_guard lock(m_mutex);
+        if (unsavedLocked() == 0)
+            m_unsavedSince = clock::now();
+        job.seq = job.firstSeq = ++m_lastSeq;
+        job.changes = 1;
+        bool merged = false;
         for (Job& queued : m_queue) {
             if (!sameTarget(queued.folder, queued.suffix, job.folder, job.suffix))
                 continue;
             // The newer snapshot takes the older one's place, so whoever waits
             // for the older one (flush, saveAndWait) waits for the newer data.
-            queued.data = std::move(job.data);
-            queued.reportFailure = queued.reportFailure || job.reportFailure;
+            // The older one is freed on the saver thread: it may be the last
+            // copy of a large list.
+            std::swap(queued.data, job.data);
+            m_discarded.push_back(std::move(job.data));
+            queued.seq = job.seq;
+            queued.changes += job.changes;
+            queued.retry = queued.retry || job.retry;
             queued.waiters.insert(queued.waiters.end(), job.waiters.begin(), job.waiters.end());
-            ++m_lastSeq;
-            return;
+            m_retryNow = true; // a new change is worth an attempt at once
+            merged = true;
+            break;
         }
-        job.seq = ++m_lastSeq;
-        m_queue.push_back(std::move(job));
+        if (!merged)
+            m_queue.push_back(std::move(job));
     }
     m_wake.notify_one();
 }
 
 bool Saver::writtenUpTo(quint64 seq) const
 {
-    if (m_runningSeq != 0 && m_runningSeq <= seq)
+    if (m_running && m_running->firstSeq <= seq)
         return false;
-    return m_queue.empty() || m_queue.front().seq > seq;
+    return std::none_of(m_queue.cbegin(), m_queue.cend(),
+                        [seq](const Job& job) { return job.firstSeq <= seq; });
+}
+
+int Saver::unsavedLocked() const
+{
+    int unsaved = m_running ? m_running->changes : 0;
+    for (const Job& job : m_queue)
+        unsaved += job.changes;
+    return unsaved;
 }
 
 bool Saver::flush(int timeoutMs)
@@ -157,55 +162,159 @@ bool Saver::flush(int timeoutMs)
     return m_written.wait_for(lock, std::chrono::milliseconds(timeoutMs), done);
 }
 
+SaveStatus Saver::statusLocked() const
+{
+    SaveStatus status;
+    status.unsaved = unsavedLocked();
+    if (status.unsaved > 0) {
+        status.unsavedSince = m_unsavedSince;
+        status.error = m_lastError;
+    }
+    return status;
+}
+
+SaveStatus Saver::status() const
+{
+    std::lock_guard lock(m_mutex);
+    return statusLocked();
+}
+
+bool Saver::idle() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_queue.empty() && !m_running;
+}
+
 qsizetype Saver::queuedJobs() const
 {
     std::lock_guard lock(m_mutex);
     return qsizetype(m_queue.size());
 }
 
-void Saver::setFailureHandler(std::function<void(const QString&)> handler)
+void Saver::retryNow()
 {
-    m_failureHandler = std::move(handler);
+    {
+        std::lock_guard lock(m_mutex);
+        m_retryNow = true;
+    }
+    m_wake.notify_all();
 }
 
-void Saver::reportFailure(const QString& error)
+void Saver::discardUnsaved()
 {
+    {
+        std::lock_guard lock(m_mutex);
+        for (Job& job : m_queue) {
+            m_discarded.push_back(std::move(job.data));
+            for (const auto& waiter : job.waiters) {
+                waiter->done = true;
+                waiter->error = QStringLiteral("the changes were given up");
+            }
+        }
+        m_queue.clear();
+        m_discardedUpTo = m_lastSeq;
+        if (m_running)
+            m_running->changes = 0; // still being written, but no longer waited for
+        m_lastError.reset();
+        m_failures = 0;
+    }
+    m_written.notify_all();
+    m_wake.notify_all();
+}
+
+void Saver::setStatusHandler(std::function<void(const SaveStatus&)> handler)
+{
+    m_statusHandler = std::move(handler);
+}
+
+void Saver::report(const CommitOutcome& outcome)
+{
+    SaveStatus status = statusLocked();
+    status.outsideCopies = outcome.outsideCopies;
     QMetaObject::invokeMethod(
         this,
-        [this, error] {
-            if (m_failureHandler)
-                m_failureHandler(error);
+        [this, status] {
+            if (m_statusHandler)
+                m_statusHandler(status);
         },
         Qt::QueuedConnection);
+}
+
+void Saver::finish(Job& job, const CommitOutcome& outcome)
+{
+    for (const auto& waiter : job.waiters) {
+        waiter->done = true;
+        waiter->error = outcome.error;
+    }
+    job.waiters.clear();
+    const bool givenUp = job.seq <= m_discardedUpTo; // discarded while it was written
+    if (!outcome.error || !job.retry || m_stopping || givenUp) {
+        if (!outcome.error) {
+            m_failures = 0;
+            m_lastError.reset();
+        }
+        m_discarded.push_back(std::move(job.data));
+        return;
+    }
+    m_lastError = outcome.error;
+    const auto newer = std::find_if(m_queue.begin(), m_queue.end(), [&](const Job& queued) {
+        return sameTarget(queued.folder, queued.suffix, job.folder, job.suffix);
+    });
+    if (newer != m_queue.end()) {
+        // A newer snapshot arrived while this one was written; it carries
+        // this one's changes too and is tried at once.
+        newer->firstSeq = std::min(newer->firstSeq, job.firstSeq);
+        newer->changes += job.changes;
+        m_discarded.push_back(std::move(job.data));
+        return;
+    }
+    ++m_failures;
+    m_queue.push_front(std::move(job));
 }
 
 void Saver::run()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        if (!m_discarded.empty()) {
+            std::vector<StorageData> garbage;
+            garbage.swap(m_discarded);
+            lock.unlock();
+            garbage.clear();
+            lock.lock();
+            continue;
+        }
+        m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty() || !m_discarded.empty(); });
+        if (!m_discarded.empty())
+            continue;
         if (m_queue.empty())
             return; // stopping, and everything is written
+        if (m_failures > 0 && !m_retryNow && !m_stopping) {
+            const size_t step = std::min<size_t>(size_t(m_failures - 1), kRetryPausesMs.size() - 1);
+            const auto pause = std::chrono::milliseconds(kRetryPausesMs[step]);
+            m_wake.wait_for(lock, pause, [this] { return m_stopping || m_retryNow || m_queue.empty(); });
+            if (m_queue.empty())
+                continue;
+        }
+        m_retryNow = false;
         Job job = std::move(m_queue.front());
         m_queue.pop_front();
-        m_runningSeq = job.seq;
+        m_running = Job{job.firstSeq, job.seq, job.changes, job.folder, job.suffix, {}, job.retry, {}};
         lock.unlock();
 
-        const StorageError error = writeDataSet(job.folder, job.suffix, job.data, m_writeFile);
-        if (error) {
-            qWarning().noquote() << QStringLiteral("AURELO save error: ") + *error;
-            if (job.reportFailure)
-                reportFailure(*error);
-        }
-        // Free the snapshot before taking the lock; it may be the last copy.
-        job.data = StorageData();
+        const CommitOutcome outcome = writeDataSet(m_fs, m_ledger, job.folder, job.suffix, job.data);
+        if (outcome.error)
+            qWarning().noquote() << QStringLiteral("AURELO save error: ") + *outcome.error;
 
         lock.lock();
-        m_runningSeq = 0;
-        for (const auto& waiter : job.waiters) {
-            waiter->done = true;
-            waiter->error = error;
-        }
+        job.changes = m_running->changes; // none left when discarded meanwhile
+        m_running.reset();
+        const bool background = job.retry;
+        if (m_stopping && outcome.error && job.retry)
+            qWarning().noquote() << QStringLiteral("AURELO save error: quitting without the last changes");
+        finish(job, outcome);
+        if (background)
+            report(outcome);
         m_written.notify_all();
     }
 }

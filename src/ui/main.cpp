@@ -1,9 +1,15 @@
+#include "instance_channel.h"
 #include "native_folder_picker.h"
+#include "quit_signals.h"
 #include "session.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSessionManager>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(AureloPlugin)
 
@@ -17,16 +23,45 @@ int main(int argc, char* argv[])
     aurelo::Session session(std::make_unique<aurelo::SettingsPreferences>(), &picker);
     session.start();
 
+    // A second start on an open folder hands over to the window that has it.
+    const QString heldFolder = session.storage().heldElsewhereFolder();
+    if (!heldFolder.isEmpty() && aurelo::InstanceChannel::bringToFront(heldFolder)) {
+        std::fprintf(stderr, "%s\n", qPrintable(aurelo::InstanceChannel::handedOverMessage(heldFolder)));
+        return 0;
+    }
+
     QQmlApplicationEngine engine;
     aurelo::Session::configureEngine(engine);
     engine.load(aurelo::Session::rootUrl());
     if (engine.rootObjects().isEmpty())
         return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
 
-    // A change made just before closing the window must reach the disk.
+    const auto toFront = [window] {
+        if (!window)
+            return;
+        window->show();
+        window->raise();
+        window->requestActivate();
+    };
+    QObject::connect(&session.instanceChannel(), &aurelo::InstanceChannel::raiseRequested, toFront);
+
+    // Termination signals quit as closing the window does: after the last save.
+    aurelo::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &aurelo::QuitSignals::quitRequested, [&session, toFront] {
+        if (session.quitFlow().requestQuit())
+            QCoreApplication::quit();
+        else
+            toFront(); // the window shows "Saving…" and, if saving fails, the question
+    });
+    // The desktop session is ending: the data must reach the disk before it does.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest,
+                     [&session](QSessionManager&) { session.storage().flush(3000); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [&session] {
-        if (!session.storage().flush(5000))
-            qWarning("AURELO save error: the last save did not finish before exit");
+        if (!session.storage().flush(5000)) {
+            qWarning("AURELO save error: quitting without the changes that could not be saved");
+            session.storage().discardUnsaved();
+        }
     });
     return app.exec();
 }

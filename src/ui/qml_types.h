@@ -4,6 +4,7 @@
 #include "app_state.h"
 #include "navigation.h"
 #include "onboarding.h"
+#include "quit_flow.h"
 #include "shell_flow.h"
 
 #include <QJSEngine>
@@ -16,6 +17,7 @@ namespace aurelo {
 struct Instances {
     static inline AppState* appState = nullptr;
     static inline ShellFlow* shellFlow = nullptr;
+    static inline QuitFlow* quitFlow = nullptr;
 };
 
 template <typename T> T* cppOwned(T* object)
@@ -40,6 +42,15 @@ struct ShellFlowForeign {
     QML_SINGLETON
 public:
     static ShellFlow* create(QQmlEngine*, QJSEngine*) { return cppOwned(Instances::shellFlow); }
+};
+
+struct QuitFlowForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::QuitFlow)
+    QML_NAMED_ELEMENT(QuitFlow)
+    QML_SINGLETON
+public:
+    static QuitFlow* create(QQmlEngine*, QJSEngine*) { return cppOwned(Instances::quitFlow); }
 };
 
 struct NavigationForeign {

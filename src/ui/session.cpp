@@ -12,14 +12,20 @@
 namespace aurelo {
 
 Session::Session(std::unique_ptr<Preferences> preferences, FolderPicker* picker)
-    : m_storage(std::move(preferences), picker)
+    : m_storage(std::move(preferences), picker), m_quitFlow(&m_storage, [] { QCoreApplication::quit(); })
 {
+    // The channel answers for whichever folder is open.
+    QObject::connect(&m_storage, &CsvStorage::changed, &m_channel, [this] {
+        if (!m_storage.needsSetup())
+            m_channel.listen(m_storage.folder());
+    });
 }
 
 Session::~Session()
 {
     Instances::appState = nullptr;
     Instances::shellFlow = nullptr;
+    Instances::quitFlow = nullptr;
 }
 
 void Session::start()
@@ -28,14 +34,17 @@ void Session::start()
         qWarning().noquote() << "AURELO preferences error:" << *error;
     m_shell = std::make_unique<ShellFlow>(&m_state, &m_storage, m_storage.onboardingDone(),
                                           [this] { return m_storage.markOnboardingDone(); });
+    if (m_storage.folderHeldElsewhere())
+        m_shell->setSetupError(FolderLock::heldElsewhereMessage(m_storage.heldElsewhereFolder()));
     if (!m_storage.needsSetup()) {
         if (const auto error = m_state.init(&m_storage)) {
-            qWarning().noquote() << "AURELO save error:" << *error;
+            qWarning().noquote() << "AURELO load error:" << *error;
             m_shell->setSetupError(*error);
         }
     }
     Instances::appState = &m_state;
     Instances::shellFlow = m_shell.get();
+    Instances::quitFlow = &m_quitFlow;
 }
 
 void Session::configureEngine(QQmlEngine& engine)

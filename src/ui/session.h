@@ -5,6 +5,8 @@
 
 #include "app_state.h"
 #include "csv_storage.h"
+#include "instance_channel.h"
+#include "quit_flow.h"
 #include "shell_flow.h"
 
 #include <QQmlEngine>
@@ -20,11 +22,15 @@ public:
     ~Session();
 
     // Settles the data folder and, when one is remembered, loads its data.
+    // A folder that another running program has open is not opened.
     void start();
 
     [[nodiscard]] CsvStorage& storage() { return m_storage; }
     [[nodiscard]] AppState& state() { return m_state; }
     [[nodiscard]] ShellFlow& shell() { return *m_shell; }
+    [[nodiscard]] QuitFlow& quitFlow() { return m_quitFlow; }
+    // Asks to come to the front when another start is made on the open folder.
+    [[nodiscard]] InstanceChannel& instanceChannel() { return m_channel; }
 
     static QUrl rootUrl() { return QUrl(QStringLiteral("qrc:/Aurelo/AureloApp.qml")); }
     // Lets the engine find the application's own QML module among the resources.
@@ -33,6 +39,8 @@ public:
 private:
     CsvStorage m_storage;
     AppState m_state;
+    QuitFlow m_quitFlow;
+    InstanceChannel m_channel;
     std::unique_ptr<ShellFlow> m_shell;
 };
 

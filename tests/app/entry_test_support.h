@@ -14,7 +14,7 @@ namespace aurelo::testing {
 class CountingStorage : public DataStorage {
 public:
     bool hasData() const override { return true; }
-    StorageData load() override { return stored; }
+    LoadResult load() override { return {stored, std::nullopt}; }
     void save(const StorageData& data) override
     {
         ++saves;
@@ -29,7 +29,7 @@ public:
     std::optional<QString> pickFolder() override { return std::nullopt; }
     StorageError setFolder(const QString&) override { return std::nullopt; }
     QString folderDisplay() const override { return {}; }
-    void setSaveFailureHandler(std::function<void(const QString&)>) override {}
+    void setSaveStatusHandler(std::function<void(const SaveStatus&)>) override {}
 
     StorageData stored;
     int saves = 0;

@@ -14,7 +14,12 @@ namespace {
 class MemoryStorage : public DataStorage {
 public:
     bool hasData() const override { return stored.has_value(); }
-    StorageData load() override { return stored.value_or(emptyStorageData); }
+    LoadResult load() override
+    {
+        if (failLoadWith)
+            return {StorageData(), failLoadWith};
+        return {stored.value_or(emptyStorageData), std::nullopt};
+    }
     void save(const StorageData& data) override
     {
         saves.append(data);
@@ -39,15 +44,18 @@ public:
         return std::nullopt;
     }
     QString folderDisplay() const override { return folder; }
-    void setSaveFailureHandler(std::function<void(const QString&)> handler) override { onFailure = handler; }
+    void setSaveStatusHandler(std::function<void(const SaveStatus&)> handler) override { onStatus = handler; }
+    void setOutsideChangeHandler(std::function<void()> handler) override { onOutsideChange = handler; }
 
     std::optional<StorageData> stored;
     QList<StorageData> saves;
     StorageError failWith;
+    StorageError failLoadWith;
     std::optional<QString> picked;
     QString folder;
     QHash<QString, StorageData> folderData;
-    std::function<void(const QString&)> onFailure;
+    std::function<void(const SaveStatus&)> onStatus;
+    std::function<void()> onOutsideChange;
 };
 
 NetWorthItem nw(qint64 id, const QString& month, double amount, std::optional<QString> goal = std::nullopt,
@@ -278,8 +286,53 @@ TEST(AppStateInit, EmptyFolderIsWrittenAndAFailedFirstSaveIsReturned)
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(storage.saves.size(), 1);
 
+    // A failing save is reported once when it starts failing; its status lasts until it succeeds.
     QSignalSpy failures(&state, &AppState::saveFailed);
-    storage.onFailure(QStringLiteral("read-only"));
+    QSignalSpy statuses(&state, &AppState::saveStatusChanged);
+    storage.onStatus({2, QDateTime(), QStringLiteral("read-only"), {}});
+    storage.onStatus({3, QDateTime(), QStringLiteral("read-only"), {}});
     ASSERT_EQ(failures.count(), 1);
     EXPECT_EQ(failures[0][0].toString(), QStringLiteral("read-only"));
+    EXPECT_EQ(state.saveStatus().unsaved, 3);
+    storage.onStatus({});
+    EXPECT_EQ(statuses.count(), 3);
+    EXPECT_FALSE(state.saveStatus().error.has_value());
+}
+
+TEST(AppStateInit, FileThatCannotBeReadKeepsTheStoreClosedAndWritesNothing)
+{
+    MemoryStorage storage;
+    storage.stored = emptyStorageData;
+    storage.failLoadWith = QStringLiteral("cannot read goals.csv");
+    AppState state;
+    EXPECT_EQ(state.init(&storage), QStringLiteral("cannot read goals.csv"));
+    EXPECT_FALSE(state.ready());
+    EXPECT_TRUE(storage.saves.isEmpty());
+}
+
+TEST(AppStateReload, OutsideChangesAreReadAgainOrKeptWhenUnreadable)
+{
+    MemoryStorage storage;
+    StorageData first = emptyStorageData;
+    first.nwItems = {nw(1, QStringLiteral("2026-01"), 10)};
+    storage.stored = first;
+    AppState state;
+    ASSERT_FALSE(state.init(&storage));
+    QSignalSpy reloaded(&state, &AppState::reloaded);
+    QSignalSpy failed(&state, &AppState::reloadFailed);
+
+    StorageData edited = first;
+    edited.nwItems.append(nw(2, QStringLiteral("2026-01"), 20));
+    storage.stored = edited;
+    storage.onOutsideChange();
+    EXPECT_EQ(state.nwItems().size(), 2);
+    EXPECT_EQ(reloaded.count(), 1);
+
+    storage.failLoadWith = QStringLiteral("cannot read networth.csv");
+    storage.onOutsideChange();
+    EXPECT_EQ(state.nwItems().size(), 2);
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed[0][0].toString(), QStringLiteral("cannot read networth.csv"));
+    // Reading is no change of the user's: nothing is saved.
+    EXPECT_TRUE(storage.saves.isEmpty());
 }

@@ -32,7 +32,7 @@ QList<QStringList> records(const QByteArray& file)
     return rows;
 }
 
-TEST(CsvWriter, QuotesOnlyCommasQuotesAndLineFeeds)
+TEST(CsvWriter, QuotesOnlyCommasQuotesAndLineBreaks)
 {
     const struct {
         QString text;
@@ -45,7 +45,8 @@ TEST(CsvWriter, QuotesOnlyCommasQuotesAndLineFeeds)
         {u"\""_s, "\"\"\"\""},
         {u"line\nbreak"_s, "\"line\nbreak\""},
         {u"  blanks  "_s, "  blanks  "},
-        {u"carriage\rreturn"_s, "carriage\rreturn"},
+        {u"carriage\rreturn"_s, "\"carriage\rreturn\""},
+        {u"line1\r\nline2"_s, "\"line1\r\nline2\""},
         {u"\u20b9 5,00"_s, "\"\xE2\x82\xB9 5,00\""},
         {u"\u062f.\u0625"_s, "\xD8\xAF.\xD8\xA5"},
     };
@@ -60,7 +61,7 @@ TEST(CsvWriter, QuotesOnlyCommasQuotesAndLineFeeds)
 QByteArray expectedCell(const QString& text)
 {
     QByteArray utf8 = text.toUtf8();
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n'))
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
         return utf8;
     return '"' + utf8.replace("\"", "\"\"") + '"';
 }
@@ -162,12 +163,14 @@ TEST(CsvReader, SplitsRowsAndCells)
         {"empty first cell dropped", "h\n,x\ny,", {{u"y"_s, QString()}}},
         {"blank first cell kept", "h\n ,x", {{u" "_s, u"x"_s}}},
         {"quoted separators", "h\n\"a,b\",\"c\"\"d\",\"l1\nl2\"", {{u"a,b"_s, u"c\"d"_s, u"l1\nl2"_s}}},
-        {"quoted line feed in windows file", "h\r\n\"l1\r\nl2\",x\r\n", {{u"l1\nl2"_s, u"x"_s}}},
+        {"quoted line break in windows file kept as typed",
+         "h\r\n\"l1\r\nl2\",x\r\n",
+         {{u"l1\r\nl2"_s, u"x"_s}}},
         {"quote inside unquoted cell is text", "h\nab\"c,d", {{u"ab\"c"_s, u"d"_s}}},
         {"text after closing quote", "h\n\"ab\"cd,e", {{u"abcd"_s, u"e"_s}}},
         {"empty quoted cell", "h\nx,\"\",y", {{u"x"_s, QString(), u"y"_s}}},
         {"trailing empty cell", "h\na,\n", {{u"a"_s, QString()}}},
-        {"lone carriage return kept", "h\na\rb,c", {{u"a\rb"_s, u"c"_s}}},
+        {"lone carriage return ends a record", "h\na\rb,c", {{u"a"_s}, {u"b"_s, u"c"_s}}},
         {"byte-order mark ignored", "\xEF\xBB\xBFh\na", {{u"a"_s}}},
         {"unbalanced quote runs to the end",
          "h\nfirst,1\nx,\"open,\nrest\nmore",
@@ -182,6 +185,52 @@ TEST(CsvReader, SplitsRowsAndCells)
     };
     for (const auto& c : cases)
         EXPECT_EQ(records(c.file), c.expected) << c.name;
+}
+
+TEST(CsvReader, EveryLineEndEndsARecordAndQuotedOnesStay)
+{
+    const QList<QStringList> twoRecords = {{u"1"_s, u"a"_s}, {u"2"_s, u"b"_s}};
+    const struct {
+        QByteArray file;
+        QList<QStringList> records;
+    } cases[] = {
+        {"h,h\n1,a\n2,b", twoRecords},
+        {"h,h\r\n1,a\r\n2,b\r\n", twoRecords},
+        {"h,h\r1,a\r2,b\r", twoRecords},       // old spreadsheets: CR alone
+        {"h,h\r\r\n1,a\r\r\n2,b", twoRecords}, // CR CR LF
+        {"h,h\r\n1,a\r\r2,b", twoRecords},     // a blank record between them is dropped
+        {"h\n1,\"line1\r\nline2\"\n2,\"cr\ronly\"", {{u"1"_s, u"line1\r\nline2"_s}, {u"2"_s, u"cr\ronly"_s}}},
+        {"h\r1,\"a \"\"q\"\"\r b\"\r2,x", {{u"1"_s, u"a \"q\"\r b"_s}, {u"2"_s, u"x"_s}}},
+        {"h\r1,a\"b\r2,c", {{u"1"_s, u"a\"b"_s}, {u"2"_s, u"c"_s}}}, // a quote inside a cell opens nothing
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(records(c.file), c.records) << c.file.toStdString();
+    EXPECT_EQ(headerCells("goalId\rx"), QStringList{u"goalId"_s});
+}
+
+TEST(CsvReader, ByteOrderMarkInsideACellIsAlwaysKept)
+{
+    const QByteArray bom = "\xEF\xBB\xBF";
+    Reader reader(bom + "h,h\n1," + bom + "\n2," + bom + "text\n3,\"" + bom + "\"");
+    const QString feff(QChar(0xFEFF));
+    const QStringList expected = {feff, feff + u"text"_s, feff};
+    for (const QString& text : expected) {
+        ASSERT_TRUE(reader.next());
+        EXPECT_EQ(cellText(reader.row(), 1), text);
+        EXPECT_EQ(cellOptText(reader.row(), 1), text);
+        TextPool pool;
+        EXPECT_EQ(cellText(reader.row(), 1, &pool), text);
+    }
+}
+
+TEST(CsvReader, OneLongQuotedCellReservesLittle)
+{
+    QByteArray file = "h,h\n1,\"";
+    file.append(QByteArray(4 * 1024 * 1024, '\n'));
+    file.append("\"\n2,b");
+    Reader reader(file);
+    EXPECT_LT(reader.estimatedRows(), 1000);
+    EXPECT_LE(Reader("h\n" + QByteArray(4 * 1024 * 1024, '\n')).estimatedRows(), 2 * 1024 * 1024 + 1);
 }
 
 TEST(CsvReader, FindsSeparatorsAtEveryOffset)

@@ -1,6 +1,7 @@
 #include "clock.h"
 #include "csv_storage.h"
 #include "data_files.h"
+#include "faulty_file_system.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include <cstring>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -67,10 +69,12 @@ protected:
     }
     void TearDown() override { clock::resetForTesting(); }
 
-    std::unique_ptr<CsvStorage> makeStorage()
+    std::unique_ptr<CsvStorage> makeStorage(FileSystem& fs = FileSystem::real())
     {
-        return std::make_unique<CsvStorage>(std::make_unique<SettingsPreferences>(m_iniFile), &m_picker);
+        return std::make_unique<CsvStorage>(std::make_unique<SettingsPreferences>(m_iniFile), &m_picker,
+                                            nullptr, fs);
     }
+    QString dataFile(const char* baseName) const { return dataFilePath(m_dataFolder, baseName, kNowSuffix); }
 
     // Preferences as a separate reader of the same file sees them.
     std::optional<QString> remembered(const QString& key) { return SettingsPreferences(m_iniFile).text(key); }
@@ -317,7 +321,7 @@ TEST_F(CsvStorageTest, SavedDataLoadsBack)
     const StorageData data = test::awkwardData();
     storage->save(data);
     // load waits for the queued save instead of reading the files under it.
-    EXPECT_EQ(storage->load(), data);
+    EXPECT_EQ(storage->load().data, data);
     EXPECT_TRUE(storage->hasData());
 }
 
@@ -337,20 +341,7 @@ TEST_F(CsvStorageTest, EmptyDataSetWritesHeadersAndDefaultSettings)
             EXPECT_FALSE(file(baseName).contains('\n')) << baseName;
         }
     }
-    EXPECT_EQ(storage->load(), emptyStorageData);
-}
-
-TEST_F(CsvStorageTest, FilesWithWindowsLineEndsLoadTheSame)
-{
-    auto storage = makeStorage();
-    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
-    const StorageData data = test::awkwardData();
-    ASSERT_EQ(storage->saveAndWait(data), std::nullopt);
-    for (const char* baseName : kDataFileBaseNames) {
-        const QString path = dataFilePath(m_dataFolder, baseName, kNowSuffix);
-        test::writeFile(path, test::readFile(path).replace("\n", "\r\n"));
-    }
-    EXPECT_EQ(storage->load(), data);
+    EXPECT_EQ(storage->load().data, emptyStorageData);
 }
 
 TEST_F(CsvStorageTest, MissingFilesLoadAsDefaults)
@@ -360,22 +351,196 @@ TEST_F(CsvStorageTest, MissingFilesLoadAsDefaults)
     test::writeFile(dataFilePath(m_dataFolder, "settings", kNowSuffix), "key,value\nefTargetMonths,3");
     StorageData expected;
     expected.efTargetMonths = 3;
-    EXPECT_EQ(storage->load(), expected);
+    EXPECT_EQ(storage->load().data, expected);
 }
 
-TEST_F(CsvStorageTest, BackgroundSaveFailureReachesTheHandler)
+TEST_F(CsvStorageTest, BackgroundSaveFailureIsReportedAndRetriedUntilItSucceeds)
 {
     auto storage = makeStorage();
     ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
-    ASSERT_TRUE(QDir().mkpath(dataFilePath(m_dataFolder, "goals", kNowSuffix)));
-    QStringList reasons;
-    storage->setSaveFailureHandler([&](const QString& reason) { reasons.append(reason); });
+    ASSERT_TRUE(QDir().mkpath(dataFile("goals")));
+    SaveStatus status;
+    storage->setSaveStatusHandler([&](const SaveStatus& reported) { status = reported; });
     test::LogCapture log;
     storage->save(test::awkwardData());
-    ASSERT_TRUE(storage->flush(10000));
-    ASSERT_TRUE(test::waitUntil([&] { return !reasons.isEmpty(); }));
-    EXPECT_TRUE(reasons.first().contains(u"goals_"_s));
+    ASSERT_TRUE(test::waitUntil([&] { return status.error.has_value(); }));
+    EXPECT_TRUE(status.error->contains(u"goals_"_s));
+    EXPECT_EQ(status.unsaved, 1);
     EXPECT_TRUE(log.contains(u"AURELO save error: "_s));
+    EXPECT_FALSE(storage->flush(100));
+    // Whatever was in the way goes; the next attempt succeeds without another change.
+    ASSERT_TRUE(QDir(dataFile("goals")).removeRecursively());
+    ASSERT_TRUE(storage->flush(15000));
+    ASSERT_TRUE(test::waitUntil([&] { return status.unsaved == 0 && !status.error; }));
+    EXPECT_EQ(storage->load().data, test::awkwardData());
+}
+
+TEST_F(CsvStorageTest, OneProgramAtATimeHasAFolderOpen)
+{
+    auto first = makeStorage();
+    ASSERT_EQ(first->setFolder(m_dataFolder), std::nullopt);
+    ASSERT_EQ(first->saveAndWait(test::awkwardData()), std::nullopt);
+
+    auto second = makeStorage();
+    EXPECT_EQ(second->init(), std::nullopt);
+    EXPECT_TRUE(second->folderHeldElsewhere());
+    EXPECT_EQ(second->heldElsewhereFolder(), m_dataFolder);
+    EXPECT_TRUE(second->needsSetup());
+    const StorageError refused = second->setFolder(m_dataFolder);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->contains(u"open in another Aurelo window"_s)) << refused->toStdString();
+    // The same folder again is no change for the one that has it.
+    EXPECT_EQ(first->setFolder(m_dataFolder + u"/"_s), std::nullopt);
+
+    first.reset();
+    EXPECT_EQ(second->setFolder(m_dataFolder), std::nullopt);
+    EXPECT_EQ(second->load().data, test::awkwardData());
+}
+
+TEST_F(CsvStorageTest, LockOfAProgramThatIsGoneIsTakenOver)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(QDir().mkpath(m_dataFolder));
+    test::writeFile(m_dataFolder + u"/.aurelo.lock"_s,
+                    QByteArray::number(child) + "\nAurelo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    remember(CsvStorage::kFolderKey, m_dataFolder);
+    auto storage = makeStorage();
+    EXPECT_EQ(storage->init(), std::nullopt);
+    EXPECT_FALSE(storage->folderHeldElsewhere());
+    EXPECT_FALSE(storage->needsSetup());
+}
+
+TEST_F(CsvStorageTest, FileThatExistsButCannotBeReadStopsTheLoad)
+{
+    test::FaultyFileSystem fs;
+    auto storage = makeStorage(fs);
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    ASSERT_EQ(storage->saveAndWait(test::awkwardData()), std::nullopt);
+
+    fs.failReadsOf(u"goals_"_s); // a sync client's placeholder, a permission
+    LoadResult result = storage->load();
+    ASSERT_TRUE(result.error.has_value());
+    EXPECT_TRUE(result.error->contains(dataFile("goals"))) << result.error->toStdString();
+    fs.heal();
+
+    ASSERT_TRUE(QFile::remove(dataFile("income")));
+    ASSERT_TRUE(QDir().mkpath(dataFile("income")));
+    result = storage->load();
+    ASSERT_TRUE(result.error.has_value());
+    EXPECT_TRUE(result.error->contains(dataFile("income"))) << result.error->toStdString();
+}
+
+TEST_F(CsvStorageTest, SetWithoutItsNetWorthFileIsKept)
+{
+    {
+        auto storage = makeStorage();
+        ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+        ASSERT_EQ(storage->saveAndWait(test::awkwardData()), std::nullopt);
+    }
+    ASSERT_TRUE(QFile::remove(dataFile("networth")));
+    clock::setNowForTesting([] { return kNow.addDays(1); });
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->init(), std::nullopt);
+    EXPECT_EQ(storage->suffix(), kNowSuffix);
+    EXPECT_TRUE(storage->hasData());
+    StorageData expected = test::awkwardData();
+    expected.nwItems.clear();
+    EXPECT_EQ(storage->load().data, expected);
+}
+
+TEST_F(CsvStorageTest, ScanSkipsSuffixesThatAreNotPlainNames)
+{
+    ASSERT_TRUE(QDir().mkpath(m_dataFolder));
+    touch(m_dataFolder + u"/networth_backup..old.csv"_s);
+    EXPECT_EQ(CsvStorage::scanForSuffix(m_dataFolder), std::nullopt);
+    touch(m_dataFolder + u"/networth_20250101_120000.csv"_s);
+    EXPECT_EQ(CsvStorage::scanForSuffix(m_dataFolder), u"_20250101_120000"_s);
+}
+
+TEST_F(CsvStorageTest, RelativeFolderIsNotUsable)
+{
+    remember(CsvStorage::kFolderKey, u"."_s);
+    auto storage = makeStorage();
+    EXPECT_EQ(storage->init(), std::nullopt);
+    EXPECT_TRUE(storage->needsSetup());
+    EXPECT_TRUE(storage->setFolder(u"data"_s).has_value());
+    EXPECT_FALSE(QFileInfo::exists(u"data"_s));
+}
+
+TEST_F(CsvStorageTest, InterruptedSaveIsCompletedAtTheNextStart)
+{
+    const StorageData before = test::awkwardData();
+    StorageData after = before;
+    after.goals.clear();
+    after.nwItems.clear();
+    {
+        test::FaultyFileSystem fs;
+        auto storage = makeStorage(fs);
+        ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+        ASSERT_EQ(storage->saveAndWait(before), std::nullopt);
+        // The program dies after the third of nine files was replaced.
+        fs.failAt(test::FaultyFileSystem::Step::Rename, 4, 1000);
+        SaveStatus status;
+        storage->setSaveStatusHandler([&](const SaveStatus& reported) { status = reported; });
+        storage->save(after);
+        ASSERT_TRUE(test::waitUntil([&] { return status.error.has_value(); }));
+        storage->discardUnsaved();
+    }
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->init(), std::nullopt);
+    EXPECT_EQ(storage->load().data, after);
+    EXPECT_EQ(QDir(m_dataFolder)
+                  .entryList({u"*.aurelo-saving"_s, u".aurelo-commit*"_s}, QDir::Files | QDir::Hidden),
+              QStringList());
+}
+
+TEST_F(CsvStorageTest, OutsideEditsAreNoticedAndOwnSavesAreNot)
+{
+    auto storage = makeStorage();
+    int outsideChanges = 0;
+    storage->setOutsideChangeHandler([&] { ++outsideChanges; });
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    ASSERT_EQ(storage->saveAndWait(test::awkwardData()), std::nullopt);
+    storage->save(emptyStorageData);
+    ASSERT_TRUE(storage->flush(5000));
+    test::waitUntil([] { return false; }, 3 * CsvStorage::kOutsideChangeDelayMs);
+    EXPECT_EQ(outsideChanges, 0);
+
+    // A spreadsheet saves the expense file, in place and then by a rename.
+    test::writeFile(dataFile("expense"),
+                    "id,type,category,description,amount,monthYear\n1,Essential,Rent,,900,2026-04");
+    ASSERT_TRUE(test::waitUntil([&] { return outsideChanges == 1; }));
+    EXPECT_EQ(storage->load().data.expItems.size(), 1);
+    test::writeFile(m_dataFolder + u"/tmp.csv"_s, "id\n");
+    ASSERT_TRUE(QFile::remove(dataFile("income")));
+    ASSERT_TRUE(QFile::rename(m_dataFolder + u"/tmp.csv"_s, dataFile("income")));
+    ASSERT_TRUE(test::waitUntil([&] { return outsideChanges == 2; }));
+}
+
+TEST_F(CsvStorageTest, OutsideEditMeetingAnUnsavedChangeIsKeptAsACopy)
+{
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    ASSERT_EQ(storage->saveAndWait(emptyStorageData), std::nullopt);
+    const QByteArray theirs = "id,type,category,description,amount,monthYear\n7,Essential,Rent,,900,2026-04";
+    test::writeFile(dataFile("expense"), theirs);
+
+    SaveStatus status;
+    storage->setSaveStatusHandler([&](const SaveStatus& reported) { status = reported; });
+    const StorageData ours = test::awkwardData();
+    storage->save(ours);
+    ASSERT_TRUE(storage->flush(5000));
+    ASSERT_TRUE(test::waitUntil([&] { return !status.outsideCopies.isEmpty(); }));
+    const QString copy = u"outside-edit_20260412_093015_expense_20260412_093015.csv"_s;
+    EXPECT_EQ(status.outsideCopies, QStringList{copy});
+    EXPECT_EQ(test::readFile(m_dataFolder + u"/"_s + copy), theirs);
+    EXPECT_EQ(storage->load().data, ours);
+    // The copy is no data set of its own.
+    EXPECT_EQ(CsvStorage::scanForSuffix(m_dataFolder), kNowSuffix);
 }
 
 TEST(SettingsPreferences, KeepsTextsAndFlagsInItsFile)

@@ -41,15 +41,49 @@ TEST(DataFiles, RoundTripKeepsEveryField)
     EXPECT_EQ(decode(encode(data)), data);
 }
 
-TEST(DataFiles, WindowsLineEndsReadTheSame)
+// The file with every record end (a line feed outside quotes) replaced by `lineEnd`.
+QByteArray withLineEnds(const QByteArray& file, const QByteArray& lineEnd)
+{
+    QByteArray result;
+    bool quoted = false;
+    for (const char c : file) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == '\n' && !quoted)
+            result.append(lineEnd);
+        else
+            result.append(c);
+    }
+    return result;
+}
+
+TEST(DataFiles, EveryKindOfLineEndReadsTheSame)
 {
     const Files files = encode(test::awkwardData());
-    Files windows;
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        QByteArray bytes = it.value();
-        windows.insert(it.key(), bytes.replace("\n", "\r\n"));
+    for (const QByteArray lineEnd : {"\r\n", "\r", "\r\r\n"}) {
+        Files other;
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            other.insert(it.key(), withLineEnds(it.value(), lineEnd));
+        EXPECT_EQ(decode(other), decode(files)) << lineEnd.toStdString();
     }
-    EXPECT_EQ(decode(windows), decode(files));
+}
+
+TEST(DataFiles, CarriageReturnsInTextsSurviveASaveAndALoad)
+{
+    StorageData data;
+    NetWorthItem item;
+    item.id = 1;
+    item.description = QStringLiteral("line1\r\nline2");
+    item.goal = QStringLiteral("a\rb");
+    data.nwItems.append(item);
+    ExpenseItem expense;
+    expense.id = 2;
+    expense.description = QStringLiteral("\r");
+    expense.category = QStringLiteral("x\r\r\ny");
+    data.expItems.append(expense);
+    const StorageData back = decode(encode(data));
+    EXPECT_EQ(back.nwItems, data.nwItems);
+    EXPECT_EQ(back.expItems, data.expItems);
 }
 
 TEST(DataFiles, EmptyDataSetFiles)

@@ -1,4 +1,5 @@
 #include "data_files.h"
+#include "faulty_file_system.h"
 #include "saver.h"
 #include "test_support.h"
 
@@ -50,24 +51,30 @@ protected:
     }
 
     QString path(const char* baseName) const { return dataFilePath(m_folder, baseName, kSuffix); }
+    // Every entry of the folder, hidden ones too.
+    QStringList entries() const
+    {
+        return QDir(m_folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
 
     QTemporaryDir m_dir;
     QString m_folder;
+    FileLedger m_ledger;
+    test::FaultyFileSystem m_fs;
 };
 
 TEST_F(SaverTest, CreatesTheFolderAndWritesAllNineFiles)
 {
     m_folder = m_dir.path() + u"/a/b/c"_s;
-    Saver saver;
+    Saver saver(m_fs, m_ledger);
     const StorageData data = test::awkwardData();
     EXPECT_EQ(saver.saveAndWait(m_folder, kSuffix, data), std::nullopt);
-    QStringList names = QDir(m_folder).entryList(QDir::Files);
-    names.sort();
     QStringList expected;
     for (const char* baseName : kDataFileBaseNames)
         expected.append(QLatin1String(baseName) + kSuffix + u".csv"_s);
     expected.sort();
-    EXPECT_EQ(names, expected);
+    // Nothing else is left: no temporary file, no commit record.
+    EXPECT_EQ(entries(), expected);
     EXPECT_EQ(readBack(m_folder, kSuffix), data);
     EXPECT_FALSE(test::readFile(path("networth")).startsWith("\xEF\xBB\xBF"));
 }
@@ -76,7 +83,7 @@ TEST_F(SaverTest, ManyQuickSavesEndWithTheNewestData)
 {
     const QString other = m_dir.path() + u"/other"_s;
     {
-        Saver saver;
+        Saver saver(m_fs, m_ledger);
         for (int i = 1; i <= 300; ++i) {
             saver.save(m_folder, kSuffix, dataWithEntries(i));
             if (i % 3 == 0)
@@ -85,48 +92,50 @@ TEST_F(SaverTest, ManyQuickSavesEndWithTheNewestData)
         EXPECT_TRUE(saver.flush(-1));
         EXPECT_EQ(readBack(m_folder, kSuffix), dataWithEntries(300));
         EXPECT_EQ(readBack(other, kSuffix), dataWithEntries(1300));
+        EXPECT_EQ(saver.status().unsaved, 0);
         saver.save(m_folder, kSuffix, dataWithEntries(301));
     }
     // Destroying the saver writes what was still queued.
     EXPECT_EQ(readBack(m_folder, kSuffix), dataWithEntries(301));
 }
 
-// A writer that holds the first write until released, so the queue can be
+// Holds the first save at its first step until released, so the queue can be
 // filled while a save is under way.
-class GatedWriter {
+class Gate {
 public:
-    FileWriter writer()
+    explicit Gate(test::FaultyFileSystem& fs)
     {
-        return [this](const QString& path, const QByteArray& contents) -> StorageError {
+        fs.setHook([this](test::FaultyFileSystem::Step, const QString&) {
             if (m_first.exchange(false)) {
                 m_entered.set_value();
                 m_release.get_future().wait();
             }
-            std::lock_guard lock(m_mutex);
-            m_writes.append({path, contents});
-            return std::nullopt;
-        };
+        });
     }
     void waitUntilHeld() { m_entered.get_future().wait(); }
     void release() { m_release.set_value(); }
-    QList<QPair<QString, QByteArray>> writes()
-    {
-        std::lock_guard lock(m_mutex);
-        return m_writes;
-    }
 
 private:
     std::atomic<bool> m_first{true};
     std::promise<void> m_entered;
     std::promise<void> m_release;
-    std::mutex m_mutex;
-    QList<QPair<QString, QByteArray>> m_writes;
 };
+
+// The contents written for one base name, in order, and the folders they went to.
+QList<QPair<QString, QByteArray>> writesOf(const test::FaultyFileSystem& fs, const QString& baseName)
+{
+    QList<QPair<QString, QByteArray>> result;
+    for (const auto& write : fs.writes()) {
+        if (write.first.contains(u"/."_s + baseName + u"_"_s))
+            result.append(write);
+    }
+    return result;
+}
 
 TEST_F(SaverTest, DropsSnapshotsSupersededForTheSameTargetOnly)
 {
-    GatedWriter gate;
-    Saver saver(nullptr, gate.writer());
+    Gate gate(m_fs);
+    Saver saver(m_fs, m_ledger);
     const QString other = m_dir.path() + u"/other"_s;
     saver.save(m_folder, kSuffix, dataWithEntries(1));
     gate.waitUntilHeld();
@@ -140,27 +149,20 @@ TEST_F(SaverTest, DropsSnapshotsSupersededForTheSameTargetOnly)
     gate.release();
     EXPECT_TRUE(saver.flush(-1));
 
-    QList<QByteArray> expenseFiles;
-    QStringList expensePaths;
-    for (const auto& [filePath, contents] : gate.writes()) {
-        if (filePath.contains(u"/expense_"_s)) {
-            expensePaths.append(filePath);
-            expenseFiles.append(contents);
-        }
-    }
-    ASSERT_EQ(expenseFiles.size(), 4);
-    EXPECT_EQ(expenseFiles[0], encodeDataFile(dataWithEntries(1), "expense"));
-    EXPECT_EQ(expenseFiles[1], encodeDataFile(dataWithEntries(4), "expense"));
-    EXPECT_EQ(expenseFiles[2], encodeDataFile(dataWithEntries(10), "expense"));
-    EXPECT_EQ(expenseFiles[3], encodeDataFile(dataWithEntries(20), "expense"));
-    EXPECT_TRUE(expensePaths[2].startsWith(other));
-    EXPECT_EQ(gate.writes().size(), 4 * 9);
+    const auto expense = writesOf(m_fs, u"expense"_s);
+    ASSERT_EQ(expense.size(), 4);
+    EXPECT_EQ(expense[0].second, encodeDataFile(dataWithEntries(1), "expense"));
+    EXPECT_EQ(expense[1].second, encodeDataFile(dataWithEntries(4), "expense"));
+    EXPECT_EQ(expense[2].second, encodeDataFile(dataWithEntries(10), "expense"));
+    EXPECT_EQ(expense[3].second, encodeDataFile(dataWithEntries(20), "expense"));
+    EXPECT_TRUE(expense[2].first.startsWith(other));
+    EXPECT_EQ(readBack(m_folder, kSuffix), dataWithEntries(4));
 }
 
 TEST_F(SaverTest, SaveAndWaitOfASupersededSnapshotWaitsForTheNewerOne)
 {
-    GatedWriter gate;
-    Saver saver(nullptr, gate.writer());
+    Gate gate(m_fs);
+    Saver saver(m_fs, m_ledger);
     saver.save(m_folder, kSuffix, dataWithEntries(1));
     gate.waitUntilHeld();
     auto waiting = std::async(std::launch::async,
@@ -170,33 +172,80 @@ TEST_F(SaverTest, SaveAndWaitOfASupersededSnapshotWaitsForTheNewerOne)
     gate.release();
     EXPECT_EQ(waiting.get(), std::nullopt);
     EXPECT_TRUE(saver.flush(-1));
-    EXPECT_EQ(gate.writes().last().second, encodeDataFile(dataWithEntries(3), "transfer_rules"));
-    EXPECT_EQ(gate.writes().size(), 2 * 9);
+    EXPECT_EQ(writesOf(m_fs, u"transfer_rules"_s).size(), 2);
+    EXPECT_EQ(readBack(m_folder, kSuffix), dataWithEntries(3));
 }
 
-TEST_F(SaverTest, DirectoryInPlaceOfAFileFailsThatFileOnly)
+// Each step of a save failing: the folder, once a restart has recovered it,
+// holds one whole save, the old one when the failure came before the commit
+// record and the new one after it; and the save is retried until it succeeds.
+TEST_F(SaverTest, EveryFailingStepLeavesOneWholeSetAndIsRetried)
 {
-    Saver saver;
-    ASSERT_TRUE(QDir().mkpath(path("expense")));
-    test::LogCapture log;
-    const StorageData data = test::awkwardData();
-    const StorageError error = saver.saveAndWait(m_folder, kSuffix, data);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(error->contains(path("expense"))) << error->toStdString();
-    EXPECT_TRUE(log.contains(u"AURELO save error: "_s + *error));
-    EXPECT_TRUE(QFileInfo(path("expense")).isDir());
-    // The other eight files were still written.
-    StorageData expected = data;
-    expected.expItems.clear();
-    EXPECT_EQ(readBack(m_folder, kSuffix), expected);
+    using Step = test::FaultyFileSystem::Step;
+    const StorageData before = dataWithEntries(3);
+    const StorageData after = test::awkwardData();
+    const struct {
+        Step step;
+        int nth;
+        bool committed; // the failure came after the commit record was in place
+        const char* what;
+    } cases[] = {
+        {Step::CreateFolder, 1, false, "creating the folder"},
+        {Step::Open, 3, false, "opening the third new file"},
+        {Step::Write, 5, false, "writing the fifth new file"},
+        {Step::Sync, 9, false, "syncing the last new file (EIO)"},
+        {Step::Close, 2, false, "closing a new file"},
+        {Step::Open, 10, false, "opening the commit record"},
+        {Step::Rename, 1, false, "putting the commit record in place"},
+        {Step::SyncFolder, 1, true, "syncing the folder after the record"},
+        {Step::Rename, 5, true, "renaming the fourth data file"},
+        {Step::SyncFolder, 2, true, "syncing the folder after the renames"},
+        {Step::Remove, 1, true, "removing the commit record"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(m_folder).removeRecursively();
+        FileLedger ledger;
+        test::FaultyFileSystem fs;
+        SaveStatus reported;
+        {
+            Saver saver(fs, ledger);
+            ASSERT_EQ(saver.saveAndWait(m_folder, kSuffix, before), std::nullopt);
+            saver.setStatusHandler([&](const SaveStatus& status) { reported = status; });
+            fs.failAt(c.step, c.nth, 1000);
+            saver.save(m_folder, kSuffix, after);
+            ASSERT_TRUE(test::waitUntil([&] { return reported.error.has_value(); }));
+            EXPECT_EQ(reported.unsaved, 1);
+            EXPECT_FALSE(saver.flush(0));
+            // A crash now: what is on disk is all there is.
+            saver.discardUnsaved();
+        }
+        const Recovery recovery = recoverFolder(FileSystem::real(), m_folder);
+        EXPECT_EQ(recovery.error, std::nullopt);
+        EXPECT_EQ(readBack(m_folder, kSuffix), c.committed ? after : before);
+        EXPECT_EQ(entries().size(), 9) << entries().join(u" "_s).toStdString();
+
+        // The same failure once, with the program running on: it is retried.
+        QDir(m_folder).removeRecursively();
+        reported = {};
+        Saver saver(fs, ledger);
+        fs.heal();
+        ASSERT_EQ(saver.saveAndWait(m_folder, kSuffix, before), std::nullopt);
+        saver.setStatusHandler([&](const SaveStatus& status) { reported = status; });
+        fs.failAt(c.step, c.nth, 1);
+        saver.save(m_folder, kSuffix, after);
+        ASSERT_TRUE(saver.flush(5000));
+        EXPECT_EQ(readBack(m_folder, kSuffix), after);
+        EXPECT_EQ(entries().size(), 9) << entries().join(u" "_s).toStdString();
+        ASSERT_TRUE(test::waitUntil([&] { return reported.unsaved == 0 && !reported.error; }));
+    }
 }
 
-TEST_F(SaverTest, FailedWriteLeavesTheOldFileWhole)
+TEST_F(SaverTest, FullDiskLeavesTheOldSetWhole)
 {
-    Saver saver;
+    Saver saver(m_fs, m_ledger);
     const StorageData old = dataWithEntries(3);
     ASSERT_EQ(saver.saveAndWait(m_folder, kSuffix, old), std::nullopt);
-    const QByteArray oldExpense = test::readFile(path("expense"));
 
     // Limit the size of any file the process writes, as a full disk would.
     const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
@@ -210,18 +259,34 @@ TEST_F(SaverTest, FailedWriteLeavesTheOldFileWhole)
     std::signal(SIGXFSZ, previousSignal);
 
     ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(error->contains(path("expense"))) << error->toStdString();
-    EXPECT_EQ(test::readFile(path("expense")), oldExpense);
+    EXPECT_TRUE(error->contains(u"expense"_s)) << error->toStdString();
     EXPECT_EQ(readBack(m_folder, kSuffix), old);
-    // No temporary file is left beside the data.
-    EXPECT_EQ(QDir(m_folder).entryList(QDir::Files | QDir::Hidden).size(), 9);
+    EXPECT_EQ(entries().size(), 9);
+}
+
+TEST_F(SaverTest, SomethingThatIsNotAFileInPlaceOfADataFileFailsTheWholeSave)
+{
+    Saver saver(m_fs, m_ledger);
+    const StorageData old = dataWithEntries(2);
+    ASSERT_EQ(saver.saveAndWait(m_folder, kSuffix, old), std::nullopt);
+    QFile::remove(path("expense"));
+    ASSERT_TRUE(QDir().mkpath(path("expense")));
+    test::LogCapture log;
+    const StorageError error = saver.saveAndWait(m_folder, kSuffix, test::awkwardData());
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->contains(path("expense"))) << error->toStdString();
+    EXPECT_TRUE(log.contains(u"AURELO save error: "_s + *error));
+    EXPECT_TRUE(QFileInfo(path("expense")).isDir());
+    StorageData expected = old;
+    expected.expItems.clear();
+    EXPECT_EQ(readBack(m_folder, kSuffix), expected);
 }
 
 TEST_F(SaverTest, ReadOnlyFolderIsReported)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the superuser";
-    Saver saver;
+    Saver saver(m_fs, m_ledger);
     ASSERT_EQ(saver.saveAndWait(m_folder, kSuffix, dataWithEntries(1)), std::nullopt);
     const QByteArray oldExpense = test::readFile(path("expense"));
     ASSERT_TRUE(QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner));
@@ -231,49 +296,63 @@ TEST_F(SaverTest, ReadOnlyFolderIsReported)
     EXPECT_EQ(test::readFile(path("expense")), oldExpense);
 }
 
-TEST_F(SaverTest, FolderThatCannotBeCreatedIsReported)
+TEST_F(SaverTest, UnusableTargetsAreRefused)
 {
     test::writeFile(m_dir.path() + u"/plain-file"_s, "x");
-    Saver saver;
+    Saver saver(m_fs, m_ledger);
     const StorageError error = saver.saveAndWait(m_dir.path() + u"/plain-file/data"_s, kSuffix, {});
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->contains(u"plain-file/data"_s));
-}
-
-TEST_F(SaverTest, SuffixThatLeavesTheFolderIsRefused)
-{
-    Saver saver;
     ASSERT_TRUE(QDir().mkpath(m_folder));
-    for (const QString& suffix : {u"/../escaped"_s, u"_a\\b"_s, u".."_s}) {
+    for (const QString& suffix : {u"/../escaped"_s, u"_a\\b"_s, u".."_s})
         EXPECT_TRUE(saver.saveAndWait(m_folder, suffix, {}).has_value()) << suffix.toStdString();
-    }
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 0);
-    EXPECT_EQ(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 0);
+    // A relative folder would land wherever the program was started.
+    EXPECT_TRUE(saver.saveAndWait(u"relative/data"_s, kSuffix, {}).has_value());
+    EXPECT_FALSE(QFileInfo::exists(u"relative"_s));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
 }
 
-TEST_F(SaverTest, BackgroundFailureReachesTheHandlerOnTheOwnerThread)
+TEST_F(SaverTest, StatusReachesTheHandlerOnTheOwnerThread)
 {
-    test::writeFile(m_dir.path() + u"/plain-file"_s, "x");
-    Saver saver;
-    QStringList reasons;
+    Saver saver(m_fs, m_ledger);
+    QList<SaveStatus> reports;
     QThread* calledOn = nullptr;
-    saver.setFailureHandler([&](const QString& reason) {
-        reasons.append(reason);
+    saver.setStatusHandler([&](const SaveStatus& status) {
+        reports.append(status);
         calledOn = QThread::currentThread();
     });
-    saver.save(m_dir.path() + u"/plain-file/data"_s, kSuffix, {});
+    m_fs.failAt(test::FaultyFileSystem::Step::Open, 1);
     saver.save(m_folder, kSuffix, {});
-    ASSERT_TRUE(saver.flush(-1));
-    ASSERT_TRUE(test::waitUntil([&] { return !reasons.isEmpty(); }));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(reasons.size(), 1);
+    ASSERT_TRUE(saver.flush(5000));
+    ASSERT_TRUE(test::waitUntil([&] { return reports.size() == 2; }));
     EXPECT_EQ(calledOn, QThread::currentThread());
+    EXPECT_TRUE(reports[0].error.has_value());
+    EXPECT_EQ(reports[0].unsaved, 1);
+    EXPECT_TRUE(reports[0].unsavedSince.isValid());
+    EXPECT_FALSE(reports[1].error.has_value());
+    EXPECT_EQ(reports[1].unsaved, 0);
+}
+
+TEST_F(SaverTest, DiscardingGivesUpAFailingSave)
+{
+    Saver saver(m_fs, m_ledger);
+    m_fs.failAt(test::FaultyFileSystem::Step::Open, 1, 1000);
+    saver.save(m_folder, kSuffix, dataWithEntries(1));
+    saver.save(m_folder, kSuffix, dataWithEntries(2));
+    ASSERT_TRUE(test::waitUntil([&] { return saver.status().error.has_value(); }));
+    EXPECT_EQ(saver.status().unsaved, 2);
+    saver.discardUnsaved();
+    EXPECT_TRUE(saver.flush(2000));
+    EXPECT_EQ(saver.status().unsaved, 0);
+    EXPECT_FALSE(QFileInfo::exists(path("networth")));
 }
 
 TEST_F(SaverTest, FlushWithNothingQueuedReturnsAtOnce)
 {
-    Saver saver;
+    Saver saver(m_fs, m_ledger);
     EXPECT_TRUE(saver.flush(0));
+    EXPECT_TRUE(saver.idle());
 }
 
 } // namespace

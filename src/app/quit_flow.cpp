@@ -1,0 +1,103 @@
+#include "quit_flow.h"
+
+namespace aurelo {
+
+QString unsavedChangesText(const SaveStatus& status)
+{
+    const QString since =
+        status.unsavedSince.isValid()
+            ? QStringLiteral(" made since %1").arg(status.unsavedSince.toString(QStringLiteral("HH:mm")))
+            : QString();
+    QString text = status.unsaved == 1
+                       ? QStringLiteral("1 change%1 is not saved.").arg(since)
+                       : QStringLiteral("%1 changes%2 are not saved.").arg(status.unsaved).arg(since);
+    if (status.error)
+        text += QStringLiteral(" The last attempt failed: ") + *status.error + u'.';
+    return text + (status.unsaved == 1 ? QStringLiteral(" Quitting now loses it.")
+                                       : QStringLiteral(" Quitting now loses them."));
+}
+
+QuitFlow::QuitFlow(DataStorage* storage, std::function<void()> quit, QObject* parent)
+    : QObject(parent), m_storage(storage), m_quit(std::move(quit))
+{
+    m_poll.setInterval(kPollMs);
+    connect(&m_poll, &QTimer::timeout, this, &QuitFlow::poll);
+}
+
+QString QuitFlow::savingText() const
+{
+    return QStringLiteral("Saving…");
+}
+
+QString QuitFlow::question() const
+{
+    return QStringLiteral("Your latest changes could not be saved");
+}
+
+bool QuitFlow::requestQuit()
+{
+    if (m_done)
+        return true;
+    if (!m_storage || m_storage->saveStatus().unsaved == 0) {
+        m_done = true;
+        return true;
+    }
+    if (!m_saving && !m_asking) {
+        m_saving = true;
+        m_storage->retrySaving();
+        m_waited.start();
+        m_poll.start();
+        Q_EMIT changed();
+    }
+    return false;
+}
+
+void QuitFlow::tryAgain()
+{
+    if (!m_asking)
+        return;
+    m_asking = false;
+    m_saving = true;
+    m_storage->retrySaving();
+    m_waited.start();
+    m_poll.start();
+    Q_EMIT changed();
+}
+
+void QuitFlow::quitWithoutSaving()
+{
+    if (!m_asking || !m_storage)
+        return;
+    m_storage->discardUnsaved();
+    finish();
+}
+
+void QuitFlow::poll()
+{
+    const SaveStatus status = m_storage->saveStatus();
+    if (status.unsaved == 0) {
+        finish();
+        return;
+    }
+    const qint64 waited = m_waited.elapsed();
+    if ((status.error && waited >= kFailingWaitMs) || waited >= kSlowWaitMs) {
+        m_poll.stop();
+        m_saving = false;
+        m_asking = true;
+        m_details = unsavedChangesText(status);
+        Q_EMIT changed();
+    }
+}
+
+void QuitFlow::finish()
+{
+    m_poll.stop();
+    m_saving = false;
+    m_asking = false;
+    m_done = true;
+    Q_EMIT changed();
+    if (m_quit)
+        m_quit();
+}
+
+} // namespace aurelo

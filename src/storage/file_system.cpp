@@ -1,0 +1,170 @@
+#include "file_system.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace aurelo {
+namespace {
+
+QString failure(const char* what, const QString& path, const QString& reason)
+{
+    return QStringLiteral("cannot %1 %2: %3").arg(QLatin1String(what), path, reason);
+}
+
+std::filesystem::path nativePath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+#ifndef Q_OS_WIN
+QString errnoText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+#endif
+
+} // namespace
+
+FileSystem::WriteHandle::WriteHandle() = default;
+FileSystem::WriteHandle::WriteHandle(std::unique_ptr<QFile> file) : m_file(std::move(file)) {}
+FileSystem::WriteHandle::WriteHandle(WriteHandle&&) noexcept = default;
+FileSystem::WriteHandle& FileSystem::WriteHandle::operator=(WriteHandle&&) noexcept = default;
+FileSystem::WriteHandle::~WriteHandle() = default;
+
+StorageError FileSystem::createFolder(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        return QStringLiteral("cannot create the folder %1").arg(path);
+    return std::nullopt;
+}
+
+StorageError FileSystem::open(const QString& path, WriteHandle& handle)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return failure("write", path, file->errorString());
+    handle = WriteHandle(std::move(file));
+    return std::nullopt;
+}
+
+StorageError FileSystem::write(WriteHandle& handle, QByteArrayView bytes)
+{
+    QFile* file = handle.file();
+    const qint64 written = file->write(bytes.data(), bytes.size());
+    // A short write (a full disk, a size limit) sets no error of its own.
+    if (written != bytes.size() || !file->flush()) {
+        const QString reason =
+            file->error() != QFileDevice::NoError
+                ? file->errorString()
+                : QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(bytes.size());
+        return failure("write", file->fileName(), reason);
+    }
+    return std::nullopt;
+}
+
+StorageError FileSystem::sync(WriteHandle& handle)
+{
+    QFile* file = handle.file();
+#ifdef Q_OS_WIN
+    if (::_commit(file->handle()) != 0)
+        return failure("sync", file->fileName(), QStringLiteral("the disk did not confirm the write"));
+#else
+    if (::fsync(file->handle()) != 0)
+        return failure("sync", file->fileName(), errnoText(errno));
+#endif
+    return std::nullopt;
+}
+
+StorageError FileSystem::close(WriteHandle& handle)
+{
+    QFile* file = handle.file();
+    file->close();
+    if (file->error() != QFileDevice::NoError)
+        return failure("close", file->fileName(), file->errorString());
+    return std::nullopt;
+}
+
+StorageError FileSystem::rename(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(nativePath(from), nativePath(to), error);
+    if (error)
+        return failure("replace", to, QString::fromStdString(error.message()));
+    return std::nullopt;
+}
+
+StorageError FileSystem::remove(const QString& path)
+{
+    std::error_code error;
+    std::filesystem::remove(nativePath(path), error);
+    if (error)
+        return failure("remove", path, QString::fromStdString(error.message()));
+    return std::nullopt;
+}
+
+StorageError FileSystem::syncFolder(const QString& path)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+#else
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return failure("sync the folder", path, errnoText(errno));
+    const int result = ::fsync(fd);
+    const int code = errno;
+    ::close(fd);
+    // Some file systems cannot sync a folder at all; nothing more can be done there.
+    if (result != 0 && code != EINVAL && code != ENOTSUP)
+        return failure("sync the folder", path, errnoText(code));
+#endif
+    return std::nullopt;
+}
+
+StorageError FileSystem::read(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure("read", path, file.errorString());
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failure("read", path, file.errorString());
+    return std::nullopt;
+}
+
+StorageError FileSystem::writeDurably(const QString& path, QByteArrayView bytes)
+{
+    WriteHandle handle;
+    StorageError error = open(path, handle);
+    if (error)
+        return error;
+    error = write(handle, bytes);
+    if (!error)
+        error = sync(handle);
+    if (!error)
+        error = close(handle);
+    if (error) {
+        handle = WriteHandle();
+        (void)remove(path);
+    }
+    return error;
+}
+
+FileSystem& FileSystem::real()
+{
+    static FileSystem instance;
+    return instance;
+}
+
+} // namespace aurelo

@@ -1,0 +1,122 @@
+#include "quit_flow.h"
+#include "shell_flow.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace aurelo;
+
+namespace {
+
+// A storage whose save status the test sets; it counts what quitting asks of it.
+class StatusStorage : public DataStorage {
+public:
+    bool hasData() const override { return true; }
+    LoadResult load() override { return {}; }
+    void save(const StorageData&) override {}
+    StorageError saveAndWait(const StorageData&) override { return std::nullopt; }
+    bool flush(int) override { return status.unsaved == 0; }
+    std::optional<QString> pickFolder() override { return std::nullopt; }
+    StorageError setFolder(const QString&) override { return std::nullopt; }
+    QString folderDisplay() const override { return {}; }
+    void setSaveStatusHandler(std::function<void(const SaveStatus&)>) override {}
+    SaveStatus saveStatus() const override { return status; }
+    void retrySaving() override { ++retries; }
+    void discardUnsaved() override
+    {
+        ++discards;
+        status = {};
+    }
+
+    SaveStatus status;
+    int retries = 0;
+    int discards = 0;
+};
+
+void ensureApp()
+{
+    static int argc = 1;
+    static char name[] = "app_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+}
+
+const QDateTime kSince(QDate(2026, 12, 16), QTime(17, 42));
+
+TEST(QuitFlow, NothingUnsavedQuitsAtOnce)
+{
+    ensureApp();
+    StatusStorage storage;
+    int quits = 0;
+    QuitFlow flow(&storage, [&] { ++quits; });
+    EXPECT_TRUE(flow.requestQuit());
+    EXPECT_FALSE(flow.saving());
+    // The window closing after that is no second request.
+    EXPECT_TRUE(flow.requestQuit());
+    EXPECT_EQ(quits, 0);
+}
+
+TEST(QuitFlow, WaitsForTheLastSaveThenQuitsOnce)
+{
+    ensureApp();
+    StatusStorage storage;
+    storage.status = {1, kSince, std::nullopt, {}};
+    int quits = 0;
+    QuitFlow flow(&storage, [&] { ++quits; });
+    EXPECT_FALSE(flow.requestQuit());
+    EXPECT_TRUE(flow.saving());
+    EXPECT_EQ(storage.retries, 1);
+    // Pressed again while saving: still one wait, one quit.
+    EXPECT_FALSE(flow.requestQuit());
+    storage.status = {};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quits > 0; }, 2000));
+    QTest::qWait(3 * QuitFlow::kPollMs);
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(flow.saving());
+}
+
+TEST(QuitFlow, FailingSaveAsksAndEitherRetriesOrGivesUp)
+{
+    ensureApp();
+    StatusStorage storage;
+    storage.status = {3, kSince, QStringLiteral("cannot write expense.csv: disk full"), {}};
+    int quits = 0;
+    QuitFlow flow(&storage, [&] { ++quits; });
+    EXPECT_FALSE(flow.requestQuit());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.asking(); }, 5000));
+    EXPECT_FALSE(flow.saving());
+    EXPECT_EQ(flow.details(),
+              QStringLiteral("3 changes made since 17:42 are not saved. The last attempt failed: "
+                             "cannot write expense.csv: disk full. Quitting now loses them."));
+    EXPECT_EQ(quits, 0);
+
+    flow.tryAgain();
+    EXPECT_TRUE(flow.saving());
+    EXPECT_EQ(storage.retries, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.asking(); }, 5000));
+
+    flow.quitWithoutSaving();
+    EXPECT_EQ(storage.discards, 1);
+    EXPECT_EQ(quits, 1);
+    flow.quitWithoutSaving();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST(QuitFlow, TextsNameWhatIsNotSaved)
+{
+    EXPECT_EQ(unsavedChangesText({1, kSince, std::nullopt, {}}),
+              QStringLiteral("1 change made since 17:42 is not saved. Quitting now loses it."));
+    EXPECT_EQ(saveNoticeText({}), QString());
+    EXPECT_EQ(saveNoticeText({2, kSince, std::nullopt, {}}), QString()); // saving, not failing
+    EXPECT_EQ(
+        saveNoticeText({1, kSince, QStringLiteral("disk full"), {}}),
+        QStringLiteral("Not saved: 1 change is kept in this window only (disk full). Aurelo keeps trying."));
+    EXPECT_EQ(saveNoticeText({4, kSince, QStringLiteral("disk full"), {}}),
+              QStringLiteral(
+                  "Not saved: 4 changes are kept in this window only (disk full). Aurelo keeps trying."));
+}
+
+} // namespace
