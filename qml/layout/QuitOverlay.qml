@@ -11,7 +11,8 @@ Popup {
     objectName: "quitOverlay"
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 48 : 420, 420)
+    // The question needs room for its text; "Saving…" only for itself.
+    width: QuitFlow.asking ? Math.min(parent ? parent.width - 48 : 420, 420) : implicitWidth
     visible: QuitFlow.saving || QuitFlow.asking
     modal: true
     focus: true

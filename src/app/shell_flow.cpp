@@ -8,11 +8,6 @@
 
 namespace aurelo {
 
-QString saveFailureMessage(const QString& reason)
-{
-    return QStringLiteral("Could not save your data: ") + reason;
-}
-
 QString saveNoticeText(const SaveStatus& status)
 {
     if (status.unsaved == 0 || !status.error)
@@ -41,9 +36,6 @@ ShellFlow::ShellFlow(AppState* state, DataStorage* storage, bool onboardingDone,
     : QObject(parent), m_state(state), m_storage(storage),
       m_markOnboardingDone(std::move(markOnboardingDone)), m_showOnboarding(!onboardingDone)
 {
-    connect(state, &AppState::saveFailed, this, [this](const QString& reason) {
-        Q_EMIT message(saveFailureMessage(reason), argbName(kRed), 6000);
-    });
     connect(state, &AppState::saveStatusChanged, this, [this] {
         const QStringList copies = m_state->saveStatus().outsideCopies;
         if (!copies.isEmpty())

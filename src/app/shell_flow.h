@@ -82,8 +82,6 @@ private:
     QString m_setupError;
 };
 
-// "Could not save your data: " and the reason.
-QString saveFailureMessage(const QString& reason);
 // The lasting notice while saving fails: what is not saved and that it is retried.
 QString saveNoticeText(const SaveStatus& status);
 // Said when someone else's version of changed files was kept beside the data set.

@@ -17,13 +17,6 @@
 namespace aurelo {
 namespace {
 
-// A remembered suffix is a part of a file name; anything that could point
-// elsewhere counts as not remembered.
-bool isPlainSuffix(const QString& suffix)
-{
-    return !suffix.contains(u'/') && !suffix.contains(u'\\') && !suffix.contains(QLatin1String(".."));
-}
-
 // Takes the lock of `folder`; nothing but an error text when another program has it.
 StorageError lockFolder(const QString& folder, std::shared_ptr<FolderLock>& lock)
 {

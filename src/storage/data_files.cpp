@@ -311,6 +311,11 @@ bool is(const char* baseName, const char* expected)
 
 } // namespace
 
+bool isPlainSuffix(const QString& suffix)
+{
+    return !suffix.contains(u'/') && !suffix.contains(u'\\') && !suffix.contains(QLatin1String(".."));
+}
+
 QString dataFilePath(const QString& folder, const char* baseName, const QString& suffix)
 {
     return folder + u'/' + QLatin1String(baseName) + suffix + QLatin1String(".csv");

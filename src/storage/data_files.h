@@ -17,6 +17,10 @@ namespace aurelo {
 inline constexpr std::array<const char*, 9> kDataFileBaseNames = {
     "networth", "income", "expense", "goals", "ef", "settings", "planned", "accounts", "transfer_rules"};
 
+// A suffix is a part of a file name: one with a path separator or ".." could
+// reach outside the folder and is never used.
+bool isPlainSuffix(const QString& suffix);
+
 // folder + "/" + base name + suffix + ".csv".
 QString dataFilePath(const QString& folder, const char* baseName, const QString& suffix);
 

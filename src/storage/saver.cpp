@@ -11,12 +11,6 @@
 namespace aurelo {
 namespace {
 
-// A suffix is a part of a file name; one that could reach outside the folder is refused.
-bool isSafeSuffix(const QString& suffix)
-{
-    return !suffix.contains(u'/') && !suffix.contains(u'\\') && !suffix.contains(QLatin1String(".."));
-}
-
 bool sameTarget(const QString& folderA, const QString& suffixA, const QString& folderB,
                 const QString& suffixB)
 {
@@ -53,7 +47,7 @@ CommitOutcome writeDataSet(FileSystem& fs, FileLedger& ledger, const QString& fo
     CommitOutcome outcome;
     if (folder.isEmpty() || QDir::isRelativePath(folder))
         outcome.error = QStringLiteral("no data folder is chosen");
-    else if (!isSafeSuffix(suffix))
+    else if (!isPlainSuffix(suffix))
         outcome.error = QStringLiteral("the file suffix \"%1\" is not a plain name").arg(suffix);
     if (outcome.error)
         return outcome;

@@ -1,0 +1,114 @@
+#include "ui_test_support.h"
+
+#include "instance_channel.h"
+#include "quit_signals.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <future>
+
+using namespace aurelo;
+using namespace aurelo::testing;
+
+namespace {
+
+QString expenseFile(ViewHarness& harness)
+{
+    return harness.dataFolder() + QStringLiteral("/expense_20260101_090000.csv");
+}
+
+// Puts a folder where the expense file is, so every save fails until it goes.
+void blockSaving(ViewHarness& harness)
+{
+    ASSERT_TRUE(QFile::remove(expenseFile(harness)));
+    ASSERT_TRUE(QDir().mkpath(expenseFile(harness)));
+}
+
+ExpenseItem rent()
+{
+    return {1,   QStringLiteral("Essential"), QStringLiteral("Rent"), QStringLiteral("May"),
+            900, QStringLiteral("2026-05")};
+}
+
+} // namespace
+
+TEST(SecondStart, HandsOverToTheWindowThatHasTheFolder)
+{
+    ViewHarness harness({fixtureDir()});
+    int raised = 0;
+    QObject::connect(&harness.session().instanceChannel(), &InstanceChannel::raiseRequested,
+                     [&] { ++raised; });
+    auto handedOver = std::async(std::launch::async, [folder = harness.dataFolder()] {
+        return InstanceChannel::bringToFront(folder);
+    });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return handedOver.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000));
+    EXPECT_TRUE(handedOver.get());
+    EXPECT_EQ(raised, 1);
+    // Nobody has this one open.
+    EXPECT_FALSE(InstanceChannel::bringToFront(harness.dataFolder() + QStringLiteral("/other"), 300));
+}
+
+TEST(SaveNotice, StaysWhileSavingFailsAndGoesOnceItWorks)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    blockSaving(harness);
+    harness.session().state().addExpItem(rent());
+    QObject* notice = harness.find(QStringLiteral("saveNotice"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isShown(notice); }, 5000));
+    const QString text = harness.find(QStringLiteral("saveNoticeText"))->property("text").toString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Not saved: 1 change is kept in this window only")))
+        << text.toStdString();
+    harness.settle(1500);
+    EXPECT_TRUE(isShown(notice)); // not a passing message
+
+    ASSERT_TRUE(QDir(expenseFile(harness)).removeRecursively());
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("saveNoticeRetry"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !isShown(notice); }, 10000));
+    EXPECT_TRUE(QFile(expenseFile(harness)).open(QIODevice::ReadOnly));
+}
+
+TEST(Quit, ClosingWaitsForTheLastSaveAndAsksWhenItFails)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(400, 800);
+    blockSaving(harness);
+    harness.session().state().addExpItem(rent());
+    QuitFlow& quit = harness.session().quitFlow();
+    harness.window()->close();
+    EXPECT_TRUE(harness.window()->isVisible());
+    EXPECT_TRUE(quit.saving());
+    harness.settle(100);
+    EXPECT_TRUE(isShown(harness.find(QStringLiteral("quitSavingText"))));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quit.asking(); }, 10000));
+    harness.settle(200);
+    const QString details = harness.find(QStringLiteral("quitDetails"))->property("text").toString();
+    EXPECT_TRUE(details.startsWith(QStringLiteral("1 change made since "))) << details.toStdString();
+    EXPECT_TRUE(isShown(harness.find(QStringLiteral("quitWithoutSaving"))));
+
+    // Whatever blocked the save is cleared; trying again saves, and the window may go.
+    ASSERT_TRUE(QDir(expenseFile(harness)).removeRecursively());
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("quitTryAgain"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !quit.saving() && !quit.asking(); }, 10000));
+    EXPECT_EQ(harness.session().storage().saveStatus().unsaved, 0);
+    EXPECT_TRUE(quit.requestQuit());
+}
+
+TEST(Quit, TerminationSignalsBecomeAQuitRequest)
+{
+    ViewHarness harness({fixtureDir()});
+    QuitSignals signals;
+    int requests = 0;
+    QObject::connect(&signals, &QuitSignals::quitRequested, [&] { ++requests; });
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const int before = requests;
+        ASSERT_EQ(::raise(signal), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return requests == before + 1; }, 5000));
+    }
+}

@@ -1,0 +1,46 @@
+// The shell while saving fails: the lasting notice over the pages, the
+// "Saving…" state of a quit, its question, and a second start refused on
+// the setup screen.
+#include "render_scenarios.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace aurelo;
+
+namespace {
+
+// A folder in place of the expense file makes every save fail until it goes.
+void failSaving(ViewHarness& h)
+{
+    const QString expense = h.dataFolder() + QStringLiteral("/expense_20260101_090000.csv");
+    QFile::remove(expense);
+    QDir().mkpath(expense);
+    h.session().state().addExpItem({1, QStringLiteral("Essential"), QStringLiteral("Rent"),
+                                    QStringLiteral("May"), 900, h.session().state().curMonth()});
+    (void)QTest::qWaitFor([&] { return h.session().state().saveStatus().error.has_value(); }, 5000);
+    h.settle(300);
+}
+
+const bool registered = [] {
+    registerScenario({QStringLiteral("save-failing"), [](ViewHarness& h) {
+                          failSaving(h);
+                          h.session().state().setPage(QStringLiteral("expense"));
+                          h.settle(300);
+                      }});
+    registerScenario({QStringLiteral("quit-asking"), [](ViewHarness& h) {
+                          failSaving(h);
+                          h.window()->close();
+                          (void)QTest::qWaitFor([&] { return h.session().quitFlow().asking(); }, 10000);
+                          h.settle(400);
+                      }});
+    registerScenario({QStringLiteral("quit-saving"), [](ViewHarness& h) {
+                          failSaving(h);
+                          h.window()->close();
+                          h.settle(300);
+                      }});
+    return true;
+}();
+
+} // namespace
