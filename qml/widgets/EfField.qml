@@ -28,7 +28,7 @@ Column {
         elide: Text.ElideRight
     }
 
-    TextField {
+    StartShowingTextField {
         id: input
 
         objectName: field.objectName + "Input"
