@@ -43,7 +43,7 @@ Rectangle {
             caption: form.page.balanceCaption
             hint: "0"
             numeric: true
-            errorText: form.page.formErrors["balance"] ?? ""
+            errorText: form.page.balanceError
             text: form.page.balanceInput
             onEdited: value => form.page.balanceInput = value
         }
@@ -55,7 +55,7 @@ Rectangle {
             caption: form.page.contributionCaption
             hint: "0"
             numeric: true
-            errorText: form.page.formErrors["contribution"] ?? ""
+            errorText: form.page.contributionError
             text: form.page.contributionInput
             onEdited: value => form.page.contributionInput = value
         }

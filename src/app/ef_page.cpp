@@ -158,10 +158,7 @@ bool EfPage::saveEntry()
     AppState* s = state();
     if (!s || !m_showForm)
         return false;
-    m_formErrors.clear();
-    const QMap<QString, QString> errors = efFormErrors(m_form);
-    for (auto it = errors.begin(); it != errors.end(); ++it)
-        m_formErrors.insert(it.key(), it.value());
+    m_formErrors = efFormErrors(m_form);
     const auto entry = efEntryFromForm(m_form);
     if (!entry) {
         Q_EMIT formChanged();

@@ -6,7 +6,6 @@
 #include "state_client.h"
 
 #include <QVariantList>
-#include <QVariantMap>
 
 namespace aurelo {
 
@@ -40,8 +39,9 @@ class EfPage : public StateClient {
     Q_PROPERTY(
         QString contributionInput READ contributionInput WRITE setContributionInput NOTIFY formChanged FINAL)
     Q_PROPERTY(QString noteText READ noteText WRITE setNoteText NOTIFY formChanged FINAL)
-    // Field key ("balance", "contribution") to the error text of the last save attempt.
-    Q_PROPERTY(QVariantMap formErrors READ formErrors NOTIFY formChanged FINAL)
+    // The error text of each amount field after the last save attempt; empty when it passed.
+    Q_PROPERTY(QString balanceError READ balanceError NOTIFY formChanged FINAL)
+    Q_PROPERTY(QString contributionError READ contributionError NOTIFY formChanged FINAL)
 
 public:
     explicit EfPage(QObject* parent = nullptr);
@@ -83,7 +83,13 @@ public:
     void setContributionInput(const QString& text);
     [[nodiscard]] QString noteText() const { return m_form.noteText; }
     void setNoteText(const QString& text);
-    [[nodiscard]] QVariantMap formErrors() const { return m_formErrors; }
+    // Field key ("balance", "contribution") to the error text of the last save attempt.
+    [[nodiscard]] const QMap<QString, QString>& formErrors() const { return m_formErrors; }
+    [[nodiscard]] QString balanceError() const { return m_formErrors.value(QStringLiteral("balance")); }
+    [[nodiscard]] QString contributionError() const
+    {
+        return m_formErrors.value(QStringLiteral("contribution"));
+    }
 
     // The "+ Add Entry" button: shows or hides the form.
     Q_INVOKABLE void toggleForm() { setShowForm(!m_showForm); }
@@ -107,7 +113,7 @@ private:
     QVariantList m_logRows;
     bool m_showForm = false;
     EfEntryForm m_form;
-    QVariantMap m_formErrors;
+    QMap<QString, QString> m_formErrors;
 };
 
 } // namespace aurelo

@@ -141,15 +141,13 @@ TEST_F(EfPageTest, AmountsTooLargeToHoldAreRefusedWithTheFieldsErrorText)
     EXPECT_FALSE(page->saveEntry());
     EXPECT_TRUE(state.efEntries().isEmpty());
     EXPECT_TRUE(page->showForm());
-    const QVariantMap both{{QStringLiteral("balance"), QStringLiteral("Required")},
-                           {QStringLiteral("contribution"), QStringLiteral("Required")}};
-    EXPECT_EQ(page->formErrors(), both);
+    EXPECT_EQ(page->balanceError(), QStringLiteral("Required"));
+    EXPECT_EQ(page->contributionError(), QStringLiteral("Required"));
 
     page->setBalanceInput(QStringLiteral("2500"));
-    EXPECT_EQ(page->formErrors(), both) << "marks change only at the next save";
+    EXPECT_EQ(page->formErrors().size(), 2) << "marks change only at the next save";
     EXPECT_FALSE(page->saveEntry());
-    EXPECT_EQ(page->formErrors(),
-              QVariantMap({{QStringLiteral("contribution"), QStringLiteral("Required")}}));
+    EXPECT_EQ(page->formErrors().keys(), QStringList{QStringLiteral("contribution")});
 
     page->setContributionInput(QStringLiteral("abc"));
     EXPECT_TRUE(page->saveEntry()) << "text that is no number still stores 0";
