@@ -1,7 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the demonstration data set used by the page renderer and the view
-tests: a realistic year of entries (January to December 2026), goals, an
-emergency-fund log, accounts, transfer rules and a planned allocation."""
+"""Writes the data sets used by the page renderer and the view tests.
+
+    make_fixture.py [folder]          a realistic year of entries (January to
+                                      December 2026), goals, an emergency-fund
+                                      log, accounts, transfer rules and a
+                                      planned allocation (tests/fixtures/demo)
+    make_fixture.py --large [folder]  an awkward data set for layout checks:
+                                      five years, 30+ categories per kind, long
+                                      and non-ASCII names, amounts up to 1e12
+                                      (tests/fixtures/large)
+"""
 import csv
 import io
 import random
@@ -119,5 +127,120 @@ def main(folder):
     write(folder, "transfer_rules", ["id", "fromAccountId", "toAccountId", "amount", "dayOfMonth", "note"], rules)
 
 
+LONG_WORDS = [
+    "Société Générale épargne logement à long terme",
+    "Crédit immobilier résidence principale (prêt à taux zéro)",
+    "Bücher, Zeitschriften & Fachliteratur",
+    "Ελληνικά ομόλογα",
+    "Сбережения на отпуск",
+    "🏠 Home renovation",
+    "Año nuevo — viaje a Cádiz",
+    "Øresund pendlerkort",
+]
+
+
+def awkward_categories(prefix, count):
+    names = []
+    for i in range(count):
+        if i < len(LONG_WORDS):
+            names.append(f"{LONG_WORDS[i]} {prefix}")
+        elif i % 5 == 0:
+            names.append(f"{prefix} category number {i} with a rather long descriptive name")
+        else:
+            names.append(f"{prefix} {i:02d} ünïcødé")
+    return names
+
+
+def large(folder):
+    """Five years of entries with many long, non-ASCII categories and amounts
+    from cents to 1e12, so that every page meets the worst the files can hold."""
+    folder = Path(folder)
+    folder.mkdir(parents=True, exist_ok=True)
+    months = [f"{year}-{m:02d}" for year in range(2022, 2027) for m in range(1, 13)]
+    big = random.Random(5)
+
+    def amount(i, scale):
+        # Mostly ordinary amounts, a few enormous ones, a few with cents.
+        if i % 17 == 0:
+            return big.choice([1e12, 987654321098.0, 1.25e11])
+        if i % 11 == 0:
+            return round(big.uniform(0.5, 999.99), 2)
+        return round(big.uniform(1, scale))
+
+    nw_assets = awkward_categories("Asset", 24)
+    nw_liabilities = awkward_categories("Loan", 8)
+    goal_names = [
+        "Retirement corpus for an early and comfortable retirement by the sea",
+        "Émigration — Montréal",
+        "🎓 Children's education",
+        "House",
+        "Пенсия",
+        "Wedding in Thessaloniki and the honeymoon afterwards",
+    ]
+    networth = []
+    for month in months:
+        for i, category in enumerate(nw_assets):
+            goal = goal_names[i % len(goal_names)] if i % 3 == 0 else ""
+            networth.append([new_id(), "Asset", category, f"{category}: holding with a very long description line {i}",
+                             num(amount(i, 5_000_000)), month, "1" if i % 7 == 0 else "0", goal])
+        for i, category in enumerate(nw_liabilities):
+            networth.append([new_id(), "Liability", category, f"{category} outstanding", num(amount(i + 1, 3_000_000)),
+                             month, "0", ""])
+    write(folder, "networth", ["id", "type", "category", "description", "amount", "monthYear", "isEmergencyFund", "goal"], networth)
+
+    income = []
+    for month in months:
+        for i, category in enumerate(awkward_categories("Income", 32)):
+            kind = "Active Income" if i % 2 == 0 else "Passive Income"
+            income.append([new_id(), kind, category, f"{category} received", num(amount(i + 2, 400_000)), month])
+    write(folder, "income", ["id", "type", "category", "description", "amount", "monthYear"], income)
+
+    expense = []
+    for month in months:
+        for i, category in enumerate(awkward_categories("Expense", 34)):
+            kind = "Essential" if i % 3 else "Non Essential"
+            value = amount(i + 3, 90_000)
+            # A refund larger than the spending leaves a negative category.
+            if i == 33:
+                value = -round(big.uniform(1, 50))
+            expense.append([new_id(), kind, category, f"{category}, paid by card", num(value), month])
+    write(folder, "expense", ["id", "type", "category", "description", "amount", "monthYear"], expense)
+
+    goals = []
+    for i, name in enumerate(goal_names):
+        goals.append([new_id(), name, num([1e12, 2.5e9, 4.5e6, 1.5e8, 800000, 3e7][i]), num(0),
+                      f"{2027 + i * 4}-{(i % 12) + 1:02d}", f"{name}, written out in full for the card", str(0xFF039BE5 + i)])
+    write(folder, "goals", ["id", "name", "target", "current", "deadline", "description", "colorValue"], goals)
+
+    ef = []
+    balance = 250000
+    for i, month in enumerate(months[-36:]):
+        contribution = 15000 + (i % 5) * 1000
+        balance += contribution
+        ef.append([new_id(), month, num(balance if i != 20 else 9.5e11), num(contribution), f"Top-up {i}: ünïcødé note" if i % 3 else ""])
+    write(folder, "ef", ["id", "monthYear", "balance", "contribution", "note"], ef)
+
+    write(folder, "settings", ["key", "value"], [["currency", "INR"], ["accentColorValue", str(0xFF546E7A)], ["efTargetMonths", "12"]])
+    planned = [[category, num(100 / len(nw_assets))] for category in nw_assets]
+    write(folder, "planned", ["category", "pct"], planned)
+
+    accounts = []
+    for i in range(14):
+        accounts.append([1767225602000 + i, f"{LONG_WORDS[i % len(LONG_WORDS)]} account {i}", num(amount(i, 9_000_000)),
+                         "Joint account with a note long enough to wrap onto a second line", "2019-04-01",
+                         "2031-03-31" if i % 2 else "", num(7.125), "Comments in Ελληνικά and Русский", "Zoë Ångström-Łukasiewicz"])
+    write(folder, "accounts", ["id", "name", "balance", "note", "startDate", "stopDate", "interestRate", "comments", "nominee"], accounts)
+
+    rules = []
+    for i in range(12):
+        rules.append([new_id(), 1767225602000 + i % 5, 1767225602000 + 5 + i, num(amount(i + 4, 500_000)), 1 + (i * 3) % 31,
+                      f"Standing order {i} — ünïcødé"])
+    write(folder, "transfer_rules", ["id", "fromAccountId", "toAccountId", "amount", "dayOfMonth", "note"], rules)
+
+
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "tests/fixtures/demo")
+    args = sys.argv[1:]
+    if args and args[0] == "--large":
+        large(args[1] if len(args) > 1 else "tests/fixtures/large")
+    else:
+        main(args[0] if args else "tests/fixtures/demo")

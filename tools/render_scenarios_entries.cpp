@@ -1,5 +1,6 @@
 // Pictures of the monthly entry pages: filtered and empty lists, an unfolded
-// card, the entry form in its states and the copy-month dialog's notices.
+// card, the entry form in its states (a liability shows no options) and the
+// copy-month dialog's notices.
 #include "render_scenarios.h"
 
 #include <QVariantMap>
@@ -94,6 +95,12 @@ const bool registered = [] {
                           listPage(h, QStringLiteral("networth"));
                           openForm(h, QStringLiteral("networth"));
                       }});
+    registerScenario(
+        {QStringLiteral("entry-form-liability"), [](ViewHarness& h) {
+             listPage(h, QStringLiteral("networth"));
+             openForm(h, QStringLiteral("networth"));
+             h.find(QStringLiteral("entryForm"))->setProperty("type", QStringLiteral("Liability"));
+         }});
     registerScenario({QStringLiteral("entry-form-new-filled"), [](ViewHarness& h) {
                           listPage(h, QStringLiteral("expense"));
                           openForm(h, QStringLiteral("expense"));

@@ -248,6 +248,7 @@ FocusScope {
                 objectName: "optionsSection"
                 Layout.fillWidth: true
                 visible: form.showOptions
+                hasContent: form.optionControlsVisible
                 caption: "OPTIONS"
 
                 AbstractButton {

@@ -27,6 +27,7 @@ Item {
         contentWidth: width
         contentHeight: page.implicitHeight + 2 * screen.margin
         boundsBehavior: Flickable.StopAtBounds
+        clip: true
         ScrollBar.vertical: ScrollBar {
         }
 

@@ -358,9 +358,7 @@ Item {
                         color: Theme.textDark
                     }
 
-                    AureloBadge {
-                        label: "Auto"
-                        tint: Theme.orange
+                    AutoBadge {
                     }
                 }
 

@@ -14,10 +14,35 @@ Item {
     readonly property real margin: width < 600 ? 16 : 24
     readonly property real contentWidth: Math.min(width - 2 * margin, 960)
     readonly property real contentX: (width - contentWidth) / 2
+    // After a chip press, until the person scrolls again: the room held under
+    // the list, so that it need not scroll back when it gets shorter, and the
+    // header's top, which the view follows (the list keeps its cards in place
+    // and moves the header when its height changes). The chips under the
+    // pointer stay put.
+    property real heldRoom: 0
+    property real heldOriginY: 0
+    property real heldContentY: 0
+    property bool holding: false
+
+    function holdPosition() {
+        heldRoom = list.contentY - list.originY + list.height;
+        heldOriginY = list.originY;
+        heldContentY = list.contentY;
+        holding = true;
+    }
+
+    function releasePosition() {
+        if (!holding)
+            return;
+        holding = false;
+        const spare = list.originY + list.contentHeight - list.contentY - list.height;
+        heldRoom = Math.max(0, heldRoom - Math.max(0, spare));
+    }
 
     // Lines the card's top edge up with the top of the list, as far as the
     // list can scroll, once the unfolding card has been laid out.
     function scrollIntoView(cardItem) {
+        releasePosition();
         Qt.callLater(() => {
                 if (!cardItem || !cardItem.parent)
                     return;
@@ -49,6 +74,11 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         cacheBuffer: 400
+        onMovementStarted: screen.releasePosition()
+        onOriginYChanged: {
+            if (screen.holding)
+                contentY = screen.heldContentY + originY - screen.heldOriginY;
+        }
         ScrollBar.vertical: ScrollBar {
         }
 
@@ -65,6 +95,7 @@ Item {
             x: screen.contentX
             width: screen.contentWidth
             rules: pageRules
+            onFilterAboutToChange: screen.holdPosition()
         }
 
         delegate: Item {
@@ -124,7 +155,7 @@ Item {
         footer: Item {
             width: list.width
             // Room under the last card for the floating add button.
-            height: (pageRules.hasEntries ? 0 : empty.implicitHeight) + 96
+            height: (pageRules.hasEntries ? 0 : empty.implicitHeight) + 96 + screen.heldRoom
 
             EmptyState {
                 id: empty

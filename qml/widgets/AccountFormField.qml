@@ -32,7 +32,7 @@ ColumnLayout {
         elide: Text.ElideRight
     }
 
-    TextField {
+    StartShowingTextField {
         id: line
 
         visible: !field.multiline

@@ -11,6 +11,8 @@ Column {
     property string text
     // Asks for a number keyboard; any characters can still be typed.
     property bool numeric: false
+    // Shown under the field with a red border; empty while the field is fine.
+    property string errorText
 
     signal edited(string value)
 
@@ -26,7 +28,7 @@ Column {
         elide: Text.ElideRight
     }
 
-    TextField {
+    StartShowingTextField {
         id: input
 
         objectName: field.objectName + "Input"
@@ -46,8 +48,18 @@ Column {
             implicitHeight: 40
             radius: 8
             color: Theme.surface
-            border.width: input.activeFocus ? 2 : 1
-            border.color: input.activeFocus ? AppState.accentColor : Theme.border
+            border.width: input.activeFocus || field.errorText !== "" ? 2 : 1
+            border.color: field.errorText !== "" ? Theme.red : input.activeFocus ? AppState.accentColor : Theme.border
         }
+    }
+
+    Label {
+        objectName: field.objectName + "Error"
+        width: parent.width
+        visible: field.errorText !== ""
+        text: field.errorText
+        color: Theme.red
+        font.pixelSize: 12
+        elide: Text.ElideRight
     }
 }

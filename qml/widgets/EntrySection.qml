@@ -8,6 +8,9 @@ Rectangle {
     id: section
 
     property string caption
+    // False when every control of the section is hidden: the section shrinks
+    // to its caption (a layout left with no visible item keeps its old height).
+    property bool hasContent: true
     default property alias content: body.data
 
     implicitHeight: column.implicitHeight + 36
@@ -35,6 +38,7 @@ Rectangle {
         ColumnLayout {
             id: body
 
+            visible: section.hasContent
             Layout.fillWidth: true
             spacing: 14
         }

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Aurelo
 
 // A text field of the entry form in the form's outline.
-TextField {
+StartShowingTextField {
     id: field
 
     property bool failed: false

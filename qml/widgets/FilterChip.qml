@@ -10,7 +10,9 @@ AbstractButton {
     // {"label", "selected", "fillColor", "borderColor", "labelColor", "crossColor"}.
     property var chipData: ({})
 
-    implicitWidth: content.implicitWidth + 24
+    // As wide as when selected (bold, with its cross) also while not selected,
+    // so that a press never moves the chip, or the chips after it, to another line.
+    implicitWidth: Math.ceil(boldLabel.advanceWidth + 5 + cross.implicitWidth) + 24
     implicitHeight: 30
     checkable: false
     checked: chipData.selected ?? false
@@ -44,6 +46,15 @@ AbstractButton {
         }
     }
 
+    TextMetrics {
+        id: boldLabel
+
+        text: chip.chipData.label ?? ""
+        font.family: chip.font.family
+        font.pixelSize: 12
+        font.weight: Font.Bold
+    }
+
     contentItem: Item {
         implicitWidth: content.implicitWidth
         implicitHeight: content.implicitHeight
@@ -69,6 +80,8 @@ AbstractButton {
             }
 
             Label {
+                id: cross
+
                 anchors.verticalCenter: parent.verticalCenter
                 visible: chip.checked
                 text: "×"

@@ -67,25 +67,9 @@ Rectangle {
                     visible: card.goal.linked === true || (card.goal.deadlineLabel ?? "") !== ""
                     spacing: 8
 
-                    Rectangle {
+                    AutoBadge {
                         visible: card.goal.linked === true
                         anchors.verticalCenter: parent.verticalCenter
-                        implicitWidth: autoText.implicitWidth + 12
-                        implicitHeight: 18
-                        radius: 5
-                        color: Theme.withAlpha("#039be5", 20)
-                        border.width: 1
-                        border.color: Theme.withAlpha("#039be5", 60)
-
-                        Label {
-                            id: autoText
-
-                            anchors.centerIn: parent
-                            text: "Auto"
-                            color: "#039be5"
-                            font.pixelSize: 10
-                            font.weight: Font.Bold
-                        }
                     }
 
                     Label {

@@ -28,7 +28,7 @@ ColumnLayout {
         font.weight: Font.DemiBold
     }
 
-    TextField {
+    StartShowingTextField {
         id: input
 
         Layout.fillWidth: true

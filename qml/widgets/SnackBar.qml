@@ -17,7 +17,9 @@ Rectangle {
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.bottom
     anchors.bottomMargin: 24
-    width: Math.min(parent.width - 32, label.implicitWidth + 40)
+    // Sized by the text measured on one line, apart from the label, whose
+    // wrapping follows the bar's width.
+    width: Math.max(0, Math.min(parent.width - 32, Math.ceil(natural.advanceWidth) + 40))
     height: label.implicitHeight + 24
     radius: 10
     opacity: 0
@@ -30,11 +32,18 @@ Rectangle {
         }
     }
 
+    TextMetrics {
+        id: natural
+
+        font: label.font
+        text: label.text
+    }
+
     Label {
         id: label
 
         anchors.centerIn: parent
-        width: parent.width - 40
+        width: Math.max(0, parent.width - 40)
         wrapMode: Text.WordWrap
         color: "white"
         font.pixelSize: 14

@@ -11,6 +11,9 @@ ColumnLayout {
 
     property TransactionPage rules
 
+    // A chip or "Clear all" is about to change the filters, and with them the list.
+    signal filterAboutToChange
+
     spacing: 16
 
     Item {
@@ -102,9 +105,18 @@ ColumnLayout {
         categoryChips: header.rules.categoryChips
         showSeparator: header.rules.showFilterSeparator
         showClear: header.rules.showFilterClear
-        onToggleType: type => header.rules.toggleType(type)
-        onToggleCategory: category => header.rules.toggleCategory(category)
-        onClearAll: header.rules.clearFilters()
+        onToggleType: type => {
+            header.filterAboutToChange();
+            header.rules.toggleType(type);
+        }
+        onToggleCategory: category => {
+            header.filterAboutToChange();
+            header.rules.toggleCategory(category);
+        }
+        onClearAll: {
+            header.filterAboutToChange();
+            header.rules.clearFilters();
+        }
     }
 
     NwTagFilterBar {
@@ -115,9 +127,18 @@ ColumnLayout {
         goalChips: header.rules.goalChips
         showSeparator: header.rules.showGoalSeparator
         showClear: header.rules.showTagClear
-        onToggleEf: header.rules.toggleEf()
-        onToggleGoal: goalId => header.rules.toggleGoal(goalId)
-        onClearAll: header.rules.clearTags()
+        onToggleEf: {
+            header.filterAboutToChange();
+            header.rules.toggleEf();
+        }
+        onToggleGoal: goalId => {
+            header.filterAboutToChange();
+            header.rules.toggleGoal(goalId);
+        }
+        onClearAll: {
+            header.filterAboutToChange();
+            header.rules.clearTags();
+        }
     }
 
     RowLayout {

@@ -54,6 +54,7 @@ bool isValidYmd(const QString& text)
 void AccountEditor::open(const std::optional<Account>& existing)
 {
     m_existing = existing;
+    m_handedOver = false;
     const Account a = existing.value_or(Account{});
     m_name = a.name;
     m_balance = a.balance ? editableDouble(*a.balance) : QString();
@@ -127,7 +128,7 @@ bool AccountEditor::validate()
 
 std::optional<Account> AccountEditor::handleSave()
 {
-    if (!validate())
+    if (m_handedOver || !validate())
         return std::nullopt;
     const QString balance = m_balance.trimmed();
     const QString rate = m_interestRate.trimmed();
@@ -140,6 +141,7 @@ std::optional<Account> AccountEditor::handleSave()
                           rate.isEmpty() ? std::nullopt : nonNegative(rate),
                           nonEmpty(m_comments.trimmed()),
                           nonEmpty(m_nominee.trimmed())};
+    m_handedOver = true;
     Q_EMIT saved(accountToVariant(account));
     return account;
 }

@@ -66,6 +66,7 @@ public:
     // Marks exactly the fields in error; true when there are none.
     Q_INVOKABLE bool validate();
     // Validates; on success builds the account, emits `saved` with it and returns it.
+    // Once it has handed over an account it does nothing until opened again.
     std::optional<Account> handleSave();
     // The same for QML: true when the account was handed over and the sheet may close.
     Q_INVOKABLE bool save() { return handleSave().has_value(); }
@@ -93,6 +94,7 @@ private:
     QString m_comments;
     QString m_nominee;
     QVariantMap m_errors;
+    bool m_handedOver = false;
 };
 
 } // namespace aurelo

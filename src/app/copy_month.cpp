@@ -231,14 +231,16 @@ void CopyMonthDialog::open()
     const int idx = m_state ? m_state->monthIdx() : 0;
     m_fromMonth = months.value(idx);
     m_toMonth = months.value(idx == 0 ? 1 : idx - 1);
+    m_copied = false;
     Q_EMIT changed();
 }
 
 QString CopyMonthDialog::copy()
 {
-    if (!m_state || !canCopy())
+    if (!m_state || m_copied || !canCopy())
         return {};
     const int copied = copyMonthEntries(*m_state, m_pageType, m_fromMonth, m_toMonth);
+    m_copied = true;
     return QStringLiteral("Copied ") + counted(copied) + QStringLiteral(" to ") + monthLabel(m_toMonth);
 }
 

@@ -63,7 +63,8 @@ public:
     // Proposes the selected month as source and the next newer month as
     // target, or the previous month when the current month is selected.
     Q_INVOKABLE void open();
-    // Copies when possible and returns the snack-bar text; empty when nothing was copied.
+    // Copies when possible and returns the snack-bar text; empty when nothing was
+    // copied. One opening copies once: a second press before the next `open` does nothing.
     Q_INVOKABLE QString copy();
 
 Q_SIGNALS:
@@ -78,6 +79,7 @@ private:
     PageType m_pageType = PageType::networth;
     QString m_fromMonth;
     QString m_toMonth;
+    bool m_copied = false;
 };
 
 } // namespace aurelo

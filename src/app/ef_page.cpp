@@ -111,6 +111,7 @@ void EfPage::setShowForm(bool show)
     if (m_showForm == show)
         return;
     m_showForm = show;
+    m_formErrors.clear();
     Q_EMIT formChanged();
 }
 
@@ -155,11 +156,14 @@ void EfPage::setTargetFromSlider(double value)
 bool EfPage::saveEntry()
 {
     AppState* s = state();
-    if (!s)
+    if (!s || !m_showForm)
         return false;
+    m_formErrors = efFormErrors(m_form);
     const auto entry = efEntryFromForm(m_form);
-    if (!entry)
+    if (!entry) {
+        Q_EMIT formChanged();
         return false;
+    }
     s->addEfEntry(*entry);
     m_showForm = false;
     m_form.balanceText.clear();

@@ -2,8 +2,8 @@
 // slider, the balance history, the log rows and the add-entry form.
 #pragma once
 
-#include "state_client.h"
 #include "emergency_fund.h"
+#include "state_client.h"
 
 #include <QVariantList>
 
@@ -39,6 +39,9 @@ class EfPage : public StateClient {
     Q_PROPERTY(
         QString contributionInput READ contributionInput WRITE setContributionInput NOTIFY formChanged FINAL)
     Q_PROPERTY(QString noteText READ noteText WRITE setNoteText NOTIFY formChanged FINAL)
+    // The error text of each amount field after the last save attempt; empty when it passed.
+    Q_PROPERTY(QString balanceError READ balanceError NOTIFY formChanged FINAL)
+    Q_PROPERTY(QString contributionError READ contributionError NOTIFY formChanged FINAL)
 
 public:
     explicit EfPage(QObject* parent = nullptr);
@@ -80,13 +83,21 @@ public:
     void setContributionInput(const QString& text);
     [[nodiscard]] QString noteText() const { return m_form.noteText; }
     void setNoteText(const QString& text);
+    // Field key ("balance", "contribution") to the error text of the last save attempt.
+    [[nodiscard]] const QMap<QString, QString>& formErrors() const { return m_formErrors; }
+    [[nodiscard]] QString balanceError() const { return m_formErrors.value(QStringLiteral("balance")); }
+    [[nodiscard]] QString contributionError() const
+    {
+        return m_formErrors.value(QStringLiteral("contribution"));
+    }
 
     // The "+ Add Entry" button: shows or hides the form.
     Q_INVOKABLE void toggleForm() { setShowForm(!m_showForm); }
     // Every step of the slider is stored at once.
     Q_INVOKABLE void setTargetFromSlider(double value);
     // Stores the form's entry and closes the form; does nothing while the
-    // balance is empty. Whether an entry was stored.
+    // balance is empty, an amount is in error or the form is closed (so a
+    // second press stores nothing). Whether an entry was stored.
     Q_INVOKABLE bool saveEntry();
 
 Q_SIGNALS:
@@ -102,6 +113,7 @@ private:
     QVariantList m_logRows;
     bool m_showForm = false;
     EfEntryForm m_form;
+    QMap<QString, QString> m_formErrors;
 };
 
 } // namespace aurelo

@@ -124,9 +124,23 @@ std::optional<EfHistory> efBalanceHistory(const QList<EFEntry>& entries)
     return history;
 }
 
+QMap<QString, QString> efFormErrors(const EfEntryForm& form)
+{
+    const auto infinite = [](const QString& text) {
+        const auto value = parseDecimal(text);
+        return value && !std::isfinite(*value);
+    };
+    QMap<QString, QString> errors;
+    if (infinite(form.balanceText))
+        errors.insert(QStringLiteral("balance"), kEfAmountError);
+    if (infinite(form.contributionText))
+        errors.insert(QStringLiteral("contribution"), kEfAmountError);
+    return errors;
+}
+
 std::optional<EFEntry> efEntryFromForm(const EfEntryForm& form)
 {
-    if (form.balanceText.trimmed().isEmpty())
+    if (form.balanceText.trimmed().isEmpty() || !efFormErrors(form).isEmpty())
         return std::nullopt;
     EFEntry entry;
     entry.id = clock::nextId();

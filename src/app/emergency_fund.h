@@ -7,6 +7,7 @@
 #include "models.h"
 
 #include <QList>
+#include <QMap>
 #include <QStringList>
 
 #include <optional>
@@ -73,8 +74,15 @@ struct EfEntryForm {
     QString noteText;
 };
 
-// The log entry the form saves, with a fresh id; nothing while the balance is empty.
-// Amounts that do not read as numbers are stored as 0; the month is kept as typed.
+inline const QString kEfAmountError = QStringLiteral("Required");
+
+// The amount fields ("balance", "contribution") that hold a number too large
+// for any amount (1e999 reads as infinity), each with its error text.
+QMap<QString, QString> efFormErrors(const EfEntryForm& form);
+
+// The log entry the form saves, with a fresh id; nothing while the balance is
+// empty or an amount field is in error. Amounts that do not read as numbers
+// are stored as 0; the month is kept as typed.
 std::optional<EFEntry> efEntryFromForm(const EfEntryForm& form);
 
 } // namespace aurelo

@@ -90,6 +90,7 @@ EntryForm::EntryForm(TransactionType kind, const QStringList& categories, const 
 void EntryForm::start()
 {
     m_errors.clear();
+    m_handedOver = false;
     m_addingCategory = false;
     m_newCategoryText.clear();
     if (m_existing) {
@@ -421,12 +422,13 @@ bool EntryForm::validate()
 
 bool EntryForm::handleSave()
 {
-    if (!validate())
+    if (m_handedOver || !validate())
         return false;
     EntryRecord result = m_form;
     result.insert(kAmount, *entryAmountOf(amountText()));
     const QVariant id = m_form.value(kId);
     result.insert(kId, entryValuePresent(id) ? id.toLongLong() : clock::nextId());
+    m_handedOver = true;
     Q_EMIT saved(result);
     return true;
 }

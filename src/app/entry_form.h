@@ -139,7 +139,8 @@ public:
     // Marks the failing fields; true when every field passed.
     Q_INVOKABLE bool validate();
     // Checks the form and, when it passes, emits `saved` with the finished
-    // record; the page closes after a true result.
+    // record; the page closes after a true result. After that it hands over
+    // nothing more until it is set up again (a new kind or record).
     Q_INVOKABLE bool handleSave();
 
     static inline const QString kAddCategoryValue = QStringLiteral("__add__");
@@ -157,6 +158,7 @@ private:
     QList<Goal> m_goals;
     EntryRecord m_form;
     QVariantMap m_errors;
+    bool m_handedOver = false;
     bool m_addingCategory = false;
     QString m_newCategoryText;
 };

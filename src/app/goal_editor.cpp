@@ -116,6 +116,7 @@ GoalEditor::GoalEditor(QObject* parent) : QObject(parent), m_color(kDefaultGoalC
 void GoalEditor::open(const std::optional<Goal>& existing, int linkedCount, double autoComputedCurrent)
 {
     m_existing = existing;
+    m_handedOver = false;
     m_linkedCount = linkedCount;
     m_autoComputedCurrent = autoComputedCurrent;
     m_name = existing ? existing->name : QString();
@@ -295,7 +296,7 @@ bool GoalEditor::validate()
 
 std::optional<Goal> GoalEditor::handleSave()
 {
-    if (!validate())
+    if (m_handedOver || !validate())
         return std::nullopt;
     const Goal goal{m_existing ? m_existing->id : clock::nextId(),
                     m_name.trimmed(),
@@ -304,6 +305,7 @@ std::optional<Goal> GoalEditor::handleSave()
                     nonEmpty(m_deadline),
                     nonEmpty(m_description),
                     m_color};
+    m_handedOver = true;
     Q_EMIT saved(goalToVariant(goal));
     return goal;
 }

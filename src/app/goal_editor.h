@@ -125,6 +125,7 @@ public:
     // Marks exactly the fields in error; true when there are none.
     Q_INVOKABLE bool validate();
     // Validates; on success builds the goal, emits `saved` with it and returns it.
+    // Once it has handed over a goal it does nothing until opened again.
     std::optional<Goal> handleSave();
     // The same for QML: true when the goal was handed over and the sheet may close.
     Q_INVOKABLE bool save() { return handleSave().has_value(); }
@@ -149,6 +150,7 @@ private:
     QString m_description;
     Argb m_color = 0;
     QSet<QString> m_errors;
+    bool m_handedOver = false;
 };
 
 } // namespace aurelo

@@ -33,6 +33,7 @@ void TransferRuleEditor::open(const QList<Account>& accounts, const std::optiona
 {
     m_accounts = accounts;
     m_existing = existing;
+    m_handedOver = false;
     m_fromId = existing ? offered(existing->fromAccountId) : std::nullopt;
     m_toId = existing ? offered(existing->toAccountId) : std::nullopt;
     m_amount = existing ? editableDouble(existing->amount) : QString();
@@ -134,7 +135,7 @@ bool TransferRuleEditor::validate()
 
 std::optional<TransferRule> TransferRuleEditor::handleSave()
 {
-    if (!validate())
+    if (m_handedOver || !validate())
         return std::nullopt;
     const QString note = m_note.trimmed();
     const TransferRule rule{m_existing ? m_existing->id : clock::nextId(),
@@ -143,6 +144,7 @@ std::optional<TransferRule> TransferRuleEditor::handleSave()
                             *positiveAmount(m_amount),
                             *dayOfMonth(m_day),
                             note.isEmpty() ? std::nullopt : std::optional(note)};
+    m_handedOver = true;
     Q_EMIT saved(transferRuleToVariant(rule));
     return rule;
 }

@@ -69,6 +69,7 @@ public:
     // Marks exactly the fields in error; true when there are none.
     Q_INVOKABLE bool validate();
     // Validates; on success builds the rule, emits `saved` with it and returns it.
+    // Once it has handed over a rule it does nothing until opened again.
     std::optional<TransferRule> handleSave();
     // The same for QML: true when the rule was handed over and the sheet may close.
     Q_INVOKABLE bool save() { return handleSave().has_value(); }
@@ -94,6 +95,7 @@ private:
     QString m_day;
     QString m_note;
     QVariantMap m_errors;
+    bool m_handedOver = false;
 };
 
 } // namespace aurelo

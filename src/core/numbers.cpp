@@ -2,9 +2,11 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace aurelo {
 namespace {
@@ -132,6 +134,30 @@ std::optional<double> asciiToDouble(const QVarLengthArray<char, 64>& ascii)
     return value;
 }
 
+// The significant digits of the shortest text that reads back as |value|
+// (finite, not zero) and the decimal exponent of the first of them.
+struct DecimalDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+DecimalDigits shortestDigits(double value)
+{
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::abs(value), std::chars_format::scientific);
+    const std::string_view sci(buffer, size_t(result.ptr - buffer));
+    const size_t ePos = sci.find('e');
+    DecimalDigits out;
+    for (size_t i = 0; i < ePos; ++i) {
+        if (sci[i] != '.')
+            out.digits.push_back(sci[i]);
+    }
+    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
+                    out.exponent);
+    return out;
+}
+
 } // namespace
 
 std::optional<double> parseDecimal(QStringView text)
@@ -196,20 +222,7 @@ QString shortestDouble(double value)
     if (value == 0)
         return std::signbit(value) ? QStringLiteral("-0.0") : QStringLiteral("0.0");
 
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::abs(value), std::chars_format::scientific);
-    const std::string_view sci(buffer, size_t(result.ptr - buffer));
-    const size_t ePos = sci.find('e');
-    std::string digits;
-    for (size_t i = 0; i < ePos; ++i) {
-        if (sci[i] != '.')
-            digits.push_back(sci[i]);
-    }
-    int exponent = 0;
-    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
-                    exponent);
-
+    const auto [digits, exponent] = shortestDigits(value);
     const int k = int(digits.size());
     const int n = exponent + 1; // the point stands after n digits
     std::string out = value < 0 ? "-" : "";
@@ -250,12 +263,41 @@ QString fixedDecimals(double value, int decimals)
 {
     if (!std::isfinite(value))
         return shortestDouble(value);
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (result.ec != std::errc())
-        return shortestDouble(value);
-    return QString::fromLatin1(buffer, qsizetype(result.ptr - buffer));
+    decimals = std::max(decimals, 0);
+    // Kept digits, the last of them `decimals` places after the point.
+    std::string kept;
+    bool roundUp = false;
+    if (value != 0) {
+        const auto [digits, exponent] = shortestDigits(value);
+        const qint64 keep = qint64(exponent) + 1 + decimals;
+        if (keep >= 0) {
+            kept = digits.substr(0, size_t(keep));
+            kept.append(size_t(keep) - kept.size(), '0');
+            // The shortest digits are the decimal the person sees, so a dropped
+            // 5 is an exact tie there and goes away from zero.
+            roundUp = size_t(keep) < digits.size() && digits[size_t(keep)] >= '5';
+        }
+    }
+    if (roundUp) {
+        auto digit = kept.rbegin();
+        for (; digit != kept.rend() && *digit == '9'; ++digit)
+            *digit = '0';
+        if (digit == kept.rend())
+            kept.insert(kept.begin(), '1');
+        else
+            ++*digit;
+    }
+    if (kept.size() < size_t(decimals) + 1)
+        kept.insert(0, size_t(decimals) + 1 - kept.size(), '0');
+    const bool zero = kept.find_first_not_of('0') == std::string::npos;
+    // Nothing left to show is zero, without a sign.
+    std::string out = value < 0 && !zero ? "-" : "";
+    out += kept.substr(0, kept.size() - size_t(decimals));
+    if (decimals > 0) {
+        out += '.';
+        out += kept.substr(kept.size() - size_t(decimals));
+    }
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
 
 double roundHalfAwayFromZero(double value)

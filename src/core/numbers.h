@@ -31,8 +31,9 @@ QString shortestDouble(double value);
 // 5000.0): what an editor shows in an amount field.
 QString editableDouble(double value);
 
-// `value` with exactly `decimals` digits after the point, rounding the exact
-// binary value.
+// `value` with exactly `decimals` digits after the point. Halves go away from
+// zero, decided on the shortest decimal that reads back as `value` (1.005 gives
+// 1.01, although the double lies just below it); a result of zero has no sign.
 QString fixedDecimals(double value, int decimals);
 
 // Rounds half away from zero (2.5 gives 3, -2.5 gives -3).

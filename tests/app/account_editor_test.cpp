@@ -71,6 +71,19 @@ TEST_F(AccountEditorTest, NewAccountIsStrippedAndTakesItsIdFromTheClock)
     EXPECT_EQ(accountFromVariant(spy.first().at(0).toMap()), *account);
 }
 
+TEST_F(AccountEditorTest, HandsOverOneAccountPerOpening)
+{
+    QSignalSpy spy(&editor, &AccountEditor::saved);
+    EXPECT_TRUE(editor.save());
+    EXPECT_FALSE(editor.save()) << "a double click stores once";
+    EXPECT_EQ(spy.count(), 1);
+
+    editor.open(std::nullopt);
+    editor.setName(QStringLiteral("PPF"));
+    EXPECT_TRUE(editor.save());
+    EXPECT_EQ(spy.count(), 2);
+}
+
 TEST_F(AccountEditorTest, EachFieldFailsWithItsOwnMessage)
 {
     struct Case {
@@ -115,7 +128,7 @@ TEST_F(AccountEditorTest, EndDateMustNotComeBeforeAValidStartDate)
          {std::pair("2024-04-30", "2024-05-01"), std::pair("2024-05-01", " 2024-05-01 ")}) {
         editor.setStartDate(QString::fromLatin1(start));
         editor.setStopDate(QString::fromLatin1(stop));
-        EXPECT_TRUE(editor.handleSave()) << start << " " << stop;
+        EXPECT_TRUE(editor.validate()) << start << " " << stop;
         EXPECT_TRUE(editor.errors().isEmpty());
     }
 }

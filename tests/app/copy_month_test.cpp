@@ -104,7 +104,14 @@ TEST_F(CopyMonthTest, CopiesGetConsecutiveIdsFromTheCopyTimeAndKeepTheirLinks)
 
     EXPECT_EQ(dialog.noticeText(),
               QStringLiteral("To month already has 3 entries. New entries will be added alongside them."));
-    dialog.copy();
+    EXPECT_TRUE(dialog.copy().isEmpty()) << "a second press of the same opening copies nothing";
+    EXPECT_EQ(entriesInMonth(state, PageType::networth, QStringLiteral("2026-05")), 3);
+    EXPECT_EQ(storage.saves, 1);
+
+    dialog.open();
+    dialog.setFromMonth(kApril);
+    dialog.setToMonth(QStringLiteral("2026-05"));
+    EXPECT_EQ(dialog.copy(), QStringLiteral("Copied 3 entries to May 2026"));
     EXPECT_EQ(entriesInMonth(state, PageType::networth, QStringLiteral("2026-05")), 6);
     EXPECT_GT(state.nwItems()[7].id, items[6].id) << "a second copy in the same millisecond gets fresh ids";
 }

@@ -162,11 +162,14 @@ TEST_F(DashboardTest, GroupsForQmlCarryTheirTextsAndFollowEveryChange)
     EXPECT_EQ(DashboardModel::centerLabel(QStringLiteral("Expense Breakdown")), QStringLiteral("Expense"));
 }
 
-TEST(ShareText, ZeroTotalGivesZeroShare)
+TEST(ShareText, ZeroTotalAndNegativeCategoriesShowNoNegativeZero)
 {
     EXPECT_EQ(shareText(0, 0), QStringLiteral("0.0%"));
     EXPECT_EQ(shareText(5, -3), QStringLiteral("0.0%"));
     EXPECT_EQ(shareText(1, 3), QStringLiteral("33.3%"));
+    EXPECT_EQ(shareText(-1, 5000), QStringLiteral("0.0%"));
+    EXPECT_EQ(shareText(-500, 1000), QStringLiteral("-50.0%"));
+    EXPECT_EQ(shareText(1, 16), QStringLiteral("6.3%")); // 6.25 is a tie
 }
 
 TEST_F(DashboardTest, EntryFormResultsAreStoredAsTheirKind)

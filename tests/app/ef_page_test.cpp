@@ -126,4 +126,31 @@ TEST_F(EfPageTest, FormStartsAtTheCurrentMonthAndSavesOneEntry)
     EXPECT_EQ(page->noteText(), QString());
     EXPECT_EQ(page->monthText(), QStringLiteral("2026-03"));
     EXPECT_GE(formSpy.count(), 1);
+
+    // A second press while the form closes stores nothing, even with a balance typed again.
+    page->setBalanceInput(QStringLiteral("12000"));
+    EXPECT_FALSE(page->saveEntry());
+    EXPECT_EQ(state.efEntries().size(), 1);
+}
+
+TEST_F(EfPageTest, AmountsTooLargeToHoldAreRefusedWithTheFieldsErrorText)
+{
+    page->toggleForm();
+    page->setBalanceInput(QStringLiteral("1e999"));
+    page->setContributionInput(QStringLiteral("-1e999"));
+    EXPECT_FALSE(page->saveEntry());
+    EXPECT_TRUE(state.efEntries().isEmpty());
+    EXPECT_TRUE(page->showForm());
+    EXPECT_EQ(page->balanceError(), QStringLiteral("Required"));
+    EXPECT_EQ(page->contributionError(), QStringLiteral("Required"));
+
+    page->setBalanceInput(QStringLiteral("2500"));
+    EXPECT_EQ(page->formErrors().size(), 2) << "marks change only at the next save";
+    EXPECT_FALSE(page->saveEntry());
+    EXPECT_EQ(page->formErrors().keys(), QStringList{QStringLiteral("contribution")});
+
+    page->setContributionInput(QStringLiteral("abc"));
+    EXPECT_TRUE(page->saveEntry()) << "text that is no number still stores 0";
+    EXPECT_EQ(state.efEntries().first().balance, 2500);
+    EXPECT_TRUE(page->formErrors().isEmpty());
 }

@@ -137,6 +137,18 @@ TEST_F(EntryFormTest, NewEntryGetsAnIdFromTheClockAndKeepsTheDescriptionAsTyped)
     EXPECT_FALSE(entryValuePresent(result->value(QStringLiteral("goal"))));
 }
 
+TEST_F(EntryFormTest, HandsOverOneRecordUntilSetUpAgain)
+{
+    EntryForm form(TransactionType::networth, {}, goals);
+    fillValid(form);
+    EXPECT_TRUE(save(form));
+    EXPECT_FALSE(save(form)) << "a double click stores once";
+
+    form.setExisting(existingNw(QVariant()));
+    EXPECT_TRUE(save(form));
+    EXPECT_FALSE(save(form));
+}
+
 TEST_F(EntryFormTest, NewCategoryIsTrimmedAndShownFirstOrSelectedWhereItStands)
 {
     EntryForm form(TransactionType::expense, {QStringLiteral("Food"), QStringLiteral("Rent")}, {});

@@ -49,6 +49,19 @@ TEST_F(GoalEditorTest, NewGoalIsTrimmedAndTakesItsIdFromTheClock)
     EXPECT_EQ(goalFromVariant(spy.first().at(0).toMap()), *goal);
 }
 
+TEST_F(GoalEditorTest, HandsOverOneGoalPerOpening)
+{
+    QSignalSpy spy(&editor, &GoalEditor::saved);
+    editor.open(existing());
+    EXPECT_TRUE(editor.save());
+    EXPECT_FALSE(editor.save()) << "a double click stores once";
+    EXPECT_EQ(spy.count(), 1);
+
+    editor.open(existing());
+    EXPECT_TRUE(editor.save());
+    EXPECT_EQ(spy.count(), 2);
+}
+
 TEST_F(GoalEditorTest, TargetMustBeAPositiveNumber)
 {
     editor.open(std::optional<Goal>(), 0, 0);
@@ -185,10 +198,16 @@ TEST_F(GoalEditorTest, ColourSwatches)
     ASSERT_EQ(swatches.size(), 8);
     for (const QVariant& s : swatches)
         EXPECT_FALSE(s.toMap()[QStringLiteral("selected")].toBool());
-    EXPECT_EQ(editor.handleSave()->color, 0xFF123456u) << "an unlisted colour stays until a swatch is tapped";
+    const auto untouched = editor.handleSave();
+    ASSERT_TRUE(untouched);
+    EXPECT_EQ(untouched->color, 0xFF123456u) << "an unlisted colour stays until a swatch is tapped";
+
+    editor.open(existing(50000, 0xFF123456), 0, 0);
     editor.setColorName(QStringLiteral("#ff7e57c2"));
     EXPECT_TRUE(editor.swatches()[2].toMap()[QStringLiteral("selected")].toBool());
-    EXPECT_EQ(editor.handleSave()->color, 0xFF7E57C2u);
     editor.setDescription(QString());
-    EXPECT_FALSE(editor.handleSave()->description.has_value());
+    const auto changed = editor.handleSave();
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->color, 0xFF7E57C2u);
+    EXPECT_FALSE(changed->description.has_value());
 }

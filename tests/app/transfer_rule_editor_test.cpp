@@ -74,6 +74,19 @@ TEST_F(TransferRuleEditorTest, NewRuleTakesItsIdFromTheClockAndDropsABlankNote)
     EXPECT_EQ(transferRuleFromVariant(spy.first().at(0).toMap()), *rule);
 }
 
+TEST_F(TransferRuleEditorTest, HandsOverOneRulePerOpening)
+{
+    QSignalSpy spy(&editor, &TransferRuleEditor::saved);
+    fillNew(QStringLiteral("5000"), QStringLiteral("1"));
+    EXPECT_TRUE(editor.save());
+    EXPECT_FALSE(editor.save()) << "a double click stores once";
+    EXPECT_EQ(spy.count(), 1);
+
+    fillNew(QStringLiteral("700"), QStringLiteral("2"));
+    EXPECT_TRUE(editor.save());
+    EXPECT_EQ(spy.count(), 2);
+}
+
 TEST_F(TransferRuleEditorTest, ChecksEveryFieldWithItsOwnMessage)
 {
     editor.open(kTwo, std::nullopt);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace aurelo;
 
 namespace {
@@ -51,12 +53,28 @@ TEST(FormatAmount, SpecialValuesDoNotCrash)
     EXPECT_EQ(formatAmount(-std::numeric_limits<double>::infinity()), QStringLiteral("-₹Infinity Cr"));
 }
 
-TEST(StripZeros, RoundsTheExactBinaryValue)
+TEST(StripZeros, RoundsTiesOfTheShownDecimalAwayFromZero)
 {
-    EXPECT_EQ(stripZeros(2, 1.005), QStringLiteral("1")); // 1.005 is stored just below 1.005
-    EXPECT_EQ(stripZeros(1, 1.25), QStringLiteral("1.2"));
-    EXPECT_EQ(stripZeros(2, 10.50), QStringLiteral("10.5"));
-    EXPECT_EQ(stripZeros(1, 100.0), QStringLiteral("100"));
+    const std::tuple<int, double, const char*> cases[] = {
+        {2, 1.005, "1.01"}, // the double lies just below 1.005; the person sees a tie
+        {1, 1.25, "1.3"},   {2, 1.125, "1.13"}, {2, 1.625, "1.63"}, {1, 0.05, "0.1"},
+        {2, 1.0049, "1"},   {1, 9.95, "10"},    {2, 10.50, "10.5"}, {1, 100.0, "100"},
+    };
+    for (const auto& [decimals, value, text] : cases)
+        EXPECT_EQ(stripZeros(decimals, value).toStdString(), text) << value;
+}
+
+TEST(FormatAmount, CompactTiesRoundAwayFromZero)
+{
+    CurrencyScope usd(QStringLiteral("USD"));
+    EXPECT_EQ(formatAmount(1250), QStringLiteral("$1.3K"));
+    EXPECT_EQ(formatAmount(-1250), QStringLiteral("-$1.3K"));
+    EXPECT_EQ(formatAmount(1005000), QStringLiteral("$1.01M"));
+    setActiveCurrency(QStringLiteral("INR"));
+    EXPECT_EQ(formatAmount(112500), QStringLiteral("₹1.13 L"));
+    EXPECT_EQ(formatAmount(162500), QStringLiteral("₹1.63 L"));
+    EXPECT_EQ(formatAmount(100500), QStringLiteral("₹1.01 L"));
+    EXPECT_EQ(formatAmount(1e12), QStringLiteral("₹100000 Cr"));
 }
 
 TEST(Months, LabelsAndShortNames)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 using namespace aurelo;
 
@@ -88,6 +89,30 @@ TEST(Numbers, ShortestDoubleReadsBackExactly)
         EXPECT_EQ(parseStoredDouble(shortestDouble(v)), v);
     EXPECT_EQ(editableDouble(5000), QStringLiteral("5000"));
     EXPECT_EQ(editableDouble(12.75), QStringLiteral("12.75"));
+}
+
+TEST(Numbers, FixedDecimalsRoundTheShownDecimal)
+{
+    const std::tuple<double, int, const char*> cases[] = {
+        {2.5, 0, "3"},
+        {-2.5, 0, "-3"},
+        {0.125, 2, "0.13"},
+        {-0.125, 2, "-0.13"},
+        {1.005, 2, "1.01"},
+        {99.95, 1, "100.0"},
+        {0.04, 1, "0.0"},
+        {-0.04, 1, "0.0"},
+        {-0.0, 1, "0.0"},
+        {0.0, 0, "0"},
+        {5e-324, 1, "0.0"},
+        {0.5, 0, "1"},
+        {123456.0, 1, "123456.0"},
+        {1e21, 1, "1000000000000000000000.0"},
+        {33.333333333333336, 1, "33.3"},
+    };
+    for (const auto& [value, decimals, text] : cases)
+        EXPECT_EQ(fixedDecimals(value, decimals).toStdString(), text) << value << " " << decimals;
+    EXPECT_EQ(fixedDecimals(std::numeric_limits<double>::infinity(), 1), QStringLiteral("Infinity"));
 }
 
 TEST(Numbers, RoundingAndCountWords)

@@ -206,3 +206,21 @@ TEST(Dashboard, HoveringADonutSliceHighlightsTheSameRowAndLeavingClearsIt)
     EXPECT_EQ(donut->property("caption").toString(),
               items[2].toMap().value(QStringLiteral("label")).toString().toUpper());
 }
+
+TEST(Dashboard, ScrolledCardsStayBelowTheTopBar)
+{
+    ViewHarness harness({fixtureDir()});
+    for (const int width : {1280, 400}) {
+        showDashboard(harness, width);
+        auto* scroller = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("dashboardScroller")));
+        ASSERT_TRUE(scroller);
+        scroller->setProperty("contentY", 0);
+        harness.settle(100);
+        const QPointF pageTop = scroller->mapToScene(QPointF(0, 0));
+        const QRect bar(0, 0, width, int(pageTop.y()));
+        const QImage before = harness.grab().copy(bar);
+        scroller->setProperty("contentY", scroller->property("contentHeight").toDouble() / 2);
+        harness.settle(100);
+        EXPECT_EQ(harness.grab().copy(bar), before) << "the top bar is drawn over at width " << width;
+    }
+}

@@ -192,3 +192,40 @@ TEST(EntryViews, FormDialogAndListPagesShowWithoutQmlWarningsAtBothWidths)
     EXPECT_FALSE(harness.find(QStringLiteral("entryFormPopup"))->property("visible").toBool());
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }
+
+TEST(EntryViews, ChipUnderThePointerStaysPutWhenTheFilterBoxGrows)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.session().state().setPage(QStringLiteral("expense"));
+    QObject* page = harness.find(QStringLiteral("transactionPage"));
+    ASSERT_TRUE(page);
+    // The chips are made afresh on every change, so each press finds its chip again.
+    const QString chipName =
+        QStringLiteral("categoryChip_") + page->property("filterCategories").toStringList().last();
+    const auto chipTop = [&] {
+        auto* chip = qobject_cast<QQuickItem*>(harness.find(chipName));
+        return chip ? chip->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
+    };
+    const auto headerHeight = [&] {
+        auto* header = harness.find(QStringLiteral("entryList"))->property("headerItem").value<QQuickItem*>();
+        return header ? header->height() : -1.0;
+    };
+    bool grew = false;
+    for (int width = 360; width <= 480; width += 8) {
+        harness.resize(width, 800);
+        // Scrolled a little, as a person reaching down to the chips leaves it.
+        QObject* list = harness.find(QStringLiteral("entryList"));
+        const bool scrolled = width % 16 == 0;
+        list->setProperty("contentY", list->property("originY").toDouble() + (scrolled ? 120 : 0));
+        harness.settle(50);
+        for (int press = 0; press < 2; ++press) {
+            const double height = headerHeight();
+            const QPointF before = chipTop();
+            ASSERT_TRUE(click(harness, harness.find(chipName)));
+            grew |= headerHeight() != height;
+            EXPECT_EQ(chipTop(), before)
+                << "press " << press << " at width " << width << (scrolled ? ", scrolled" : "");
+        }
+    }
+    EXPECT_TRUE(grew) << "no width made the box change its height";
+}

@@ -28,6 +28,14 @@ TEST(Views, EveryPageLoadsWithoutQmlWarningsAtBothWidths)
             harness.settle(150);
         }
     }
+    // The floating message sizes itself to its text, also while the window is
+    // squeezed, as it may be for a moment when it first appears.
+    harness.session().shell().showMessage(QStringLiteral("Copied 3 entries to May 2026"),
+                                          QStringLiteral("#37474f"));
+    for (const int width : {1280, 400, 120, 86, 73, 60, 400}) {
+        harness.resize(width, 800);
+        harness.settle(50);
+    }
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }
 
