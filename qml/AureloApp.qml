@@ -25,6 +25,19 @@ ApplicationWindow {
     // Every way of quitting waits for the last save.
     onClosing: close => close.accepted = QuitFlow.requestQuit()
 
+    // Text fields keep their own undo while they have the focus.
+    Shortcut {
+        sequences: ["Ctrl+Z"]
+        enabled: AppState.ready
+        onActivated: AppState.undo()
+    }
+
+    Shortcut {
+        sequences: ["Ctrl+Shift+Z", "Ctrl+Y"]
+        enabled: AppState.ready
+        onActivated: AppState.redo()
+    }
+
     Shortcut {
         sequences: ["Ctrl+Q", "Ctrl+W"]
         context: Qt.ApplicationShortcut

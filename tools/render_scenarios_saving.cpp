@@ -1,6 +1,6 @@
-// The shell while saving fails: the lasting notice over the pages, the
-// "Saving…" state of a quit, its question, and a second start refused on
-// the setup screen.
+// The shell around saving and taking changes back: the lasting notice while
+// saving fails, the "Saving…" state of a quit and its question, and the
+// message of a delete with its Undo action.
 #include "render_scenarios.h"
 
 #include <QDir>
@@ -33,6 +33,13 @@ const bool registered = [] {
                           failSaving(h);
                           h.window()->close();
                           (void)QTest::qWaitFor([&] { return h.session().quitFlow().asking(); }, 10000);
+                          h.settle(400);
+                      }});
+    registerScenario({QStringLiteral("undo-delete"), [](ViewHarness& h) {
+                          AppState& state = h.session().state();
+                          state.setPage(QStringLiteral("expense"));
+                          if (!state.curExpItems().isEmpty())
+                              state.deleteExpItem(state.curExpItems().first().id);
                           h.settle(400);
                       }});
     registerScenario({QStringLiteral("quit-saving"), [](ViewHarness& h) {

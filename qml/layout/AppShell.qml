@@ -47,6 +47,8 @@ Item {
 
     SnackBar {
         id: snackBar
+
+        onActionTriggered: AppState.undo()
     }
 
     QuitOverlay {
@@ -55,6 +57,10 @@ Item {
     Connections {
         function onMessage(text: string, color: string, durationMs: int) {
             snackBar.show(text, color, durationMs);
+        }
+
+        function onUndoableMessage(text: string, durationMs: int) {
+            snackBar.showWithAction(text, Theme.textDark, durationMs, "Undo");
         }
 
         target: Shell

@@ -56,5 +56,24 @@ Rectangle {
             color: Theme.textDark
             elide: Text.ElideRight
         }
+
+        HistoryButton {
+            objectName: "undoButton"
+            iconName: "undo"
+            enabled: AppState.canUndo
+            tip: AppState.undoText
+            fallbackTip: "Nothing to undo"
+            onClicked: AppState.undo()
+        }
+
+        HistoryButton {
+            objectName: "redoButton"
+            Layout.rightMargin: 16
+            iconName: "redo"
+            enabled: AppState.canRedo
+            tip: AppState.redoText
+            fallbackTip: "Nothing to redo"
+            onClicked: AppState.redo()
+        }
     }
 }

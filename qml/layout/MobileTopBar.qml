@@ -50,5 +50,41 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: 1
         }
+
+        ToolButton {
+            objectName: "appBarMenuButton"
+            Layout.preferredWidth: 48
+            Layout.fillHeight: true
+            ToolTip.visible: hovered
+            ToolTip.text: "More"
+            Accessible.name: "More"
+            onClicked: appBarMenu.open()
+            contentItem: MIcon {
+                name: "more_vert"
+                size: 24
+                color: Theme.textDark
+            }
+
+            Menu {
+                id: appBarMenu
+
+                objectName: "appBarMenu"
+                y: parent.height
+
+                MenuItem {
+                    objectName: "menuUndo"
+                    text: AppState.canUndo ? AppState.undoText : "Undo"
+                    enabled: AppState.canUndo
+                    onTriggered: AppState.undo()
+                }
+
+                MenuItem {
+                    objectName: "menuRedo"
+                    text: AppState.canRedo ? AppState.redoText : "Redo"
+                    enabled: AppState.canRedo
+                    onTriggered: AppState.redo()
+                }
+            }
+        }
     }
 }

@@ -208,8 +208,11 @@ bool AllocationEditor::saveAll()
     AppState* s = state();
     if (!s)
         return false;
+    // One save of the allocation is one step to take back, however many categories it sets.
+    s->beginChangeGroup(QStringLiteral("change the allocation"));
     for (const auto& [category, value] : values)
         s->setPlannedPct(category, value);
+    s->endChangeGroup();
     leaveEditing();
     return true;
 }

@@ -42,6 +42,8 @@ ShellFlow::ShellFlow(AppState* state, DataStorage* storage, bool onboardingDone,
             Q_EMIT message(outsideCopiesMessage(copies), argbName(kOrange), 10000);
         Q_EMIT changed();
     });
+    connect(state, &AppState::deleted, this,
+            [this](const QString& text) { Q_EMIT undoableMessage(text, kUndoMessageMs); });
     connect(state, &AppState::reloaded, this, [this] {
         Q_EMIT message(QStringLiteral("Data reloaded: files changed outside Aurelo"), argbName(kGreen),
                        kMessageMs);

@@ -26,6 +26,8 @@ class ShellFlow : public QObject {
 public:
     // How long a floating message stays when its sender names no time.
     static constexpr int kMessageMs = 4000;
+    // How long the message of a delete offers to take it back.
+    static constexpr int kUndoMessageMs = 6000;
 
     using MarkOnboardingDone = std::function<StorageError()>;
 
@@ -70,6 +72,8 @@ Q_SIGNALS:
     void changed();
     // A floating message for the user, with its background colour as "#aarrggbb".
     void message(const QString& text, const QString& color, int durationMs);
+    // A floating message with an "Undo" action that takes back the last change.
+    void undoableMessage(const QString& text, int durationMs);
     void entryFormRequested(const QString& kind, const QVariantMap& existing);
 
 private:

@@ -83,6 +83,29 @@ template <typename T> QStringList categoriesOf(const QList<T>& list)
     return result;
 }
 
+// How an entry is named in the history: its description, or its category without one.
+template <typename T> QString entryName(const T& item)
+{
+    const QString description = item.description.trimmed();
+    return description.isEmpty() ? item.category : description;
+}
+
+template <typename T> QString entryNameById(const QList<T>& list, qint64 id)
+{
+    const std::optional<T> item = firstById(list, id);
+    return item ? entryName(*item) : QString();
+}
+
+QString named(const QString& verb, const QString& name)
+{
+    return name.isEmpty() ? verb : verb + u' ' + name;
+}
+
+QString countedEntries(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count);
+}
+
 } // namespace
 
 QString argbName(Argb color)
@@ -182,6 +205,71 @@ void AppState::applyData(const StorageData& data)
 {
     m_data = data;
     setActiveCurrency(data.tweaks.currency);
+    // Data read from the files starts a new history: older steps would undo someone else's work.
+    m_undo.clear();
+    m_redo.clear();
+}
+
+void AppState::remember(const QString& label)
+{
+    if (m_groupDepth > 0)
+        return;
+    m_undo.append({m_data, label});
+    if (m_undo.size() > kHistoryLimit)
+        m_undo.removeFirst();
+    m_redo.clear();
+}
+
+void AppState::beginChangeGroup(const QString& label)
+{
+    if (m_groupDepth == 0)
+        remember(label);
+    ++m_groupDepth;
+}
+
+void AppState::endChangeGroup()
+{
+    m_groupDepth = std::max(0, m_groupDepth - 1);
+}
+
+QString AppState::undoText() const
+{
+    return m_undo.isEmpty() ? QString() : QStringLiteral("Undo: ") + m_undo.last().label;
+}
+
+QString AppState::redoText() const
+{
+    return m_redo.isEmpty() ? QString() : QStringLiteral("Redo: ") + m_redo.last().label;
+}
+
+void AppState::undo()
+{
+    if (m_undo.isEmpty())
+        return;
+    Step step = m_undo.takeLast();
+    m_redo.append({m_data, step.label});
+    m_data = step.data;
+    setActiveCurrency(m_data.tweaks.currency);
+    commit();
+}
+
+void AppState::redo()
+{
+    if (m_redo.isEmpty())
+        return;
+    Step step = m_redo.takeLast();
+    m_undo.append({m_data, step.label});
+    m_data = step.data;
+    setActiveCurrency(m_data.tweaks.currency);
+    commit();
+}
+
+void AppState::replaceData(const StorageData& data, const QString& label)
+{
+    remember(label);
+    m_data = data;
+    setActiveCurrency(m_data.tweaks.currency);
+    commit();
 }
 
 void AppState::notify()
@@ -305,72 +393,91 @@ void AppState::addExpItem(const ExpenseItem& item)
 
 void AppState::addNwItems(const QList<NetWorthItem>& items)
 {
+    remember(items.size() == 1 ? named(QStringLiteral("add"), entryName(items.first()))
+                               : QStringLiteral("copy ") + countedEntries(items.size()));
     m_data.nwItems = appended(m_data.nwItems, items);
     commit();
 }
 
 void AppState::addIncItems(const QList<IncomeItem>& items)
 {
+    remember(items.size() == 1 ? named(QStringLiteral("add"), entryName(items.first()))
+                               : QStringLiteral("copy ") + countedEntries(items.size()));
     m_data.incItems = appended(m_data.incItems, items);
     commit();
 }
 
 void AppState::addExpItems(const QList<ExpenseItem>& items)
 {
+    remember(items.size() == 1 ? named(QStringLiteral("add"), entryName(items.first()))
+                               : QStringLiteral("copy ") + countedEntries(items.size()));
     m_data.expItems = appended(m_data.expItems, items);
     commit();
 }
 
 void AppState::updateNwItem(const NetWorthItem& item)
 {
+    remember(named(QStringLiteral("edit"), entryName(item)));
     m_data.nwItems = replacedById(m_data.nwItems, item);
     commit();
 }
 
 void AppState::updateIncItem(const IncomeItem& item)
 {
+    remember(named(QStringLiteral("edit"), entryName(item)));
     m_data.incItems = replacedById(m_data.incItems, item);
     commit();
 }
 
 void AppState::updateExpItem(const ExpenseItem& item)
 {
+    remember(named(QStringLiteral("edit"), entryName(item)));
     m_data.expItems = replacedById(m_data.expItems, item);
     commit();
 }
 
 void AppState::deleteNwItem(qint64 id)
 {
+    remember(named(QStringLiteral("delete"), entryNameById(m_data.nwItems, id)));
     m_data.nwItems = removedById(m_data.nwItems, id);
     commit();
+    Q_EMIT deleted(QStringLiteral("Entry deleted"));
 }
 
 void AppState::deleteIncItem(qint64 id)
 {
+    remember(named(QStringLiteral("delete"), entryNameById(m_data.incItems, id)));
     m_data.incItems = removedById(m_data.incItems, id);
     commit();
+    Q_EMIT deleted(QStringLiteral("Entry deleted"));
 }
 
 void AppState::deleteExpItem(qint64 id)
 {
+    remember(named(QStringLiteral("delete"), entryNameById(m_data.expItems, id)));
     m_data.expItems = removedById(m_data.expItems, id);
     commit();
+    Q_EMIT deleted(QStringLiteral("Entry deleted"));
 }
 
 void AppState::addEfEntry(const EFEntry& entry)
 {
+    remember(QStringLiteral("log the emergency fund"));
     m_data.efEntries = appended(m_data.efEntries, {entry});
     commit();
 }
 
 void AppState::setEfTargetMonths(int months)
 {
+    remember(QStringLiteral("change the emergency fund target"));
     m_data.efTargetMonths = months;
     commit();
 }
 
 void AppState::setTweaks(const AppTweaks& tweaks)
 {
+    remember(tweaks.currency != m_data.tweaks.currency ? QStringLiteral("change the currency")
+                                                       : QStringLiteral("change the accent colour"));
     m_data.tweaks = tweaks;
     setActiveCurrency(tweaks.currency);
     commit();
@@ -378,12 +485,14 @@ void AppState::setTweaks(const AppTweaks& tweaks)
 
 void AppState::setPlannedPct(const QString& category, double pct)
 {
+    remember(QStringLiteral("change the allocation"));
     m_data.plannedPct = withPlannedValue(m_data.plannedPct, category, pct);
     commit();
 }
 
 void AppState::addGoal(const Goal& goal)
 {
+    remember(named(QStringLiteral("add goal"), goal.name));
     m_data.goals = appended(m_data.goals, {goal});
     commit();
 }
@@ -391,6 +500,7 @@ void AppState::addGoal(const Goal& goal)
 void AppState::updateGoal(const Goal& goal)
 {
     const std::optional<Goal> oldGoal = firstById(m_data.goals, goal.id);
+    remember(named(QStringLiteral("edit goal"), oldGoal ? oldGoal->name : goal.name));
     m_data.goals = replacedById(m_data.goals, goal);
     // A change of case or surrounding blanks only leaves the links alone: they still match.
     if (oldGoal && !goalNameMatches(goal.name, oldGoal->name))
@@ -401,52 +511,66 @@ void AppState::updateGoal(const Goal& goal)
 void AppState::deleteGoal(qint64 id)
 {
     const std::optional<Goal> oldGoal = firstById(m_data.goals, id);
+    remember(named(QStringLiteral("delete goal"), oldGoal ? oldGoal->name : QString()));
     m_data.goals = removedById(m_data.goals, id);
     if (oldGoal)
         m_data.nwItems = relinked(m_data.nwItems, oldGoal->name, std::nullopt);
     commit();
+    Q_EMIT deleted(QStringLiteral("Goal deleted"));
 }
 
 void AppState::addAccount(const Account& account)
 {
+    remember(named(QStringLiteral("add account"), account.name));
     m_data.accounts = appended(m_data.accounts, {account});
     commit();
 }
 
 void AppState::updateAccount(const Account& account)
 {
+    remember(named(QStringLiteral("edit account"), account.name));
     m_data.accounts = replacedById(m_data.accounts, account);
     commit();
 }
 
 void AppState::deleteAccount(qint64 id)
 {
+    const std::optional<Account> account = firstById(m_data.accounts, id);
+    remember(named(QStringLiteral("delete account"), account ? account->name : QString()));
     m_data.accounts = removedById(m_data.accounts, id);
     QList<TransferRule> rules;
     for (const TransferRule& rule : std::as_const(m_data.transferRules)) {
         if (rule.fromAccountId != id && rule.toAccountId != id)
             rules.append(rule);
     }
+    const qsizetype removedRules = m_data.transferRules.size() - rules.size();
     m_data.transferRules = rules;
     commit();
+    Q_EMIT deleted(removedRules == 0   ? QStringLiteral("Account deleted")
+                   : removedRules == 1 ? QStringLiteral("Account and 1 rule deleted")
+                                       : QStringLiteral("Account and %1 rules deleted").arg(removedRules));
 }
 
 void AppState::addTransferRule(const TransferRule& rule)
 {
+    remember(QStringLiteral("add a transfer rule"));
     m_data.transferRules = appended(m_data.transferRules, {rule});
     commit();
 }
 
 void AppState::updateTransferRule(const TransferRule& rule)
 {
+    remember(QStringLiteral("edit a transfer rule"));
     m_data.transferRules = replacedById(m_data.transferRules, rule);
     commit();
 }
 
 void AppState::deleteTransferRule(qint64 id)
 {
+    remember(QStringLiteral("delete a transfer rule"));
     m_data.transferRules = removedById(m_data.transferRules, id);
     commit();
+    Q_EMIT deleted(QStringLiteral("Transfer rule deleted"));
 }
 
 void AppState::setPage(const QString& key)

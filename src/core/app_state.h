@@ -33,8 +33,15 @@ class AppState : public QObject {
     Q_PROPERTY(QString currency READ currency NOTIFY changed FINAL)
     Q_PROPERTY(int efTargetMonths READ efTargetMonths NOTIFY changed FINAL)
     Q_PROPERTY(QString folderDisplayPath READ folderDisplayPath NOTIFY changed FINAL)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY changed FINAL)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY changed FINAL)
+    Q_PROPERTY(QString undoText READ undoText NOTIFY changed FINAL)
+    Q_PROPERTY(QString redoText READ redoText NOTIFY changed FINAL)
 
 public:
+    // How many changes can be taken back.
+    static constexpr int kHistoryLimit = 100;
+
     explicit AppState(QObject* parent = nullptr);
 
     // Life cycle
@@ -108,6 +115,23 @@ public:
     void updateTransferRule(const TransferRule& rule);
     Q_INVOKABLE void deleteTransferRule(qint64 id);
 
+    // A whole data set put in place as one change, e.g. from a backup; `label` names it for undo.
+    void replaceData(const StorageData& data, const QString& label);
+
+    // History of data changes (not navigation): each step is the data set as
+    // it was before a change; the lists share everything a change left alone.
+    [[nodiscard]] bool canUndo() const { return !m_undo.isEmpty(); }
+    [[nodiscard]] bool canRedo() const { return !m_redo.isEmpty(); }
+    // "Undo: delete Groceries"; empty when there is nothing to undo.
+    [[nodiscard]] QString undoText() const;
+    [[nodiscard]] QString redoText() const;
+    // Takes back the last change (or puts back the last undone one); notifies and saves like any change.
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
+    // The changes made until the matching endChangeGroup are one step, named `label`.
+    void beginChangeGroup(const QString& label);
+    void endChangeGroup();
+
     // Navigation: notifies, never saves.
     Q_INVOKABLE void setPage(const QString& key);
     Q_INVOKABLE void setMonthIdx(int index);
@@ -128,8 +152,16 @@ Q_SIGNALS:
     void reloaded();
     // Someone else changed the files and they could not be read; the data in memory stays.
     void reloadFailed(const QString& reason);
+    // Something was deleted and can be taken back: "Entry deleted", "Account and 2 rules deleted".
+    void deleted(const QString& message);
 
 private:
+    struct Step {
+        StorageData data;
+        QString label;
+    };
+    // Keeps the data as it is now as the step that undoes the coming change.
+    void remember(const QString& label);
     void applyData(const StorageData& data);
     void notify();
     void save();
@@ -142,6 +174,9 @@ private:
     bool m_ready = false;
     DataStorage* m_storage = nullptr;
     SaveStatus m_saveStatus;
+    QList<Step> m_undo;
+    QList<Step> m_redo;
+    int m_groupDepth = 0;
     std::optional<QString> m_pendingNwCategory;
     std::optional<QString> m_pendingNwType;
     std::optional<QString> m_pendingIncFilter;

@@ -336,3 +336,136 @@ TEST(AppStateReload, OutsideChangesAreReadAgainOrKeptWhenUnreadable)
     // Reading is no change of the user's: nothing is saved.
     EXPECT_TRUE(storage.saves.isEmpty());
 }
+
+TEST_F(AppStateTest, EveryKindOfChangeIsUndoneAndRedoneExactly)
+{
+    const QString month = QStringLiteral("2026-04");
+    state.addGoal(goal(1, QStringLiteral("House")));
+    state.addNwItems({nw(1, month, 10, QStringLiteral("House")), nw(2, month, 20)});
+    state.addExpItem({3, QStringLiteral("Essential"), QStringLiteral("Groceries"), {}, 5, month});
+    state.addAccount({7, QStringLiteral("Savings")});
+    state.addAccount({8, QStringLiteral("Main")});
+    state.addTransferRule({9, 7, 8, 100, 1, std::nullopt});
+    state.addTransferRule({10, 8, 7, 50, 2, std::nullopt});
+    const struct {
+        std::function<void()> change;
+        QString undoText;
+    } changes[] = {
+        {[&] { state.addNwItem(nw(4, month, 5)); }, QStringLiteral("Undo: add d")},
+        {[&] {
+             state.updateExpItem({3, QStringLiteral("Essential"), QStringLiteral("Groceries"), {}, 6, month});
+         },
+         QStringLiteral("Undo: edit Groceries")},
+        {[&] { state.deleteExpItem(3); }, QStringLiteral("Undo: delete Groceries")},
+        {[&] {
+             state.addIncItems({{11, QStringLiteral("Active Income"), QStringLiteral("Pay"), {}, 1, month},
+                                {12, QStringLiteral("Active Income"), QStringLiteral("Pay"), {}, 2, month}});
+         },
+         QStringLiteral("Undo: copy 2 entries")},
+        {[&] { state.updateGoal(goal(1, QStringLiteral("Home"))); }, QStringLiteral("Undo: edit goal House")},
+        {[&] { state.deleteGoal(1); }, QStringLiteral("Undo: delete goal Home")},
+        {[&] {
+             state.addEfEntry({30, month, 100, 10, std::nullopt});
+         },
+         QStringLiteral("Undo: log the emergency fund")},
+        {[&] { state.setEfTargetMonths(9); }, QStringLiteral("Undo: change the emergency fund target")},
+        {[&] {
+             state.setTweaks(AppTweaks{0xFF123456, QStringLiteral("USD")});
+         },
+         QStringLiteral("Undo: change the currency")},
+        {[&] {
+             state.beginChangeGroup(QStringLiteral("change the allocation"));
+             state.setPlannedPct(QStringLiteral("Bank"), 60);
+             state.setPlannedPct(QStringLiteral("Stocks"), 40);
+             state.endChangeGroup();
+         },
+         QStringLiteral("Undo: change the allocation")},
+        {[&] {
+             state.updateAccount({7, QStringLiteral("Rainy day")});
+         },
+         QStringLiteral("Undo: edit account Rainy day")},
+        {[&] {
+             state.updateTransferRule({9, 7, 8, 120, 1, std::nullopt});
+         },
+         QStringLiteral("Undo: edit a transfer rule")},
+        {[&] { state.deleteTransferRule(10); }, QStringLiteral("Undo: delete a transfer rule")},
+        {[&] { state.deleteAccount(7); }, QStringLiteral("Undo: delete account Rainy day")},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.undoText.toStdString());
+        const StorageData before = state.snapshot();
+        const QString currencyBefore = activeCurrency();
+        c.change();
+        const StorageData after = state.snapshot();
+        ASSERT_NE(after, before);
+        EXPECT_EQ(state.undoText(), c.undoText);
+        const qsizetype saves = storage.saves.size();
+
+        state.undo();
+        EXPECT_EQ(state.snapshot(), before);
+        EXPECT_EQ(storage.saves.last(), before);
+        EXPECT_EQ(storage.saves.size(), saves + 1);
+        EXPECT_EQ(activeCurrency(), currencyBefore);
+        EXPECT_EQ(state.redoText(), QStringLiteral("Redo: ") + c.undoText.mid(6));
+
+        state.redo();
+        EXPECT_EQ(state.snapshot(), after);
+        EXPECT_EQ(storage.saves.last(), after);
+        EXPECT_FALSE(state.canRedo());
+    }
+    // Back through all of them to where the table started.
+    for (size_t i = 0; i < std::size(changes); ++i)
+        state.undo();
+    EXPECT_EQ(state.nwItems().size(), 2);
+    EXPECT_EQ(state.expItems().size(), 1);
+    EXPECT_EQ(state.transferRules().size(), 2);
+}
+
+TEST_F(AppStateTest, HistoryIsBoundedAndANewChangeDropsWhatWasUndone)
+{
+    for (int i = 0; i < AppState::kHistoryLimit + 20; ++i)
+        state.setEfTargetMonths(i);
+    int undone = 0;
+    while (state.canUndo()) {
+        state.undo();
+        ++undone;
+    }
+    EXPECT_EQ(undone, AppState::kHistoryLimit);
+    EXPECT_EQ(state.efTargetMonths(), 19);
+    EXPECT_EQ(state.undoText(), QString());
+
+    state.redo();
+    state.setEfTargetMonths(3);
+    EXPECT_FALSE(state.canRedo());
+    // Navigation is no change to take back.
+    state.setPage(QStringLiteral("goals"));
+    state.undo();
+    EXPECT_EQ(state.efTargetMonths(), 20);
+    EXPECT_EQ(state.page(), QStringLiteral("goals"));
+}
+
+TEST_F(AppStateTest, DeletesSayWhatWentAndReadingTheFilesAgainClearsTheHistory)
+{
+    QSignalSpy deleted(&state, &AppState::deleted);
+    state.addAccount({7, QStringLiteral("Savings")});
+    state.addAccount({8, QStringLiteral("Main")});
+    state.addTransferRule({9, 7, 8, 100, 1, std::nullopt});
+    state.addTransferRule({10, 8, 7, 50, 2, std::nullopt});
+    state.addGoal(goal(1, QStringLiteral("House")));
+    state.addNwItem(nw(1, QStringLiteral("2026-04"), 10));
+    state.deleteNwItem(1);
+    state.deleteGoal(1);
+    state.deleteAccount(7);
+    state.deleteAccount(8);
+    QStringList messages;
+    for (const auto& arguments : deleted)
+        messages.append(arguments.at(0).toString());
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("Entry deleted"), QStringLiteral("Goal deleted"),
+                                     QStringLiteral("Account and 2 rules deleted"),
+                                     QStringLiteral("Account deleted")}));
+
+    EXPECT_TRUE(state.canUndo());
+    storage.onOutsideChange();
+    EXPECT_FALSE(state.canUndo());
+    EXPECT_FALSE(state.canRedo());
+}
