@@ -5,6 +5,8 @@ import Aurelo
 
 // The app bar of a narrow window: menu button, logo and page title.
 Rectangle {
+    id: bar
+
     signal menuRequested
 
     implicitHeight: 60
@@ -27,7 +29,7 @@ Rectangle {
             ToolTip.visible: hovered
             ToolTip.text: "Open navigation"
             Accessible.name: "Open navigation"
-            onClicked: parent.parent.menuRequested()
+            onClicked: bar.menuRequested()
             contentItem: MIcon {
                 name: "menu"
                 size: 24

@@ -147,6 +147,83 @@ Flickable {
         }
 
         SettingsCard {
+            objectName: "backupsCard"
+            Layout.fillWidth: true
+
+            SettingsRow {
+                title: "Backups"
+                subtitle: page.lastBackupText
+                last: page.backups.length === 0
+
+                Button {
+                    id: openBackups
+
+                    objectName: "openBackupsButton"
+                    flat: true
+                    Accessible.name: "Open the backups folder"
+                    onClicked: Qt.openUrlExternally(page.backupFolderUrl)
+                    contentItem: Label {
+                        text: "Open Folder"
+                        color: screen.accent
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    background: Rectangle {
+                        implicitHeight: 36
+                        implicitWidth: 110
+                        radius: 10
+                        color: openBackups.hovered ? Theme.withAlpha(screen.accent, 18) : "transparent"
+                        border.color: openBackups.visualFocus ? screen.accent : Theme.border
+                        border.width: openBackups.visualFocus ? 2 : 1
+                    }
+                }
+            }
+
+            Repeater {
+                model: page.backups
+
+                delegate: SettingsRow {
+                    id: backupRow
+
+                    required property var modelData
+                    required property int index
+
+                    objectName: "backup_" + index
+                    title: modelData.label
+                    subtitle: index === 0 ? "Newest" : ""
+                    last: index === page.backups.length - 1
+
+                    Button {
+                        id: restore
+
+                        objectName: "restoreBackup_" + backupRow.index
+                        flat: true
+                        Accessible.name: "Restore the backup of " + backupRow.modelData.label
+                        onClicked: page.restoreBackup(backupRow.index)
+                        contentItem: Label {
+                            text: "Restore"
+                            color: screen.accent
+                            font.pixelSize: 13
+                            font.weight: Font.DemiBold
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        background: Rectangle {
+                            implicitHeight: 32
+                            implicitWidth: 84
+                            radius: 10
+                            color: restore.hovered ? Theme.withAlpha(screen.accent, 18) : "transparent"
+                            border.color: restore.visualFocus ? screen.accent : "transparent"
+                            border.width: 2
+                        }
+                    }
+                }
+            }
+        }
+
+        SettingsCard {
             Layout.fillWidth: true
 
             SettingsRow {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Aurelo
 
 // A short floating message at the bottom of the window, with an optional
 // action button ("Undo") at its end.

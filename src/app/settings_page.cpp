@@ -1,5 +1,7 @@
 #include "settings_page.h"
 
+#include <QLocale>
+
 #include "app_constants.h"
 #include "formatters.h"
 
@@ -125,6 +127,76 @@ void SettingsPage::copyLink(int index)
     const LegalLink& link = legalLinks().at(index);
     Q_EMIT copyRequested(link.url);
     Q_EMIT message(link.copiedMessage(), argbName(kCopiedColor), kCopiedMessageMs);
+}
+
+} // namespace aurelo
+
+namespace aurelo {
+
+QString backupLabel(const BackupInfo& backup)
+{
+    return QLocale(QLocale::English, QLocale::UnitedKingdom)
+        .toString(backup.time, QStringLiteral("d MMM yyyy, HH:mm"));
+}
+
+QString lastBackupText(const QList<BackupInfo>& backups)
+{
+    if (backups.isEmpty())
+        return QStringLiteral("No backup yet: one is made before the first save of each day");
+    return QStringLiteral("Last backup: ") + backupLabel(backups.first());
+}
+
+void SettingsPage::refresh()
+{
+    // A save may have made the day's backup: the list follows every report of the saver.
+    if (AppState* s = state(); s && !m_watchingSaves) {
+        m_watchingSaves = connect(s, &AppState::saveStatusChanged, this, &SettingsPage::changed);
+    }
+    Q_EMIT changed();
+}
+
+QString SettingsPage::lastBackupTextProperty() const
+{
+    const AppState* s = state();
+    return s && s->storage() ? lastBackupText(s->storage()->backups()) : QString();
+}
+
+QVariantList SettingsPage::backupList() const
+{
+    QVariantList result;
+    const AppState* s = state();
+    if (!s || !s->storage())
+        return result;
+    for (const BackupInfo& backup : s->storage()->backups())
+        result.append(QVariantMap{{QStringLiteral("label"), backupLabel(backup)}});
+    return result;
+}
+
+QUrl SettingsPage::backupFolderUrl() const
+{
+    const AppState* s = state();
+    return s && s->storage() ? QUrl::fromLocalFile(s->storage()->backupFolder()) : QUrl();
+}
+
+void SettingsPage::restoreBackup(int index)
+{
+    AppState* s = state();
+    if (!s || !s->storage())
+        return;
+    const QList<BackupInfo> backups = s->storage()->backups();
+    if (index < 0 || index >= backups.size())
+        return;
+    const BackupInfo backup = backups.at(index);
+    const LoadResult loaded = s->storage()->loadBackupForRestore(backup.path);
+    if (loaded.error) {
+        Q_EMIT message(QStringLiteral("Could not restore the backup: ") + *loaded.error, argbName(kRed),
+                       6000);
+        return;
+    }
+    const QString label = backupLabel(backup);
+    s->replaceData(loaded.data, QStringLiteral("restore the backup of ") + label);
+    Q_EMIT message(QStringLiteral("Backup of %1 restored. Undo takes it back.").arg(label), argbName(kGreen),
+                   kFolderMessageMs * 2);
 }
 
 } // namespace aurelo

@@ -4,6 +4,7 @@
 
 #include "state_client.h"
 
+#include <QUrl>
 #include <QVariantList>
 
 #include <array>
@@ -47,6 +48,11 @@ const QList<LegalLink>& legalLinks();
 // "v" and the program's version.
 QString versionText();
 
+// "Last backup: 16 Dec 2026, 09:30", or that there is none yet.
+QString lastBackupText(const QList<BackupInfo>& backups);
+// How a backup is named in the list and in messages: "16 Dec 2026, 09:30".
+QString backupLabel(const BackupInfo& backup);
+
 class SettingsPage : public StateClient {
     Q_OBJECT
     // Per currency, in table order: code, name, symbol, selected.
@@ -56,6 +62,10 @@ class SettingsPage : public StateClient {
     Q_PROPERTY(QString versionText READ versionTextProperty CONSTANT FINAL)
     // Per link: title, subtitle (the link without "https://"), url.
     Q_PROPERTY(QVariantList links READ links CONSTANT FINAL)
+    Q_PROPERTY(QString lastBackupText READ lastBackupTextProperty NOTIFY changed FINAL)
+    // Per backup, newest first: label.
+    Q_PROPERTY(QVariantList backups READ backupList NOTIFY changed FINAL)
+    Q_PROPERTY(QUrl backupFolderUrl READ backupFolderUrl NOTIFY changed FINAL)
 
 public:
     using StateClient::StateClient;
@@ -64,6 +74,9 @@ public:
     [[nodiscard]] QVariantList accents() const;
     [[nodiscard]] QString versionTextProperty() const { return versionText(); }
     [[nodiscard]] QVariantList links() const;
+    [[nodiscard]] QString lastBackupTextProperty() const;
+    [[nodiscard]] QVariantList backupList() const;
+    [[nodiscard]] QUrl backupFolderUrl() const;
 
     Q_INVOKABLE void chooseCurrency(const QString& code);
     Q_INVOKABLE void chooseAccent(int index);
@@ -71,6 +84,9 @@ public:
     Q_INVOKABLE void changeFolder();
     // Asks for the link to be put on the clipboard and says so.
     Q_INVOKABLE void copyLink(int index);
+    // Puts the data of a backup in place as one change that can be undone;
+    // the current data is backed up first.
+    Q_INVOKABLE void restoreBackup(int index);
 
 Q_SIGNALS:
     void changed();
@@ -79,7 +95,10 @@ Q_SIGNALS:
     void copyRequested(const QString& text);
 
 protected:
-    void refresh() override { Q_EMIT changed(); }
+    void refresh() override;
+
+private:
+    QMetaObject::Connection m_watchingSaves;
 };
 
 } // namespace aurelo

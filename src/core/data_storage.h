@@ -30,6 +30,12 @@ struct SaveStatus {
     QStringList outsideCopies; // copies kept of files changed by someone else
 };
 
+// One backup of the data set: its folder and when it was made.
+struct BackupInfo {
+    QString path;
+    QDateTime time;
+};
+
 class DataStorage {
 public:
     virtual ~DataStorage() = default;
@@ -67,6 +73,16 @@ public:
     virtual void retrySaving() {}
     // Gives up the changes not yet on disk (quitting without saving).
     virtual void discardUnsaved() {}
+
+    // The backups of the data set, newest first, and the folder that holds them.
+    [[nodiscard]] virtual QList<BackupInfo> backups() const { return {}; }
+    [[nodiscard]] virtual QString backupFolder() const { return {}; }
+    // Reads the data set of a backup, after backing up the current set.
+    [[nodiscard]] virtual LoadResult loadBackupForRestore(const QString& path)
+    {
+        (void)path;
+        return {StorageData(), QStringLiteral("no backups are kept here")};
+    }
 };
 
 } // namespace aurelo

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <filesystem>
@@ -34,8 +35,15 @@ StorageError lockFolder(const QString& folder, std::shared_ptr<FolderLock>& lock
 CsvStorage::CsvStorage(std::unique_ptr<Preferences> preferences, FolderPicker* picker, QObject* parent,
                        FileSystem& fs)
     : QObject(parent), m_preferences(std::move(preferences)), m_picker(picker), m_fs(fs),
+      m_backups(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                QStringLiteral("/backups")),
       m_saver(fs, m_ledger)
 {
+    // Before the first save of a day, the files as they are go to that day's backup.
+    m_saver.setBeforeWrite([this](const QString& folder, const QString& suffix) {
+        if (const StorageError error = m_backups.backUpIfDue(m_fs, folder, suffix, clock::now()))
+            qWarning().noquote() << "AURELO backup error:" << *error;
+    });
     m_outsideChangeTimer.setSingleShot(true);
     m_outsideChangeTimer.setInterval(kOutsideChangeDelayMs);
     connect(&m_outsideChangeTimer, &QTimer::timeout, this, &CsvStorage::checkForOutsideChanges);
@@ -247,6 +255,37 @@ void CsvStorage::checkForOutsideChanges()
     }
     if (outside && m_outsideChangeHandler)
         m_outsideChangeHandler();
+}
+
+LoadResult CsvStorage::loadBackupForRestore(const QString& path)
+{
+    LoadResult result;
+    const std::optional<QString> suffix = scanForSuffix(path);
+    if (!suffix) {
+        result.error = QStringLiteral("the backup %1 holds no data set").arg(path);
+        return result;
+    }
+    // What is replaced is kept first, so the restore can be taken back even from the files.
+    m_saver.flush(kFolderChangeWaitMs);
+    if (StorageError error = m_backups.backUpNow(m_fs, m_folder, m_suffix, clock::now())) {
+        result.error = error;
+        return result;
+    }
+    result.data =
+        decodeDataFiles([this, &path, &suffix, &result](const char* baseName) -> std::optional<QByteArray> {
+            const QString file = dataFilePath(path, baseName, *suffix);
+            if (result.error || !QFileInfo::exists(file))
+                return std::nullopt;
+            QByteArray bytes;
+            if (StorageError error = m_fs.read(file, bytes)) {
+                result.error = error;
+                return std::nullopt;
+            }
+            return bytes;
+        });
+    if (result.error)
+        result.data = StorageData();
+    return result;
 }
 
 void CsvStorage::watchFolder()

@@ -2,6 +2,7 @@
 // data set in use there, the remembered preferences, and the nine CSV files.
 #pragma once
 
+#include "backups.h"
 #include "data_set_commit.h"
 #include "data_storage.h"
 #include "file_system.h"
@@ -80,6 +81,12 @@ public:
     // Looks at the data files now instead of after the quiet time.
     void checkForOutsideChanges();
 
+    [[nodiscard]] QList<BackupInfo> backups() const override { return m_backups.list(); }
+    [[nodiscard]] QString backupFolder() const override { return m_backups.root(); }
+    [[nodiscard]] LoadResult loadBackupForRestore(const QString& path) override;
+    // Where the daily backups go; by default the program's data location.
+    void setBackupFolder(const QString& folder) { m_backups.setRoot(folder); }
+
     // A new suffix from the current local time: "_YYYYMMDD_HHMMSS".
     [[nodiscard]] static QString timestamp();
     // The suffix of a data set already in `folder`, taken from the first
@@ -101,6 +108,7 @@ private:
     FolderPicker* m_picker = nullptr;
     FileSystem& m_fs;
     FileLedger m_ledger;
+    Backups m_backups;
     Saver m_saver;
     std::shared_ptr<FolderLock> m_lock;
     QFileSystemWatcher m_watcher;

@@ -221,6 +221,12 @@ void Saver::setStatusHandler(std::function<void(const SaveStatus&)> handler)
     m_statusHandler = std::move(handler);
 }
 
+void Saver::setBeforeWrite(std::function<void(const QString&, const QString&)> hook)
+{
+    std::lock_guard lock(m_mutex);
+    m_beforeWrite = std::move(hook);
+}
+
 void Saver::report(const CommitOutcome& outcome)
 {
     SaveStatus status = statusLocked();
@@ -294,8 +300,11 @@ void Saver::run()
         Job job = std::move(m_queue.front());
         m_queue.pop_front();
         m_running = Job{job.firstSeq, job.seq, job.changes, job.folder, job.suffix, {}, job.retry, {}};
+        const auto beforeWrite = m_beforeWrite;
         lock.unlock();
 
+        if (beforeWrite)
+            beforeWrite(job.folder, job.suffix);
         const CommitOutcome outcome = writeDataSet(m_fs, m_ledger, job.folder, job.suffix, job.data);
         if (outcome.error)
             qWarning().noquote() << QStringLiteral("AURELO save error: ") + *outcome.error;

@@ -64,6 +64,8 @@ public:
 
     // Called on this object's thread after every background attempt.
     void setStatusHandler(std::function<void(const SaveStatus&)> handler);
+    // Called on the saver's thread before each data set is written (the daily backup).
+    void setBeforeWrite(std::function<void(const QString& folder, const QString& suffix)> hook);
 
 private:
     struct Waiter {
@@ -92,6 +94,7 @@ private:
     FileSystem& m_fs;
     FileLedger& m_ledger;
     std::function<void(const SaveStatus&)> m_statusHandler;
+    std::function<void(const QString&, const QString&)> m_beforeWrite;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;

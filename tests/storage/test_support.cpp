@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@ void ensureApp()
     static char name[] = "storage_tests";
     static char* argv[] = {name, nullptr};
     new QCoreApplication(argc, argv);
+    // Backups and anything else under the standard locations stay out of the user's own.
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs)

@@ -1,0 +1,47 @@
+// Copies of the data set kept outside the data folder, one a day before the
+// first save of that day: the last 14 days and the first backup of each of
+// the last 12 months are kept.
+#pragma once
+
+#include "data_storage.h"
+#include "file_system.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <mutex>
+
+namespace aurelo {
+
+class Backups {
+public:
+    static constexpr int kDaysKept = 14;
+    static constexpr int kMonthsKept = 12;
+
+    // Backups live in dated folders under `root`.
+    explicit Backups(QString root = {});
+    void setRoot(const QString& root);
+    [[nodiscard]] QString root() const;
+
+    // Copies the set's files that exist into a folder named after `now`
+    // unless a backup of that day exists already, then drops what is no
+    // longer kept. Nothing is done for a set without files.
+    StorageError backUpIfDue(FileSystem& fs, const QString& folder, const QString& suffix,
+                             const QDateTime& now);
+    // Copies the set now, whatever exists already.
+    StorageError backUpNow(FileSystem& fs, const QString& folder, const QString& suffix,
+                           const QDateTime& now);
+    // The backups, newest first.
+    [[nodiscard]] QList<BackupInfo> list() const;
+    // Removes the backups no longer kept on `today`.
+    void rotate(const QDate& today);
+
+private:
+    StorageError copySet(FileSystem& fs, const QString& folder, const QString& suffix, const QDateTime& now);
+
+    mutable std::mutex m_mutex;
+    QString m_root;
+};
+
+} // namespace aurelo

@@ -1,0 +1,94 @@
+#include "app_state.h"
+#include "backups.h"
+#include "clock.h"
+#include "csv_storage.h"
+#include "data_files.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace aurelo {
+namespace {
+
+const QString kSuffix = u"_20260101_090000"_s;
+
+TEST(Backups, KeepFourteenDaysAndTheFirstBackupOfTwelveMonths)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath(u"data"_s);
+    ASSERT_TRUE(QDir().mkpath(data));
+    test::writeFile(dataFilePath(data, "networth", kSuffix), "id");
+    Backups backups(dir.filePath(u"backups"_s));
+    // A backup every day for fifteen months, at the first save of the day.
+    const QDateTime start(QDate(2025, 9, 1), QTime(8, 15));
+    for (int day = 0; day < 480; ++day) {
+        const QDateTime now = start.addDays(day);
+        ASSERT_EQ(backups.backUpIfDue(FileSystem::real(), data, kSuffix, now), std::nullopt);
+        ASSERT_EQ(backups.backUpIfDue(FileSystem::real(), data, kSuffix, now.addSecs(3600)), std::nullopt);
+    }
+    const QDate today = start.addDays(479).date(); // 23 Dec 2026
+    QList<QDate> kept;
+    for (const BackupInfo& backup : backups.list())
+        kept.append(backup.time.date());
+    QList<QDate> expected;
+    for (int day = 0; day < Backups::kDaysKept; ++day)
+        expected.append(today.addDays(-day));
+    for (int month = 0; month < Backups::kMonthsKept; ++month) {
+        const QDate first = QDate(today.year(), today.month(), 1).addMonths(-month);
+        if (!expected.contains(first))
+            expected.append(first);
+    }
+    EXPECT_EQ(kept, expected);
+    const BackupInfo newest = backups.list().first();
+    EXPECT_EQ(newest.time, QDateTime(today, QTime(8, 15)));
+    EXPECT_EQ(test::readFile(newest.path + u"/networth"_s + kSuffix + u".csv"_s), "id");
+}
+
+TEST(Backups, FirstSaveOfTheDayBacksUpAndARestoreCanBeTakenBack)
+{
+    test::ensureApp();
+    QTemporaryDir dir;
+    QDateTime now(QDate(2026, 12, 16), QTime(9, 30));
+    clock::setNowForTesting([&] { return now; });
+    CsvStorage storage(std::make_unique<SettingsPreferences>(dir.filePath(u"prefs.ini"_s)));
+    storage.setBackupFolder(dir.filePath(u"backups"_s));
+    ASSERT_EQ(storage.setFolder(dir.filePath(u"data"_s)), std::nullopt);
+    AppState state;
+    ASSERT_EQ(state.init(&storage), std::nullopt); // an empty folder: nothing to back up yet
+    EXPECT_TRUE(storage.backups().isEmpty());
+
+    state.addExpItem({1, u"Essential"_s, u"Rent"_s, u"December"_s, 900, u"2026-12"_s});
+    ASSERT_TRUE(storage.flush(5000));
+    ASSERT_EQ(storage.backups().size(), 1); // the empty set as it was before the first save
+    state.addExpItem({2, u"Essential"_s, u"Food"_s, {}, 50, u"2026-12"_s});
+    ASSERT_TRUE(storage.flush(5000));
+    EXPECT_EQ(storage.backups().size(), 1);
+
+    now = now.addDays(1);
+    const StorageData yesterday = state.snapshot();
+    state.deleteExpItem(1);
+    ASSERT_TRUE(storage.flush(5000));
+    ASSERT_EQ(storage.backups().size(), 2);
+
+    now = now.addSecs(60);
+    const LoadResult restored = storage.loadBackupForRestore(storage.backups().first().path);
+    ASSERT_EQ(restored.error, std::nullopt);
+    EXPECT_EQ(restored.data, yesterday);
+    EXPECT_EQ(storage.backups().size(), 3); // what the restore replaces is kept too
+    const StorageData beforeRestore = state.snapshot();
+    state.replaceData(restored.data, u"restore the backup"_s);
+    ASSERT_TRUE(storage.flush(5000));
+    EXPECT_EQ(storage.load().data, yesterday);
+    state.undo();
+    ASSERT_TRUE(storage.flush(5000));
+    EXPECT_EQ(storage.load().data, beforeRestore);
+    clock::resetForTesting();
+}
+
+} // namespace
+} // namespace aurelo
