@@ -20,15 +20,10 @@ ChartCard {
         onFocusReleased: card.forceActiveFocus()
     }
 
-    // Grows to its neighbour's height when two cards stand side by side.
-    property real contentMinHeight: 0
-    readonly property real naturalContentHeight: cardBody.implicitHeight
-
     Column {
         id: cardBody
 
         width: parent.width
-        height: Math.max(implicitHeight, card.contentMinHeight)
         spacing: 12
 
         EmptyState {
@@ -64,7 +59,7 @@ ChartCard {
                 }
 
                 Label {
-                    Layout.preferredWidth: 44
+                    Layout.preferredWidth: 40
                     horizontalAlignment: Text.AlignHCenter
                     text: "Actual"
                     color: Theme.grey
@@ -73,7 +68,7 @@ ChartCard {
                 }
 
                 Label {
-                    Layout.preferredWidth: 44
+                    Layout.preferredWidth: 36
                     horizontalAlignment: Text.AlignHCenter
                     text: "Planned"
                     color: Theme.grey
@@ -82,7 +77,7 @@ ChartCard {
                 }
 
                 Item {
-                    Layout.preferredWidth: 26
+                    Layout.preferredWidth: 24
                     Layout.preferredHeight: 26
 
                     ToolButton {
@@ -139,7 +134,7 @@ ChartCard {
                         RowLayout {
                             Layout.fillWidth: true
                             Layout.fillHeight: true
-                            spacing: 8
+                            spacing: 6
 
                             Rectangle {
                                 Layout.preferredWidth: 8
@@ -150,6 +145,8 @@ ChartCard {
 
                             Label {
                                 Layout.fillWidth: true
+                                // Takes whatever the figures leave, however long the name.
+                                Layout.preferredWidth: 1
                                 text: row.info.label ?? ""
                                 color: row.lit ? Theme.textDark : Theme.textMuted
                                 font.pixelSize: 13
@@ -165,7 +162,7 @@ ChartCard {
                             }
 
                             Label {
-                                Layout.preferredWidth: 44
+                                Layout.preferredWidth: 40
                                 horizontalAlignment: Text.AlignHCenter
                                 text: row.info.shareText ?? ""
                                 color: Theme.grey
@@ -179,7 +176,7 @@ ChartCard {
                         }
 
                         Item {
-                            Layout.preferredWidth: 44
+                            Layout.preferredWidth: 36
                             Layout.fillHeight: true
 
                             Label {
@@ -194,7 +191,7 @@ ChartCard {
                             Rectangle {
                                 visible: editor.editing && row.info.hasField
                                 anchors.centerIn: parent
-                                width: 44
+                                width: 36
                                 height: 26
                                 radius: 6
                                 color: row.info.invalid ? "#ffebee" : "#f5f7fa"
@@ -233,7 +230,7 @@ ChartCard {
                         }
 
                         Item {
-                            Layout.preferredWidth: 26
+                            Layout.preferredWidth: 24
                         }
                     }
                 }
