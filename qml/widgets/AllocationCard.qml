@@ -58,24 +58,8 @@ ChartCard {
                     Layout.fillWidth: true
                 }
 
-                Label {
-                    Layout.preferredWidth: 40
-                    horizontalAlignment: Text.AlignHCenter
-                    text: "Actual"
-                    color: Theme.grey
-                    font.pixelSize: 11
-                    font.weight: Font.DemiBold
-                }
-
-                Label {
-                    Layout.preferredWidth: 36
-                    horizontalAlignment: Text.AlignHCenter
-                    text: "Planned"
-                    color: Theme.grey
-                    font.pixelSize: 11
-                    font.weight: Font.DemiBold
-                }
-
+                // Beside the column titles rather than after them, so the rows
+                // need no empty column under it and names keep the room.
                 Item {
                     Layout.preferredWidth: 24
                     Layout.preferredHeight: 26
@@ -96,6 +80,24 @@ ChartCard {
                             color: parent.hovered ? Theme.background : "transparent"
                         }
                     }
+                }
+
+                Label {
+                    Layout.preferredWidth: 40
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Actual"
+                    color: Theme.grey
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                }
+
+                Label {
+                    Layout.preferredWidth: 40
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Planned"
+                    color: Theme.grey
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
                 }
             }
 
@@ -176,7 +178,7 @@ ChartCard {
                         }
 
                         Item {
-                            Layout.preferredWidth: 36
+                            Layout.preferredWidth: 40
                             Layout.fillHeight: true
 
                             Label {
@@ -191,7 +193,7 @@ ChartCard {
                             Rectangle {
                                 visible: editor.editing && row.info.hasField
                                 anchors.centerIn: parent
-                                width: 36
+                                width: 40
                                 height: 26
                                 radius: 6
                                 color: row.info.invalid ? "#ffebee" : "#f5f7fa"
@@ -227,10 +229,6 @@ ChartCard {
                                     font.pixelSize: 10
                                 }
                             }
-                        }
-
-                        Item {
-                            Layout.preferredWidth: 24
                         }
                     }
                 }
