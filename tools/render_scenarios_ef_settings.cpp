@@ -1,5 +1,6 @@
 // Views of the emergency fund page and the settings page in the states worth
-// looking at: no log, a log of eight months, the form open, each status colour,
+// looking at: no log, a log of eight months, the form open (and refusing an
+// amount too large to hold), each status colour,
 // and a few currency and accent choices.
 #include "render_scenarios.h"
 
@@ -99,6 +100,17 @@ const bool registered = [] {
                           page->setProperty("showForm", true);
                           page->setProperty("balanceInput", QStringLiteral("325000"));
                           page->setProperty("noteText", QStringLiteral("Year-end bonus"));
+                          scrollToLog(h);
+                      }});
+    registerScenario({QStringLiteral("ef-form-errors"), [](ViewHarness& h) {
+                          showEmergency(h);
+                          QObject* page = h.find(QStringLiteral("efPage"));
+                          if (!page)
+                              return;
+                          page->setProperty("showForm", true);
+                          page->setProperty("balanceInput", QStringLiteral("1e999"));
+                          page->setProperty("contributionInput", QStringLiteral("-1e999"));
+                          QMetaObject::invokeMethod(page, "saveEntry");
                           scrollToLog(h);
                       }});
     registerScenario(withTarget("ef-green", 3));
