@@ -1,5 +1,6 @@
 // Views of the emergency fund page and the settings page in the states worth
-// looking at: no log, a log of eight months, the form open, each status colour,
+// looking at: no log, a log of eight months, the form open (and refusing an
+// amount too large to hold), each status colour,
 // and a few currency and accent choices.
 #include "render_scenarios.h"
 
@@ -53,6 +54,21 @@ void scrollToLog(ViewHarness& h)
     screen->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, end)));
 }
 
+// The page with its add-entry form open and holding the given texts; the
+// form's Save Entry pressed when `save` is set. Ends scrolled to the log.
+void showForm(ViewHarness& h, const QList<std::pair<const char*, QString>>& texts, bool save = false)
+{
+    showEmergency(h);
+    if (QObject* page = h.find(QStringLiteral("efPage"))) {
+        page->setProperty("showForm", true);
+        for (const auto& [name, text] : texts)
+            page->setProperty(name, text);
+        if (save)
+            QMetaObject::invokeMethod(page, "saveEntry");
+    }
+    scrollToLog(h);
+}
+
 void addEightMonths(AppState& state)
 {
     addRecentExpenses(state);
@@ -92,14 +108,14 @@ const bool registered = [] {
                           scrollToLog(h);
                       }});
     registerScenario({QStringLiteral("ef-form"), [](ViewHarness& h) {
-                          showEmergency(h);
-                          QObject* page = h.find(QStringLiteral("efPage"));
-                          if (!page)
-                              return;
-                          page->setProperty("showForm", true);
-                          page->setProperty("balanceInput", QStringLiteral("325000"));
-                          page->setProperty("noteText", QStringLiteral("Year-end bonus"));
-                          scrollToLog(h);
+                          showForm(h, {{"balanceInput", QStringLiteral("325000")},
+                                       {"noteText", QStringLiteral("Year-end bonus")}});
+                      }});
+    registerScenario({QStringLiteral("ef-form-errors"), [](ViewHarness& h) {
+                          showForm(h,
+                                   {{"balanceInput", QStringLiteral("1e999")},
+                                    {"contributionInput", QStringLiteral("-1e999")}},
+                                   true);
                       }});
     registerScenario(withTarget("ef-green", 3));
     registerScenario(withTarget("ef-orange", 5));

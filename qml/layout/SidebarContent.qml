@@ -22,8 +22,8 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             Layout.topMargin: 6
-            Layout.leftMargin: 6
-            spacing: 12
+            Layout.leftMargin: 2
+            spacing: 8
 
             AppLogo {
                 size: 38
@@ -57,6 +57,10 @@ Rectangle {
 
             ToolButton {
                 objectName: "drawerCloseButton"
+                // No wider than its icon, so that the subtitle keeps the room.
+                implicitWidth: 28
+                implicitHeight: 28
+                padding: 4
                 ToolTip.visible: hovered
                 ToolTip.text: "Close navigation"
                 Accessible.name: "Close navigation"

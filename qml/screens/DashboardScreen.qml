@@ -86,7 +86,6 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
-                    contentMinHeight: screen.pairsSideBySide ? liabilityCard.naturalContentHeight : 0
                 }
 
                 BreakdownCard {
@@ -97,7 +96,6 @@ Item {
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     kind: "liability"
-                    contentMinHeight: screen.pairsSideBySide ? allocationCard.naturalContentHeight : 0
                 }
             }
 
@@ -149,7 +147,6 @@ Item {
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     kind: "income"
-                    contentMinHeight: screen.pairsSideBySide ? expenseCard.naturalContentHeight : 0
                 }
 
                 BreakdownCard {
@@ -160,7 +157,6 @@ Item {
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     kind: "expense"
-                    contentMinHeight: screen.pairsSideBySide ? incomeCard.naturalContentHeight : 0
                 }
             }
 

@@ -44,6 +44,9 @@ ColumnLayout {
 
         Layout.fillWidth: true
         implicitHeight: 46
+        // The style's insets would draw the box 34 pixels tall beside 46-pixel fields.
+        topInset: 0
+        bottomInset: 0
         model: field.items
         textRole: "text"
         valueRole: "value"

@@ -20,15 +20,10 @@ ChartCard {
         onFocusReleased: card.forceActiveFocus()
     }
 
-    // Grows to its neighbour's height when two cards stand side by side.
-    property real contentMinHeight: 0
-    readonly property real naturalContentHeight: cardBody.implicitHeight
-
     Column {
         id: cardBody
 
         width: parent.width
-        height: Math.max(implicitHeight, card.contentMinHeight)
         spacing: 12
 
         EmptyState {
@@ -63,26 +58,10 @@ ChartCard {
                     Layout.fillWidth: true
                 }
 
-                Label {
-                    Layout.preferredWidth: 44
-                    horizontalAlignment: Text.AlignHCenter
-                    text: "Actual"
-                    color: Theme.grey
-                    font.pixelSize: 11
-                    font.weight: Font.DemiBold
-                }
-
-                Label {
-                    Layout.preferredWidth: 44
-                    horizontalAlignment: Text.AlignHCenter
-                    text: "Planned"
-                    color: Theme.grey
-                    font.pixelSize: 11
-                    font.weight: Font.DemiBold
-                }
-
+                // Beside the column titles rather than after them, so the rows
+                // need no empty column under it and names keep the room.
                 Item {
-                    Layout.preferredWidth: 26
+                    Layout.preferredWidth: 24
                     Layout.preferredHeight: 26
 
                     ToolButton {
@@ -101,6 +80,24 @@ ChartCard {
                             color: parent.hovered ? Theme.background : "transparent"
                         }
                     }
+                }
+
+                Label {
+                    Layout.preferredWidth: 40
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Actual"
+                    color: Theme.grey
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                }
+
+                Label {
+                    Layout.preferredWidth: 40
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Planned"
+                    color: Theme.grey
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
                 }
             }
 
@@ -139,7 +136,7 @@ ChartCard {
                         RowLayout {
                             Layout.fillWidth: true
                             Layout.fillHeight: true
-                            spacing: 8
+                            spacing: 6
 
                             Rectangle {
                                 Layout.preferredWidth: 8
@@ -150,6 +147,8 @@ ChartCard {
 
                             Label {
                                 Layout.fillWidth: true
+                                // Takes whatever the figures leave, however long the name.
+                                Layout.preferredWidth: 1
                                 text: row.info.label ?? ""
                                 color: row.lit ? Theme.textDark : Theme.textMuted
                                 font.pixelSize: 13
@@ -165,7 +164,7 @@ ChartCard {
                             }
 
                             Label {
-                                Layout.preferredWidth: 44
+                                Layout.preferredWidth: 40
                                 horizontalAlignment: Text.AlignHCenter
                                 text: row.info.shareText ?? ""
                                 color: Theme.grey
@@ -179,7 +178,7 @@ ChartCard {
                         }
 
                         Item {
-                            Layout.preferredWidth: 44
+                            Layout.preferredWidth: 40
                             Layout.fillHeight: true
 
                             Label {
@@ -194,7 +193,7 @@ ChartCard {
                             Rectangle {
                                 visible: editor.editing && row.info.hasField
                                 anchors.centerIn: parent
-                                width: 44
+                                width: 40
                                 height: 26
                                 radius: 6
                                 color: row.info.invalid ? "#ffebee" : "#f5f7fa"
@@ -230,10 +229,6 @@ ChartCard {
                                     font.pixelSize: 10
                                 }
                             }
-                        }
-
-                        Item {
-                            Layout.preferredWidth: 26
                         }
                     }
                 }

@@ -21,15 +21,10 @@ ChartCard {
         state: AppState
     }
 
-    // Grows to its neighbour's height when two cards stand side by side.
-    property real contentMinHeight: 0
-    readonly property real naturalContentHeight: cardBody.implicitHeight
-
     Column {
         id: cardBody
 
         width: parent.width
-        height: Math.max(implicitHeight, card.contentMinHeight)
         spacing: 12
 
         EmptyState {

@@ -41,6 +41,9 @@ DonutChart {
             color: Theme.textDark
             font.pixelSize: 15
             font.weight: Font.Bold
+            // A long amount gets smaller rather than cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
             elide: Text.ElideRight
         }
     }

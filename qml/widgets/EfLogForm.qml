@@ -30,6 +30,7 @@ Rectangle {
             objectName: "efMonthField"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
+            Layout.alignment: Qt.AlignTop
             caption: "Month-Year"
             hint: "YYYY-MM"
             text: form.page.monthText
@@ -40,6 +41,7 @@ Rectangle {
             objectName: "efBalanceField"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
+            Layout.alignment: Qt.AlignTop
             caption: form.page.balanceCaption
             hint: "0"
             numeric: true
@@ -52,6 +54,7 @@ Rectangle {
             objectName: "efContributionField"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
+            Layout.alignment: Qt.AlignTop
             caption: form.page.contributionCaption
             hint: "0"
             numeric: true
@@ -64,6 +67,7 @@ Rectangle {
             objectName: "efNoteField"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
+            Layout.alignment: Qt.AlignTop
             caption: "Note"
             hint: "Optional"
             text: form.page.noteText

@@ -31,6 +31,9 @@ Rectangle {
 
         Label {
             anchors.verticalCenter: parent.verticalCenter
+            // Cut when the mark is narrower than its text, as a long goal name makes it.
+            width: Math.min(implicitWidth, mark.width - 12 - (mark.iconName !== "" ? 15 : 0))
+            elide: Text.ElideRight
             text: mark.label
             color: mark.tint
             font.pixelSize: 10

@@ -12,7 +12,9 @@ AbstractButton {
 
     // As wide as when selected (bold, with its cross) also while not selected,
     // so that a press never moves the chip, or the chips after it, to another line.
-    implicitWidth: Math.ceil(boldLabel.advanceWidth + 5 + cross.implicitWidth) + 24
+    readonly property real naturalWidth: Math.ceil(boldLabel.advanceWidth + 5 + cross.implicitWidth) + 24
+    // A very long name is cut to the width of the box, once the box has one.
+    implicitWidth: parent && parent.width > 0 ? Math.min(naturalWidth, parent.width) : naturalWidth
     implicitHeight: 30
     checkable: false
     checked: chipData.selected ?? false
@@ -67,6 +69,8 @@ AbstractButton {
 
             Label {
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, chip.width - 24 - (cross.visible ? cross.implicitWidth + content.spacing : 0))
+                elide: Text.ElideRight
                 text: chip.chipData.label ?? ""
                 color: chip.chipData.labelColor ?? Theme.textMuted
                 font.pixelSize: 12

@@ -58,7 +58,8 @@ Item {
         LineChart {
             id: body
 
-            width: view.model ? view.model.scrollWidth : 1
+            // A short series fills the view rather than its left part.
+            width: Math.max(view.model ? view.model.scrollWidth : 1, flick.width)
             height: view.chartHeight
             model: view.model
             showLeftTitles: false

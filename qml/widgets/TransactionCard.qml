@@ -134,6 +134,7 @@ Rectangle {
                         objectName: "goalMark"
                         y: 1
                         visible: card.showGoal
+                        width: Math.min(implicitWidth, parent.width)
                         label: card.goalName
                         iconName: "flag"
                         tint: "#039be5"

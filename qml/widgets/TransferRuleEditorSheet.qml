@@ -39,7 +39,8 @@ ModalSheet {
         contentHeight: form.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar {
+        ScrollBar.vertical: SheetScrollBar {
+            view: scroller
         }
 
         ColumnLayout {

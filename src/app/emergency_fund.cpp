@@ -112,7 +112,7 @@ std::optional<EfHistory> efBalanceHistory(const QList<EFEntry>& entries)
     EfHistory history;
     history.series.name = QStringLiteral("Balance");
     history.series.color = kEfHistoryColor;
-    for (const EFEntry& entry : ascending.mid(0, kEfHistoryEntries)) {
+    for (const EFEntry& entry : std::as_const(ascending)) {
         // A later entry of a month already drawn replaces its value in place;
         // the month stays one point on the axis.
         if (!history.series.values.contains(entry.monthYear))

@@ -21,8 +21,6 @@ inline constexpr double kFallbackAverageExpense = 50000;
 inline constexpr double kEfNearlyThere = 0.6;
 inline constexpr int kEfSliderMin = 3;
 inline constexpr int kEfSliderMax = 12;
-// The balance history shows the earliest entries only, at most this many.
-inline constexpr int kEfHistoryEntries = 6;
 inline constexpr Argb kEfHistoryColor = 0xFF039BE5;
 
 // Newest month first, by plain text comparison; entries of one month keep their stored order.
@@ -62,8 +60,8 @@ struct EfHistory {
     LineSeriesData series;
 };
 
-// The "Balance" line through the earliest log entries; nothing when fewer than
-// two months remain to draw.
+// The "Balance" line through every logged month, oldest first (the chart opens
+// at the newest); nothing when fewer than two months are logged.
 std::optional<EfHistory> efBalanceHistory(const QList<EFEntry>& entries);
 
 // The texts of the add-entry form as the user typed them.

@@ -173,13 +173,21 @@ void LineChart::paint(QPainter* painter)
             if (title.isEmpty())
                 continue;
             painter->setPen(QColor::fromRgba(kTitleColor));
-            painter->drawText(QRectF(0, y - 8, plot.area.left() - kLeftTitleGap, 16),
-                              Qt::AlignRight | Qt::AlignVCenter, title);
+            // A long amount ("₹200000 Cr") gets a smaller font rather than losing its first characters.
+            const double room = plot.area.left() - kLeftTitleGap;
+            QFont font = chartFont(10);
+            const double wide = QFontMetricsF(font).horizontalAdvance(title);
+            if (wide > room && room > 0)
+                font.setPixelSize(std::max(7, int(10 * room / wide)));
+            painter->setFont(font);
+            painter->drawText(QRectF(0, y - 8, room, 16), Qt::AlignRight | Qt::AlignVCenter, title);
         }
     }
 
     if (m_showBottomTitles) {
         painter->setPen(QColor::fromRgba(kTitleColor));
+        painter->setFont(chartFont(10));
+        const QFontMetricsF metrics(chartFont(10));
         const int step = labelStep(count);
         const QStringList months = m_model->windowedLabels();
         for (int i = 0; i < count; ++i) {
@@ -187,6 +195,10 @@ void LineChart::paint(QPainter* painter)
             if (title.isEmpty())
                 continue;
             const double x = toPixel(plot, b, i, 0, count).x();
+            // A title that the scrolled view would cut ("ul" for Jul) is left out.
+            const double half = metrics.horizontalAdvance(title) / 2;
+            if (m_visibleWidth >= 0 && (x - half < m_visibleX || x + half > m_visibleX + m_visibleWidth))
+                continue;
             painter->drawText(QRectF(x - 23, plot.area.bottom() + 6, 46, 16), Qt::AlignHCenter | Qt::AlignTop,
                               title);
         }
@@ -273,7 +285,9 @@ QRectF LineChart::tooltipBox(const Plot& plot, const Frame& frame, QSizeF size) 
         x = point.x();
     }
     // Centred over the points, above the highest one; kept within the part of the chart in sight.
-    const double left = m_visibleWidth >= 0 ? std::max(0.0, m_visibleX) : 0.0;
+    // Never over the axis titles at the left.
+    const double left = std::max(m_visibleWidth >= 0 ? std::max(0.0, m_visibleX) : 0.0,
+                                 m_showLeftTitles ? plot.area.left() : 0.0);
     const double right = m_visibleWidth >= 0 ? std::min(width(), m_visibleX + m_visibleWidth) : width();
     double bx = std::clamp(x - size.width() / 2, left, std::max(left, right - size.width()));
     double by = top - size.height() - 10;

@@ -122,21 +122,22 @@ TEST_F(EmergencyFundTest, StoredTargetOutsideTheSliderIsUsedAsItStands)
         EXPECT_EQ(efTargetFromSlider(position), target) << position;
 }
 
-TEST_F(EmergencyFundTest, HistoryDrawsTheSixEarliestEntries)
+TEST_F(EmergencyFundTest, HistoryDrawsEveryLoggedMonthOldestFirst)
 {
     QList<EFEntry> log;
-    for (int month = 8; month >= 1; --month) // stored newest first, on purpose
-        log.append(logged(QStringLiteral("2025-%1").arg(month, 2, 10, QLatin1Char('0')), month * 100.0));
+    for (int month = 24; month >= 1; --month) // stored newest first, on purpose
+        log.append(logged(QStringLiteral("%1-%2")
+                              .arg(2024 + (month - 1) / 12)
+                              .arg((month - 1) % 12 + 1, 2, 10, QLatin1Char('0')),
+                          month * 100.0));
     const auto history = efBalanceHistory(log);
     ASSERT_TRUE(history);
-    EXPECT_EQ(history->labels,
-              (QStringList{QStringLiteral("2025-01"), QStringLiteral("2025-02"), QStringLiteral("2025-03"),
-                           QStringLiteral("2025-04"), QStringLiteral("2025-05"), QStringLiteral("2025-06")}));
+    ASSERT_EQ(history->labels.size(), 24);
+    EXPECT_EQ(history->labels.first(), QStringLiteral("2024-01"));
+    EXPECT_EQ(history->labels.last(), QStringLiteral("2025-12"));
     EXPECT_EQ(history->series.name, QStringLiteral("Balance"));
     EXPECT_EQ(history->series.color, 0xFF039BE5u);
-    EXPECT_EQ(history->series.values.size(), 6);
-    EXPECT_EQ(history->series.valueAt(QStringLiteral("2025-06")), 600);
-    EXPECT_FALSE(history->series.values.contains(QStringLiteral("2025-07")));
+    EXPECT_EQ(history->series.valueAt(QStringLiteral("2025-12")), 2400);
 }
 
 TEST_F(EmergencyFundTest, HistoryReplacesAMonthInPlaceAndNeedsTwoMonths)
