@@ -51,14 +51,17 @@ template <typename T> bool same(const T& a, const T& b)
 
 template <typename... T> bool sameFields(const std::tuple<const T&...>& a, const std::tuple<const T&...>& b)
 {
-    return std::apply([&b](const auto&... x) {
-        return std::apply([&](const auto&... y) { return (same(x, y) && ...); }, b);
-    }, a);
+    return std::apply(
+        [&b](const auto&... x) {
+            return std::apply([&](const auto&... y) { return (same(x, y) && ...); }, b);
+        },
+        a);
 }
 
 auto fields(const NetWorthItem& r)
 {
-    return std::tie(r.id, r.type, r.category, r.description, r.amount, r.monthYear, r.isEmergencyFund, r.goal);
+    return std::tie(r.id, r.type, r.category, r.description, r.amount, r.monthYear, r.isEmergencyFund,
+                    r.goal);
 }
 auto fields(const IncomeItem& r)
 {
