@@ -180,8 +180,11 @@ QList<NetWorthItem> readNetWorth(QByteArray bytes, const QList<Goal>& goals, Col
     const bool linkById = csv::headerCells(bytes).contains(QStringLiteral("goalId"));
     QHash<qint64, QString> goalNames;
     if (linkById) {
+        // The last goal with an id wins. The name becomes the item's link, an
+        // optional text, so it is trimmed as one is when read, and a blank
+        // name links nothing: a save and a load must give the same link.
         for (const Goal& goal : goals)
-            goalNames.insert(goal.id, goal.name); // the last goal with an id wins
+            goalNames.insert(goal.id, goal.name.trimmed());
     }
 
     csv::Reader reader(std::move(bytes));
@@ -202,7 +205,7 @@ QList<NetWorthItem> readNetWorth(QByteArray bytes, const QList<Goal>& goals, Col
         if (linkById) {
             if (const auto goalId = cellOptInt(row, 7 + o)) {
                 const auto found = goalNames.constFind(*goalId);
-                if (found != goalNames.cend())
+                if (found != goalNames.cend() && !found->isEmpty())
                     item.goal = *found;
             }
         } else {

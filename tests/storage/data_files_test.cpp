@@ -261,20 +261,26 @@ TEST(DataFiles, GoalIdHeaderLinksByGoalId)
         {u"goals"_s, "id,name,target,current,deadline,description,colorValue\n"
                      "7,First,1,0,,,0\n"
                      "9,Other,1,0,,,0\n"
-                     "7,Second,1,0,,,0"},
+                     "7,Second,1,0,,,0\n"
+                     "5, Padded ,1,0,,,0\n"
+                     "6,  ,1,0,,,0"},
         {u"networth"_s, "id,type,category,description,amount,monthYear,isEmergencyFund,goalId\n"
                         "1,Asset,c,d,1,2024-01,0,7\n"
                         "2,Asset,c,d,1,2024-01,0,9\n"
-                        "3,Asset,c,d,1,2024-01,0,0\n"
-                        "4,Asset,c,d,1,2024-01,0,\n"
-                        "5,Asset,c,d,1,2024-01,0,42\n"
-                        "6,Asset,c,d,1,2024-01,0,Other"},
+                        "3,Asset,c,d,1,2024-01,0,5\n"
+                        "4,Asset,c,d,1,2024-01,0,0\n"
+                        "5,Asset,c,d,1,2024-01,0,\n"
+                        "6,Asset,c,d,1,2024-01,0,42\n"
+                        "7,Asset,c,d,1,2024-01,0,Other\n"
+                        "8,Asset,c,d,1,2024-01,0,6"},
     };
     const StorageData data = decode(files);
-    ASSERT_EQ(data.nwItems.size(), 6);
+    ASSERT_EQ(data.nwItems.size(), 8);
     EXPECT_EQ(data.nwItems[0].goal, u"Second"_s); // the last goal with that id
     EXPECT_EQ(data.nwItems[1].goal, u"Other"_s);
-    for (int i = 2; i < 6; ++i)
+    // The link is trimmed and a blank name links nothing, as when the link is read by name.
+    EXPECT_EQ(data.nwItems[2].goal, u"Padded"_s);
+    for (int i = 3; i < 8; ++i)
         EXPECT_EQ(data.nwItems[i].goal, std::nullopt) << i;
 }
 
