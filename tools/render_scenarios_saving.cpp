@@ -1,6 +1,6 @@
 // The shell around saving and taking changes back: the lasting notice while
 // saving fails, the "Saving…" state of a quit and its question, and the
-// message of a delete with its Undo action.
+// message of a delete with its Undo action, and the backups in settings.
 #include "render_scenarios.h"
 
 #include <QDir>
@@ -41,6 +41,17 @@ const bool registered = [] {
                           if (!state.curExpItems().isEmpty())
                               state.deleteExpItem(state.curExpItems().first().id);
                           h.settle(400);
+                      }});
+    registerScenario({QStringLiteral("settings-backups"), [](ViewHarness& h) {
+                          AppState& state = h.session().state();
+                          state.setEfTargetMonths(state.efTargetMonths());
+                          h.session().storage().flush(5000);
+                          state.setPage(QStringLiteral("settings"));
+                          h.settle(300);
+                          auto* screen = h.find(QStringLiteral("settingsScreen"));
+                          if (screen)
+                              screen->setProperty("contentY", 260);
+                          h.settle(200);
                       }});
     registerScenario({QStringLiteral("quit-saving"), [](ViewHarness& h) {
                           failSaving(h);

@@ -7,6 +7,7 @@ import Aurelo
 Flickable {
     id: screen
 
+    objectName: "settingsScreen"
     readonly property real margin: width < 600 ? 16 : 24
     readonly property color accent: AppState.accentColor
 

@@ -81,12 +81,21 @@ TEST(Backups, FirstSaveOfTheDayBacksUpAndARestoreCanBeTakenBack)
     EXPECT_EQ(restored.data, yesterday);
     EXPECT_EQ(storage.backups().size(), 3); // what the restore replaces is kept too
     const StorageData beforeRestore = state.snapshot();
+    const auto files = [&] {
+        QList<QByteArray> bytes;
+        for (const char* baseName : kDataFileBaseNames)
+            bytes.append(test::readFile(dataFilePath(storage.folder(), baseName, storage.suffix())));
+        return bytes;
+    };
+    const QList<QByteArray> filesBefore = files();
     state.replaceData(restored.data, u"restore the backup"_s);
     ASSERT_TRUE(storage.flush(5000));
     EXPECT_EQ(storage.load().data, yesterday);
     state.undo();
     ASSERT_TRUE(storage.flush(5000));
     EXPECT_EQ(storage.load().data, beforeRestore);
+    // Taken back to the byte.
+    EXPECT_EQ(files(), filesBefore);
     clock::resetForTesting();
 }
 

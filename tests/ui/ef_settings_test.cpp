@@ -26,10 +26,12 @@ void typeText(QWindow* window, const QString& text)
         QTest::keyClick(window, c.toLatin1());
 }
 
-// Scrolls the emergency fund page until `name` is near the top, as a person would before tapping it.
-QObject* scrolledTo(ViewHarness& harness, const QString& name)
+// Scrolls a page (the emergency fund page unless named) until `name` is near
+// the top, as a person would before tapping it.
+QObject* scrolledTo(ViewHarness& harness, const QString& name,
+                    const QString& page = QStringLiteral("efScreen"))
 {
-    auto* screen = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("efScreen")));
+    auto* screen = qobject_cast<QQuickItem*>(harness.find(page));
     auto* item = qobject_cast<QQuickItem*>(harness.find(name));
     if (!screen || !item)
         return item;
@@ -218,7 +220,8 @@ TEST(EfSettingsViews, FolderButtonAndLegalLinksReachTheShellAndTheClipboard)
     EXPECT_EQ(reset.at(0).toString(), QStringLiteral("New folder ready — no existing data found"));
     EXPECT_EQ(reset.at(2).toInt(), 3000);
 
-    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("legalLink_0"))));
+    ASSERT_TRUE(
+        click(harness, scrolledTo(harness, QStringLiteral("legalLink_0"), QStringLiteral("settingsScreen"))));
     EXPECT_EQ(Clipboard().text(), QStringLiteral("https://aurelo.app/terms.html"));
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.first().at(0).toString(),
