@@ -3,6 +3,8 @@
 // message of a delete with its Undo action, and the backups in settings.
 #include "render_scenarios.h"
 
+#include "folder_lock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -53,6 +55,14 @@ const bool registered = [] {
                               screen->setProperty("contentY", 260);
                           h.settle(200);
                       }});
+    registerScenario({QStringLiteral("setup-folder-held"),
+                      [](ViewHarness& h) {
+                          h.session().shell().dismissOnboarding();
+                          h.session().shell().setSetupError(FolderLock::heldElsewhereMessage(
+                              QStringLiteral("/home/ann/Documents/Finances/Aurelo data")));
+                          h.settle(300);
+                      },
+                      true});
     registerScenario({QStringLiteral("quit-saving"), [](ViewHarness& h) {
                           failSaving(h);
                           h.window()->close();
