@@ -14,6 +14,11 @@ AbstractButton {
     hoverEnabled: true
     font.pixelSize: 14
     font.weight: Font.DemiBold
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: text
+    // Enter presses a focused button as Space does.
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 
     contentItem: Label {
         id: label
@@ -29,5 +34,16 @@ AbstractButton {
     background: Rectangle {
         radius: button.corner
         color: button.pressed ? Qt.darker(button.fill, 1.15) : button.hovered ? Qt.lighter(button.fill, 1.08) : button.fill
+
+        // The focus ring, outside the fill so it shows on a button of the accent colour too.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: button.corner + 3
+            color: "transparent"
+            border.width: 2
+            border.color: AppState.accentColor
+            visible: button.visualFocus
+        }
     }
 }

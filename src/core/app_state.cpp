@@ -101,6 +101,17 @@ QString named(const QString& verb, const QString& name)
     return name.isEmpty() ? verb : verb + u' ' + name;
 }
 
+// Puts the last step of `from` in place of `data` and keeps what it replaces in `to`.
+template <typename Step> bool takeStep(QList<Step>& from, QList<Step>& to, StorageData& data)
+{
+    if (from.isEmpty())
+        return false;
+    Step step = from.takeLast();
+    to.append({data, step.label});
+    data = step.data;
+    return true;
+}
+
 QString countedEntries(qsizetype count)
 {
     return count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count);
@@ -244,22 +255,16 @@ QString AppState::redoText() const
 
 void AppState::undo()
 {
-    if (m_undo.isEmpty())
+    if (!takeStep(m_undo, m_redo, m_data))
         return;
-    Step step = m_undo.takeLast();
-    m_redo.append({m_data, step.label});
-    m_data = step.data;
     setActiveCurrency(m_data.tweaks.currency);
     commit();
 }
 
 void AppState::redo()
 {
-    if (m_redo.isEmpty())
+    if (!takeStep(m_redo, m_undo, m_data))
         return;
-    Step step = m_redo.takeLast();
-    m_undo.append({m_data, step.label});
-    m_data = step.data;
     setActiveCurrency(m_data.tweaks.currency);
     commit();
 }

@@ -77,7 +77,8 @@ public:
     // The backups of the data set, newest first, and the folder that holds them.
     [[nodiscard]] virtual QList<BackupInfo> backups() const { return {}; }
     [[nodiscard]] virtual QString backupFolder() const { return {}; }
-    // Reads the data set of a backup, after backing up the current set.
+    // Reads the data set of a backup to be restored; the current set is
+    // backed up before the restored one is saved.
     [[nodiscard]] virtual LoadResult loadBackupForRestore(const QString& path)
     {
         (void)path;

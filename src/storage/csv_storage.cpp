@@ -30,6 +30,36 @@ StorageError lockFolder(const QString& folder, std::shared_ptr<FolderLock>& lock
     return std::nullopt;
 }
 
+// Reads the data set with `suffix` in `folder`. Missing files give defaults;
+// a file that is there but cannot be read is an error, never taken for an
+// empty one (the next save would replace it with nothing). What is read goes
+// to `ledger` when one is given.
+LoadResult readDataSet(FileSystem& fs, const QString& folder, const QString& suffix, FileLedger* ledger)
+{
+    LoadResult result;
+    result.data = decodeDataFiles([&](const char* baseName) -> std::optional<QByteArray> {
+        const QString path = dataFilePath(folder, baseName, suffix);
+        if (result.error)
+            return std::nullopt;
+        if (!QFileInfo::exists(path)) {
+            if (ledger)
+                ledger->recordMissing(path);
+            return std::nullopt;
+        }
+        QByteArray bytes;
+        if (StorageError error = fs.read(path, bytes)) {
+            result.error = error;
+            return std::nullopt;
+        }
+        if (ledger)
+            ledger->record(path, bytes);
+        return bytes;
+    });
+    if (result.error)
+        result.data = StorageData();
+    return result;
+}
+
 } // namespace
 
 CsvStorage::CsvStorage(std::unique_ptr<Preferences> preferences, FolderPicker* picker, QObject* parent,
@@ -41,7 +71,10 @@ CsvStorage::CsvStorage(std::unique_ptr<Preferences> preferences, FolderPicker* p
 {
     // Before the first save of a day, the files as they are go to that day's backup.
     m_saver.setBeforeWrite([this](const QString& folder, const QString& suffix) {
-        if (const StorageError error = m_backups.backUpIfDue(m_fs, folder, suffix, clock::now()))
+        StorageError error = m_backups.backUpIfDue(m_fs, folder, suffix, clock::now());
+        if (!error && m_backupBeforeNextWrite.exchange(false))
+            error = m_backups.backUpNow(m_fs, folder, suffix, clock::now());
+        if (error)
             qWarning().noquote() << "AURELO backup error:" << *error;
     });
     m_outsideChangeTimer.setSingleShot(true);
@@ -179,32 +212,10 @@ LoadResult CsvStorage::load()
 {
     // A save still queued for these files would otherwise be read over.
     m_saver.flush(kFolderChangeWaitMs);
-    LoadResult result;
-    if (m_folder.isEmpty()) {
-        result.data = decodeDataFiles([](const char*) { return std::nullopt; });
-        return result;
-    }
-    result.data = decodeDataFiles([this, &result](const char* baseName) -> std::optional<QByteArray> {
-        const QString path = filePath(baseName);
-        if (result.error)
-            return std::nullopt;
-        if (!QFileInfo::exists(path)) {
-            m_ledger.recordMissing(path);
-            return std::nullopt;
-        }
-        // A file that is there but cannot be read is never taken for an empty one:
-        // the next save would replace it with nothing.
-        QByteArray bytes;
-        if (StorageError error = m_fs.read(path, bytes)) {
-            result.error = *error;
-            return std::nullopt;
-        }
-        m_ledger.record(path, bytes);
-        return bytes;
-    });
-    if (result.error)
-        result.data = StorageData();
-    else
+    if (m_folder.isEmpty())
+        return {decodeDataFiles([](const char*) { return std::nullopt; }), std::nullopt};
+    LoadResult result = readDataSet(m_fs, m_folder, m_suffix, &m_ledger);
+    if (!result.error)
         m_beforeSetFolder.reset(); // the folder change is done: the old folder is free again
     return result;
 }
@@ -259,32 +270,13 @@ void CsvStorage::checkForOutsideChanges()
 
 LoadResult CsvStorage::loadBackupForRestore(const QString& path)
 {
-    LoadResult result;
     const std::optional<QString> suffix = scanForSuffix(path);
-    if (!suffix) {
-        result.error = QStringLiteral("the backup %1 holds no data set").arg(path);
-        return result;
-    }
-    // What is replaced is kept first, so the restore can be taken back even from the files.
-    m_saver.flush(kFolderChangeWaitMs);
-    if (StorageError error = m_backups.backUpNow(m_fs, m_folder, m_suffix, clock::now())) {
-        result.error = error;
-        return result;
-    }
-    result.data =
-        decodeDataFiles([this, &path, &suffix, &result](const char* baseName) -> std::optional<QByteArray> {
-            const QString file = dataFilePath(path, baseName, *suffix);
-            if (result.error || !QFileInfo::exists(file))
-                return std::nullopt;
-            QByteArray bytes;
-            if (StorageError error = m_fs.read(file, bytes)) {
-                result.error = error;
-                return std::nullopt;
-            }
-            return bytes;
-        });
-    if (result.error)
-        result.data = StorageData();
+    if (!suffix)
+        return {StorageData(), QStringLiteral("the backup %1 holds no data set").arg(path)};
+    LoadResult result = readDataSet(m_fs, path, *suffix, nullptr);
+    // What the restore replaces is kept first, so it can be taken back even
+    // from the files: the saver copies the set before it writes the restore.
+    m_backupBeforeNextWrite = !result.error;
     return result;
 }
 

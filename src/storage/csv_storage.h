@@ -16,6 +16,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -85,6 +86,8 @@ public:
     [[nodiscard]] QString backupFolder() const override { return m_backups.root(); }
     [[nodiscard]] LoadResult loadBackupForRestore(const QString& path) override;
     // Where the daily backups go; by default the program's data location.
+    // Reading a backup for a restore makes the saver copy the current set
+    // before it writes the restored one.
     void setBackupFolder(const QString& folder) { m_backups.setRoot(folder); }
 
     // A new suffix from the current local time: "_YYYYMMDD_HHMMSS".
@@ -109,6 +112,7 @@ private:
     FileSystem& m_fs;
     FileLedger m_ledger;
     Backups m_backups;
+    std::atomic<bool> m_backupBeforeNextWrite{false}; // a restore is about to be saved
     Saver m_saver;
     std::shared_ptr<FolderLock> m_lock;
     QFileSystemWatcher m_watcher;

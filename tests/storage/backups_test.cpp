@@ -79,7 +79,6 @@ TEST(Backups, FirstSaveOfTheDayBacksUpAndARestoreCanBeTakenBack)
     const LoadResult restored = storage.loadBackupForRestore(storage.backups().first().path);
     ASSERT_EQ(restored.error, std::nullopt);
     EXPECT_EQ(restored.data, yesterday);
-    EXPECT_EQ(storage.backups().size(), 3); // what the restore replaces is kept too
     const StorageData beforeRestore = state.snapshot();
     const auto files = [&] {
         QList<QByteArray> bytes;
@@ -90,6 +89,7 @@ TEST(Backups, FirstSaveOfTheDayBacksUpAndARestoreCanBeTakenBack)
     const QList<QByteArray> filesBefore = files();
     state.replaceData(restored.data, u"restore the backup"_s);
     ASSERT_TRUE(storage.flush(5000));
+    EXPECT_EQ(storage.backups().size(), 3); // what the restore replaces is kept too
     EXPECT_EQ(storage.load().data, yesterday);
     state.undo();
     ASSERT_TRUE(storage.flush(5000));

@@ -112,3 +112,25 @@ TEST(Quit, TerminationSignalsBecomeAQuitRequest)
         ASSERT_TRUE(QTest::qWaitFor([&] { return requests == before + 1; }, 5000));
     }
 }
+
+TEST(Quit, TheQuestionIsAnsweredWithTheKeyboard)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    blockSaving(harness);
+    harness.session().state().addExpItem(rent());
+    QuitFlow& quit = harness.session().quitFlow();
+    QTest::keyClick(harness.window(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(quit.saving());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quit.asking(); }, 10000));
+    harness.settle(300);
+    // "Try again" has the focus; Enter presses it, twice as fast as a person could.
+    auto* tryAgain = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("quitTryAgain")));
+    ASSERT_TRUE(tryAgain);
+    EXPECT_TRUE(tryAgain->hasActiveFocus());
+    ASSERT_TRUE(QDir(expenseFile(harness)).removeRecursively());
+    QTest::keyClick(harness.window(), Qt::Key_Return);
+    QTest::keyClick(harness.window(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !quit.saving() && !quit.asking(); }, 10000));
+    EXPECT_EQ(harness.session().storage().saveStatus().unsaved, 0);
+}
