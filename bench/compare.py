@@ -7,7 +7,12 @@
 3. A straightforward C++ reader (simple_csv_reader): split cells, convert
    numbers with std::from_chars.
 
-Usage: bench/compare.py --build BUILD_DIR [--sizes 10000 100000 1000000] [--repeat 3] [--work DIR]
+Every measurement is one fresh process doing one load or one save, so no
+tool profits from a warm heap or cache of its own; the tools take turns
+(interleaved) in each of the rounds, and the table shows the median of the
+rounds, wall-clock and CPU time.
+
+Usage: bench/compare.py --build BUILD_DIR [--sizes 10000 100000 1000000] [--repeat 5] [--work DIR]
 """
 
 import argparse
@@ -72,16 +77,16 @@ def python_save(data, folder, suffix):
             writer.writerows([["" if v is None else v for v in row] for row in rows])
 
 
-def best_of(repeat, work):
-    """Best wall-clock and best CPU seconds of `repeat` runs, and the last result."""
-    best = best_cpu = float("inf")
-    result = None
-    for _ in range(repeat):
-        start, cpu_start = time.perf_counter(), time.process_time()
-        result = work()
-        best_cpu = min(best_cpu, time.process_time() - cpu_start)
-        best = min(best, time.perf_counter() - start)
-    return (best, best_cpu), result
+def timed(work):
+    """Wall-clock and CPU seconds of one call of `work` in this process."""
+    start, cpu_start = time.perf_counter(), time.process_time()
+    work()
+    return {"seconds": str(time.perf_counter() - start), "cpu": str(time.process_time() - cpu_start)}
+
+
+def median(values):
+    ordered = sorted(values)
+    return ordered[len(ordered) // 2]
 
 
 def run_tool(args):
@@ -89,11 +94,24 @@ def run_tool(args):
     return {k: v for k, v in (part.split("=", 1) for part in out.split())}
 
 
+def python_child(mode, folder, out):
+    """One Python load (or load and save) in this fresh process; prints the timing of the step asked for."""
+    if mode == "load":
+        result = timed(lambda: python_load(folder))
+    else:
+        data = python_load(folder)
+        result = timed(lambda: python_save(data, out, suffix_in(folder)))
+    print(" ".join(f"{k}={v}" for k, v in result.items()))
+
+
 def main():
+    if len(sys.argv) >= 4 and sys.argv[1] in ("--python-load", "--python-save"):
+        python_child(sys.argv[1][len("--python-"):], sys.argv[2], sys.argv[3])
+        return
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", required=True, help="build folder holding bench/storage_tool")
     parser.add_argument("--sizes", type=int, nargs="+", default=[10000, 100000, 1000000])
-    parser.add_argument("--repeat", type=int, default=3)
+    parser.add_argument("--repeat", type=int, default=5, help="rounds; each tool runs once per round")
     parser.add_argument("--work", help="folder for the data files (default: a temporary folder)")
     args = parser.parse_args()
 
@@ -104,6 +122,7 @@ def main():
             raise SystemExit(f"{program} is missing: build the targets storage_tool and simple_csv_reader")
 
     work = args.work or tempfile.mkdtemp(prefix="aurelo-compare-")
+    me = os.path.abspath(__file__)
     rows = []
     try:
         for size in args.sizes:
@@ -111,30 +130,31 @@ def main():
             if not os.path.isdir(folder):
                 run_tool([tool, "generate", str(size), folder])
             megabytes = sum(os.path.getsize(os.path.join(folder, n)) for n in os.listdir(folder)) / 1e6
-
-            ours_load = run_tool([tool, "load", folder, str(args.repeat)])
-            ours_save = run_tool([tool, "save", folder, os.path.join(work, f"ours-{size}"), str(args.repeat)])
-            simple_load = run_tool([simple, folder, str(args.repeat)])
-            py_load, data = best_of(args.repeat, lambda: python_load(folder))
-            py_save, _ = best_of(
-                args.repeat, lambda: python_save(data, os.path.join(work, f"py-{size}"), suffix_in(folder)))
-            del data
-
-            rows.append({
-                "size": size, "mb": megabytes,
-                "load": (float(ours_load["seconds"]), float(ours_load["cpu"])), "load_peak": float(ours_load["peak_mb"]),
-                "save": (float(ours_save["seconds"]), float(ours_save["cpu"])), "save_peak": float(ours_save["peak_mb"]),
-                "simple": (float(simple_load["seconds"]), float(simple_load["cpu"])),
-                "py_load": py_load, "py_save": py_save,
-            })
+            commands = {
+                "load": [tool, "load", folder, "1"],
+                "save": [tool, "save", folder, os.path.join(work, f"ours-{size}"), "1"],
+                "simple": [simple, folder, "1"],
+                "py_load": [sys.executable, me, "--python-load", folder, "-"],
+                "py_save": [sys.executable, me, "--python-save", folder, os.path.join(work, f"py-{size}")],
+            }
+            runs = {name: [] for name in commands}
+            for _ in range(args.repeat):
+                for name, command in commands.items():
+                    runs[name].append(run_tool(command))
+            row = {"size": size, "mb": megabytes}
+            for name, results in runs.items():
+                row[name] = (median(float(r["seconds"]) for r in results), median(float(r["cpu"]) for r in results))
+                if "peak_mb" in results[0]:
+                    row[name + "_peak"] = median(float(r["peak_mb"]) for r in results)
+            rows.append(row)
             print(f"done: {size} entries", file=sys.stderr)
     finally:
         if not args.work:
             shutil.rmtree(work, ignore_errors=True)
 
-    print(f"best of {args.repeat} runs; wall-clock seconds, CPU seconds in brackets; "
-          "peak = peak resident memory of the storage_tool process (MB)")
-    print("save includes the fdatasync and rename of every file (QSaveFile); Python's writer does neither.")
+    print(f"median of {args.repeat} rounds, each run in a fresh process, tools interleaved; wall-clock seconds, "
+          "CPU seconds in brackets; peak = peak resident memory of the storage_tool process (MB)")
+    print("save includes the sync and rename of every file and the commit record; Python's writer does neither.")
     header = (f"{'entries':>9} {'MB':>6} | {'load':>15} {'peak':>5} | {'save':>15} {'peak':>5} | {'simple C++':>15} | "
               f"{'Python load':>15} {'Python save':>15} | {'py/load':>13} {'py/save':>13} {'simple/load':>13}")
     print(header)

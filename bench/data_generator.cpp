@@ -50,11 +50,14 @@ const QStringList kGoalNames = {u"Retirement"_s,
                                 u"Sabbatical"_s,
                                 u"Gold \u20b9"_s};
 
+// The first of the 240 months; set from the last month before generating.
+QDate firstMonth(2006, 1, 1);
+
 QString monthText(int index)
 {
-    const int year = 2006 + index / 12;
-    const int month = index % 12 + 1;
-    return QString::number(year) + (month < 10 ? u"-0"_s : u"-"_s) + QString::number(month);
+    const QDate month = firstMonth.addMonths(index);
+    return QString::number(month.year()) + (month.month() < 10 ? u"-0"_s : u"-"_s) +
+           QString::number(month.month());
 }
 
 class Source {
@@ -82,8 +85,9 @@ private:
 
 } // namespace
 
-StorageData generateDataSet(qsizetype entries, quint64 seed)
+StorageData generateDataSet(qsizetype entries, quint64 seed, QDate lastMonth)
 {
+    firstMonth = QDate(lastMonth.year(), lastMonth.month(), 1).addMonths(1 - kMonths);
     Source source(seed);
     StorageData data;
     qint64 nextId = kFirstId;

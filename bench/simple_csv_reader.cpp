@@ -1,6 +1,7 @@
 // The yardstick for loading: a straightforward reader of the nine files in
 // plain C++. It splits rows and cells (quotes included), converts the number
-// columns with std::from_chars and keeps the texts as std::string; no typing
+// columns with std::from_chars and keeps the texts as std::string (cells are
+// split as views into the file's text); no typing
 // of cells, no defaults, no legacy layouts.
 //   simple_csv_reader FOLDER [REPEAT]
 #include <algorithm>
@@ -8,17 +9,21 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-using Row = std::vector<std::string>;
+// A row's cells as views into the file's text; a cell that needed unquoting
+// is kept in the row's scratch space instead.
+using Row = std::vector<std::string_view>;
 
 std::string readAll(const std::filesystem::path& path)
 {
@@ -32,32 +37,55 @@ std::string readAll(const std::filesystem::path& path)
 template <typename OnRow> void forEachRow(const std::string& text, OnRow onRow)
 {
     Row row;
-    std::string cell;
+    std::deque<std::string> scratch;
     bool header = true;
     size_t i = 0;
     const size_t n = text.size();
+    const auto view = [&text](size_t from, size_t to) {
+        return std::string_view(text).substr(from, to - from);
+    };
     while (i < n) {
         row.clear();
+        scratch.clear();
         for (;;) {
-            cell.clear();
             if (i < n && text[i] == '"') {
-                ++i;
+                const size_t from = ++i;
+                bool doubled = false;
                 while (i < n) {
                     if (text[i] == '"') {
                         if (i + 1 < n && text[i + 1] == '"') {
-                            cell += '"';
+                            doubled = true;
                             i += 2;
                             continue;
                         }
-                        ++i;
                         break;
                     }
-                    cell += text[i++];
+                    ++i;
                 }
+                const size_t to = i;
+                if (i < n)
+                    ++i; // the closing quote
+                const size_t tail = i;
+                while (i < n && text[i] != ',' && text[i] != '\n')
+                    ++i;
+                if (!doubled && tail == i) {
+                    row.push_back(view(from, to));
+                } else {
+                    std::string& cell = scratch.emplace_back();
+                    for (size_t k = from; k < to; ++k) {
+                        cell += text[k];
+                        if (text[k] == '"')
+                            ++k;
+                    }
+                    cell.append(text, tail, i - tail);
+                    row.push_back(cell);
+                }
+            } else {
+                const size_t from = i;
+                while (i < n && text[i] != ',' && text[i] != '\n')
+                    ++i;
+                row.push_back(view(from, i));
             }
-            while (i < n && text[i] != ',' && text[i] != '\n')
-                cell += text[i++];
-            row.push_back(cell);
             if (i < n && text[i] == ',') {
                 ++i;
                 continue;
@@ -72,21 +100,21 @@ template <typename OnRow> void forEachRow(const std::string& text, OnRow onRow)
     }
 }
 
-long long toInt(const std::string& s)
+long long toInt(std::string_view s)
 {
     long long value = 0;
     std::from_chars(s.data(), s.data() + s.size(), value);
     return value;
 }
 
-double toDouble(const std::string& s)
+double toDouble(std::string_view s)
 {
     double value = 0;
     std::from_chars(s.data(), s.data() + s.size(), value);
     return value;
 }
 
-std::optional<double> toOptDouble(const std::string& s)
+std::optional<double> toOptDouble(std::string_view s)
 {
     if (s.empty())
         return std::nullopt;
@@ -155,36 +183,34 @@ DataSet load(const std::filesystem::path& folder, const std::string& suffix)
         return readAll(folder / (std::string(base) + suffix + ".csv"));
     };
     DataSet data;
-    const auto at = [](const Row& row, size_t i) -> const std::string& {
-        static const std::string empty;
-        return i < row.size() ? row[i] : empty;
-    };
-    forEachRow(file("settings"), [&](const Row& r) { data.settings.emplace_back(at(r, 0), at(r, 1)); });
+    const auto at = [](const Row& row, size_t i) { return i < row.size() ? row[i] : std::string_view(); };
+    const auto text = [&at](const Row& row, size_t i) { return std::string(at(row, i)); };
+    forEachRow(file("settings"), [&](const Row& r) { data.settings.emplace_back(text(r, 0), text(r, 1)); });
     forEachRow(file("goals"), [&](const Row& r) {
-        data.goals.push_back({toInt(at(r, 0)), at(r, 1), toDouble(at(r, 2)), toDouble(at(r, 3)), at(r, 4),
-                              at(r, 5), toInt(at(r, 6))});
+        data.goals.push_back({toInt(at(r, 0)), text(r, 1), toDouble(at(r, 2)), toDouble(at(r, 3)), text(r, 4),
+                              text(r, 5), toInt(at(r, 6))});
     });
     const auto entries = [&](const char* base, std::vector<Entry>& out, bool netWorth) {
         forEachRow(file(base), [&](const Row& r) {
-            out.push_back({toInt(at(r, 0)), at(r, 1), at(r, 2), at(r, 3), toDouble(at(r, 4)), at(r, 5),
-                           netWorth && at(r, 6) == "1", netWorth ? at(r, 7) : std::string()});
+            out.push_back({toInt(at(r, 0)), text(r, 1), text(r, 2), text(r, 3), toDouble(at(r, 4)),
+                           text(r, 5), netWorth && at(r, 6) == "1", netWorth ? text(r, 7) : std::string()});
         });
     };
     entries("networth", data.netWorth, true);
     entries("income", data.income, false);
     entries("expense", data.expense, false);
     forEachRow(file("ef"), [&](const Row& r) {
-        data.ef.push_back({toInt(at(r, 0)), at(r, 1), toDouble(at(r, 2)), toDouble(at(r, 3)), at(r, 4)});
+        data.ef.push_back({toInt(at(r, 0)), text(r, 1), toDouble(at(r, 2)), toDouble(at(r, 3)), text(r, 4)});
     });
     forEachRow(file("planned"),
-               [&](const Row& r) { data.planned.emplace_back(at(r, 0), toDouble(at(r, 1))); });
+               [&](const Row& r) { data.planned.emplace_back(text(r, 0), toDouble(at(r, 1))); });
     forEachRow(file("accounts"), [&](const Row& r) {
-        data.accounts.push_back({toInt(at(r, 0)), at(r, 1), toOptDouble(at(r, 2)), at(r, 3), at(r, 4),
-                                 at(r, 5), toOptDouble(at(r, 6)), at(r, 7), at(r, 8)});
+        data.accounts.push_back({toInt(at(r, 0)), text(r, 1), toOptDouble(at(r, 2)), text(r, 3), text(r, 4),
+                                 text(r, 5), toOptDouble(at(r, 6)), text(r, 7), text(r, 8)});
     });
     forEachRow(file("transfer_rules"), [&](const Row& r) {
         data.rules.push_back({toInt(at(r, 0)), toInt(at(r, 1)), toInt(at(r, 2)), toDouble(at(r, 3)),
-                              toInt(at(r, 4)), at(r, 5)});
+                              toInt(at(r, 4)), text(r, 5)});
     });
     return data;
 }

@@ -102,13 +102,51 @@ QObject* findNamed(QObject* root, const QString& objectName)
     return nullptr;
 }
 
+namespace {
+
+// Pages are built once and kept; a hidden page's objects are not what a test looks for.
+bool inHiddenPage(QObject* object)
+{
+    while (object) {
+        auto* item = qobject_cast<QQuickItem*>(object);
+        if (item && item->objectName().startsWith(QLatin1String("page_")) && !item->isVisible())
+            return true;
+        object = item && item->parentItem() ? item->parentItem() : object->parent();
+    }
+    return false;
+}
+
+void collectNamed(QObject* root, const QString& objectName, QList<QObject*>& found)
+{
+    if (!root)
+        return;
+    for (QObject* child : root->findChildren<QObject*>(objectName)) {
+        if (!found.contains(child))
+            found.append(child);
+    }
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == objectName && !found.contains(child))
+                found.append(child);
+            collectNamed(child, objectName, found);
+        }
+    }
+}
+
+} // namespace
+
 QObject* ViewHarness::find(const QString& objectName) const
 {
     if (!m_window)
         return nullptr;
-    if (QObject* found = m_window->findChild<QObject*>(objectName))
-        return found;
-    return findNamed(m_window->contentItem(), objectName);
+    QList<QObject*> found;
+    collectNamed(m_window, objectName, found);
+    collectNamed(m_window->contentItem(), objectName, found);
+    for (QObject* object : std::as_const(found)) {
+        if (!inHiddenPage(object))
+            return object;
+    }
+    return found.isEmpty() ? nullptr : found.first();
 }
 
 } // namespace aurelo

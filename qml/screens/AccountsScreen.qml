@@ -13,6 +13,8 @@ Item {
 
         objectName: "accountsPage"
         state: AppState
+
+        active: screen.visible
     }
 
     Flickable {

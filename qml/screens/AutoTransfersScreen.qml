@@ -13,6 +13,8 @@ Item {
 
         objectName: "autoTransfersPage"
         state: AppState
+
+        active: screen.visible
     }
 
     Flickable {

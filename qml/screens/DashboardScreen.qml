@@ -17,6 +17,8 @@ Item {
         id: dashboard
 
         state: AppState
+
+        active: screen.visible
     }
 
     Flickable {

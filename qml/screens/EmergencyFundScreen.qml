@@ -25,6 +25,8 @@ Flickable {
 
         objectName: "efPage"
         state: AppState
+
+        active: screen.visible
     }
 
     ColumnLayout {

@@ -14,6 +14,8 @@ Item {
 
         objectName: "goalsPage"
         state: AppState
+
+        active: screen.visible
     }
 
     Flickable {

@@ -24,6 +24,8 @@ Flickable {
 
         objectName: "settingsPage"
         state: AppState
+
+        active: screen.visible
         onMessage: (text, color, durationMs) => Shell.showMessage(text, color, durationMs)
         onCopyRequested: text => Clipboard.setText(text)
     }

@@ -61,6 +61,8 @@ Item {
 
         objectName: "transactionPage"
         state: AppState
+
+        active: screen.visible
         pageKey: screen.pageType
     }
 

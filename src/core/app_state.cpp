@@ -37,49 +37,12 @@ template <typename T> std::optional<T> firstById(const QList<T>& list, qint64 id
     return found == list.cend() ? std::nullopt : std::optional<T>(*found);
 }
 
-// The entries linked to `oldName` with their link replaced by `newLink`
-// (removed when absent); every other entry stays the same.
-QList<NetWorthItem> relinked(const QList<NetWorthItem>& items, const QString& oldName,
-                             const std::optional<QString>& newLink)
-{
-    QList<NetWorthItem> result;
-    result.reserve(items.size());
-    for (const NetWorthItem& item : items)
-        result.append(goalNameMatches(item.goal, oldName) ? item.copyWith(newLink) : item);
-    return result;
-}
-
 template <typename T> QList<T> appended(const QList<T>& list, const QList<T>& items)
 {
     QList<T> result;
     result.reserve(list.size() + items.size());
     result.append(list);
     result.append(items);
-    return result;
-}
-
-template <typename T> QList<T> ofMonth(const QList<T>& list, const QString& month)
-{
-    QList<T> result;
-    for (const T& item : list) {
-        if (item.monthYear == month)
-            result.append(item);
-    }
-    return result;
-}
-
-template <typename T> QStringList categoriesOf(const QList<T>& list)
-{
-    QStringList result;
-    QSet<QString> seen;
-    for (const T& item : list) {
-        if (!item.category.isEmpty() && !seen.contains(item.category)) {
-            seen.insert(item.category);
-            result.append(item.category);
-        }
-    }
-    // QString's operator< compares UTF-16 code units, i.e. by character code.
-    std::sort(result.begin(), result.end());
     return result;
 }
 
@@ -90,10 +53,19 @@ template <typename T> QString entryName(const T& item)
     return description.isEmpty() ? item.category : description;
 }
 
-template <typename T> QString entryNameById(const QList<T>& list, qint64 id)
+template <typename T> QString entryNameById(const EntryList<T>& list, qint64 id)
 {
-    const std::optional<T> item = firstById(list, id);
+    const std::optional<T> item = list.findById(id);
     return item ? entryName(*item) : QString();
+}
+
+// The entries linked to `oldName` with their link replaced by `newLink`
+// (removed when absent); every other entry stays the same.
+void relink(EntryList<NetWorthItem>& items, const QString& oldName, const std::optional<QString>& newLink)
+{
+    items.transform([&](const NetWorthItem& item) {
+        return goalNameMatches(item.goal, oldName) ? item.copyWith(newLink) : item;
+    });
 }
 
 QString named(const QString& verb, const QString& name)
@@ -308,42 +280,42 @@ QString AppState::curMonth() const
 const QList<NetWorthItem>& AppState::curNwItems() const
 {
     if (!m_cache.curNw)
-        m_cache.curNw = ofMonth(m_data.nwItems, curMonth());
+        m_cache.curNw = m_data.nwItems.ofMonth(curMonth());
     return *m_cache.curNw;
 }
 
 const QList<IncomeItem>& AppState::curIncItems() const
 {
     if (!m_cache.curInc)
-        m_cache.curInc = ofMonth(m_data.incItems, curMonth());
+        m_cache.curInc = m_data.incItems.ofMonth(curMonth());
     return *m_cache.curInc;
 }
 
 const QList<ExpenseItem>& AppState::curExpItems() const
 {
     if (!m_cache.curExp)
-        m_cache.curExp = ofMonth(m_data.expItems, curMonth());
+        m_cache.curExp = m_data.expItems.ofMonth(curMonth());
     return *m_cache.curExp;
 }
 
 const QStringList& AppState::nwCategories() const
 {
     if (!m_cache.nwCategories)
-        m_cache.nwCategories = categoriesOf(m_data.nwItems);
+        m_cache.nwCategories = m_data.nwItems.categories();
     return *m_cache.nwCategories;
 }
 
 const QStringList& AppState::incCategories() const
 {
     if (!m_cache.incCategories)
-        m_cache.incCategories = categoriesOf(m_data.incItems);
+        m_cache.incCategories = m_data.incItems.categories();
     return *m_cache.incCategories;
 }
 
 const QStringList& AppState::expCategories() const
 {
     if (!m_cache.expCategories)
-        m_cache.expCategories = categoriesOf(m_data.expItems);
+        m_cache.expCategories = m_data.expItems.categories();
     return *m_cache.expCategories;
 }
 
@@ -400,7 +372,7 @@ void AppState::addNwItems(const QList<NetWorthItem>& items)
 {
     remember(items.size() == 1 ? named(QStringLiteral("add"), entryName(items.first()))
                                : QStringLiteral("copy ") + countedEntries(items.size()));
-    m_data.nwItems = appended(m_data.nwItems, items);
+    m_data.nwItems.append(items);
     commit();
 }
 
@@ -408,7 +380,7 @@ void AppState::addIncItems(const QList<IncomeItem>& items)
 {
     remember(items.size() == 1 ? named(QStringLiteral("add"), entryName(items.first()))
                                : QStringLiteral("copy ") + countedEntries(items.size()));
-    m_data.incItems = appended(m_data.incItems, items);
+    m_data.incItems.append(items);
     commit();
 }
 
@@ -416,35 +388,35 @@ void AppState::addExpItems(const QList<ExpenseItem>& items)
 {
     remember(items.size() == 1 ? named(QStringLiteral("add"), entryName(items.first()))
                                : QStringLiteral("copy ") + countedEntries(items.size()));
-    m_data.expItems = appended(m_data.expItems, items);
+    m_data.expItems.append(items);
     commit();
 }
 
 void AppState::updateNwItem(const NetWorthItem& item)
 {
     remember(named(QStringLiteral("edit"), entryName(item)));
-    m_data.nwItems = replacedById(m_data.nwItems, item);
+    m_data.nwItems.replaceById(item);
     commit();
 }
 
 void AppState::updateIncItem(const IncomeItem& item)
 {
     remember(named(QStringLiteral("edit"), entryName(item)));
-    m_data.incItems = replacedById(m_data.incItems, item);
+    m_data.incItems.replaceById(item);
     commit();
 }
 
 void AppState::updateExpItem(const ExpenseItem& item)
 {
     remember(named(QStringLiteral("edit"), entryName(item)));
-    m_data.expItems = replacedById(m_data.expItems, item);
+    m_data.expItems.replaceById(item);
     commit();
 }
 
 void AppState::deleteNwItem(qint64 id)
 {
     remember(named(QStringLiteral("delete"), entryNameById(m_data.nwItems, id)));
-    m_data.nwItems = removedById(m_data.nwItems, id);
+    m_data.nwItems.removeById(id);
     commit();
     Q_EMIT deleted(QStringLiteral("Entry deleted"));
 }
@@ -452,7 +424,7 @@ void AppState::deleteNwItem(qint64 id)
 void AppState::deleteIncItem(qint64 id)
 {
     remember(named(QStringLiteral("delete"), entryNameById(m_data.incItems, id)));
-    m_data.incItems = removedById(m_data.incItems, id);
+    m_data.incItems.removeById(id);
     commit();
     Q_EMIT deleted(QStringLiteral("Entry deleted"));
 }
@@ -460,7 +432,7 @@ void AppState::deleteIncItem(qint64 id)
 void AppState::deleteExpItem(qint64 id)
 {
     remember(named(QStringLiteral("delete"), entryNameById(m_data.expItems, id)));
-    m_data.expItems = removedById(m_data.expItems, id);
+    m_data.expItems.removeById(id);
     commit();
     Q_EMIT deleted(QStringLiteral("Entry deleted"));
 }
@@ -509,7 +481,7 @@ void AppState::updateGoal(const Goal& goal)
     m_data.goals = replacedById(m_data.goals, goal);
     // A change of case or surrounding blanks only leaves the links alone: they still match.
     if (oldGoal && !goalNameMatches(goal.name, oldGoal->name))
-        m_data.nwItems = relinked(m_data.nwItems, oldGoal->name, goal.name);
+        relink(m_data.nwItems, oldGoal->name, goal.name);
     commit();
 }
 
@@ -519,7 +491,7 @@ void AppState::deleteGoal(qint64 id)
     remember(named(QStringLiteral("delete goal"), oldGoal ? oldGoal->name : QString()));
     m_data.goals = removedById(m_data.goals, id);
     if (oldGoal)
-        m_data.nwItems = relinked(m_data.nwItems, oldGoal->name, std::nullopt);
+        relink(m_data.nwItems, oldGoal->name, std::nullopt);
     commit();
     Q_EMIT deleted(QStringLiteral("Goal deleted"));
 }
@@ -580,8 +552,10 @@ void AppState::deleteTransferRule(qint64 id)
 
 void AppState::setPage(const QString& key)
 {
+    if (m_page == key)
+        return;
     m_page = key;
-    notify();
+    Q_EMIT pageChanged();
 }
 
 void AppState::setMonthIdx(int index)
@@ -596,22 +570,19 @@ void AppState::goToNetWorthFiltered(const QString& category, const QString& type
 {
     m_pendingNwCategory = category;
     m_pendingNwType = type;
-    m_page = QStringLiteral("networth");
-    notify();
+    setPage(QStringLiteral("networth"));
 }
 
 void AppState::goToIncomeFiltered(const QString& category)
 {
     m_pendingIncFilter = category;
-    m_page = QStringLiteral("income");
-    notify();
+    setPage(QStringLiteral("income"));
 }
 
 void AppState::goToExpenseFiltered(const QString& category)
 {
     m_pendingExpFilter = category;
-    m_page = QStringLiteral("expense");
-    notify();
+    setPage(QStringLiteral("expense"));
 }
 
 std::pair<std::optional<QString>, std::optional<QString>> AppState::consumePendingNwFilter()

@@ -24,7 +24,7 @@ struct FolderChange {
 
 class AppState : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString page READ page WRITE setPage NOTIFY changed FINAL)
+    Q_PROPERTY(QString page READ page WRITE setPage NOTIFY pageChanged FINAL)
     Q_PROPERTY(int monthIdx READ monthIdx WRITE setMonthIdx NOTIFY changed FINAL)
     Q_PROPERTY(QStringList months READ months CONSTANT FINAL)
     Q_PROPERTY(QString curMonth READ curMonth NOTIFY changed FINAL)
@@ -58,9 +58,9 @@ public:
     [[nodiscard]] QString page() const { return m_page; }
     [[nodiscard]] int monthIdx() const { return m_monthIdx; }
     [[nodiscard]] bool ready() const { return m_ready; }
-    [[nodiscard]] const QList<NetWorthItem>& nwItems() const { return m_data.nwItems; }
-    [[nodiscard]] const QList<IncomeItem>& incItems() const { return m_data.incItems; }
-    [[nodiscard]] const QList<ExpenseItem>& expItems() const { return m_data.expItems; }
+    [[nodiscard]] const EntryList<NetWorthItem>& nwItems() const { return m_data.nwItems; }
+    [[nodiscard]] const EntryList<IncomeItem>& incItems() const { return m_data.incItems; }
+    [[nodiscard]] const EntryList<ExpenseItem>& expItems() const { return m_data.expItems; }
     [[nodiscard]] const QList<Goal>& goals() const { return m_data.goals; }
     [[nodiscard]] const QList<EFEntry>& efEntries() const { return m_data.efEntries; }
     [[nodiscard]] int efTargetMonths() const { return m_data.efTargetMonths; }
@@ -143,7 +143,10 @@ public:
     std::optional<QString> consumePendingExpFilter();
 
 Q_SIGNALS:
+    // Data, the selected month or the settings changed.
     void changed();
+    // Another page is shown; the data is the same, so `changed` does not follow.
+    void pageChanged();
     // A background save failed; the data stays in memory and the save is retried.
     void saveFailed(const QString& reason);
     // Every report of the saver, failed or not.

@@ -1,6 +1,8 @@
 // Value records passed between the store, the storage and the pages.
 #pragma once
 
+#include "entry_list.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -121,9 +123,9 @@ std::optional<double> plannedValue(const PlannedPct& planned, const QString& cat
 PlannedPct withPlannedValue(const PlannedPct& planned, const QString& category, double value);
 
 struct StorageData {
-    QList<NetWorthItem> nwItems;
-    QList<IncomeItem> incItems;
-    QList<ExpenseItem> expItems;
+    EntryList<NetWorthItem> nwItems;
+    EntryList<IncomeItem> incItems;
+    EntryList<ExpenseItem> expItems;
     QList<Goal> goals;
     QList<EFEntry> efEntries;
     int efTargetMonths = 6;

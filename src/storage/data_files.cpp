@@ -35,7 +35,7 @@ int clampToInt(qint64 value)
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-template <typename Item> QByteArray encodeEntries(const QList<Item>& items)
+template <typename Item> QByteArray encodeEntries(const EntryList<Item>& items)
 {
     csv::Writer out(kBytesPerRow * (items.size() + 1));
     out.header({"id", "type", "category", "description", "amount", "monthYear"});
@@ -46,7 +46,7 @@ template <typename Item> QByteArray encodeEntries(const QList<Item>& items)
     return out.take();
 }
 
-QByteArray encodeNetWorth(const QList<NetWorthItem>& items)
+QByteArray encodeNetWorth(const EntryList<NetWorthItem>& items)
 {
     csv::Writer out(kBytesPerRow * (items.size() + 1));
     out.header({"id", "type", "category", "description", "amount", "monthYear", "isEmergencyFund", "goal"});
@@ -356,7 +356,7 @@ StorageData decodeDataFiles(const DataFileSource& readFile)
         return std::async(std::launch::async, [&readFile, baseName] {
             ColumnPools own;
             auto bytes = readFile(baseName);
-            return bytes ? readEntries<T>(std::move(*bytes), own) : QList<T>();
+            return bytes ? EntryList<T>(readEntries<T>(std::move(*bytes), own)) : EntryList<T>();
         });
     };
     auto income = readInBackground("income", static_cast<IncomeItem*>(nullptr));

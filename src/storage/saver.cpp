@@ -8,6 +8,12 @@
 
 #include <future>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace aurelo {
 namespace {
 
@@ -274,6 +280,10 @@ void Saver::finish(Job& job, const CommitOutcome& outcome)
 
 void Saver::run()
 {
+#ifdef __linux__
+    // Saving yields to the window: on a busy machine a frame comes before a write.
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
+#endif
     std::unique_lock lock(m_mutex);
     for (;;) {
         if (!m_discarded.empty()) {

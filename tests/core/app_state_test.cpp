@@ -218,7 +218,8 @@ TEST_F(AppStateTest, DerivedViewsFollowTheSelectedMonth)
 
 TEST_F(AppStateTest, PendingFiltersAreHandedOverOnce)
 {
-    QSignalSpy spy(&state, &AppState::changed);
+    QSignalSpy spy(&state, &AppState::pageChanged);
+    QSignalSpy dataSpy(&state, &AppState::changed);
     state.goToExpenseFiltered(QStringLiteral("Rent"));
     EXPECT_EQ(state.page(), QStringLiteral("expense"));
     EXPECT_EQ(state.consumePendingExpFilter(), QStringLiteral("Rent"));
@@ -234,6 +235,7 @@ TEST_F(AppStateTest, PendingFiltersAreHandedOverOnce)
     EXPECT_EQ(state.page(), QStringLiteral("income"));
     EXPECT_EQ(state.consumePendingIncFilter(), QStringLiteral("Salary"));
     EXPECT_EQ(spy.count(), 3);
+    EXPECT_EQ(dataSpy.count(), 0) << "showing another page changes no data";
     EXPECT_TRUE(storage.saves.isEmpty());
 }
 

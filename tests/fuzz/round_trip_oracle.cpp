@@ -105,6 +105,11 @@ template <typename Record> qsizetype firstDifference(const QList<Record>& a, con
     return a.size() == b.size() ? -1 : n;
 }
 
+template <typename Record> qsizetype firstDifference(const EntryList<Record>& a, const EntryList<Record>& b)
+{
+    return firstDifference(a.toList(), b.toList());
+}
+
 std::string compareData(const StorageData& first, const StorageData& second)
 {
     std::string problems;

@@ -133,7 +133,7 @@ TEST(EntryViews, EditFromACardReplacesTheEntryInPlace)
     const QVariantList cards = harness.find(QStringLiteral("transactionPage"))->property("entries").toList();
     ASSERT_FALSE(cards.isEmpty());
     const QString id = idText(cards[0]);
-    const QList<NetWorthItem> before = state.nwItems();
+    const QList<NetWorthItem> before = state.nwItems().toList();
 
     ASSERT_TRUE(click(harness, inCard(harness, id, QStringLiteral("cardTapArea"))));
     ASSERT_TRUE(click(harness, inCard(harness, id, QStringLiteral("cardEditButton"))));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -164,4 +165,38 @@ TEST(Shell, SetupShowsWhyAFolderCannotBeUsedAndStaysUsable)
     EXPECT_FALSE(harness.session().state().ready());
     EXPECT_TRUE(isShown(harness.find(QStringLiteral("setupErrorLabel"))));
     EXPECT_FALSE(harness.session().storage().preferences().text(CsvStorage::kFolderKey));
+}
+
+// A page is built once: shown again it is the same page, hidden it recomputes
+// nothing, and a filter left by the dashboard still reaches a kept list page.
+TEST(Views, PagesAreKeptAndStartAfreshWhenShownAgain)
+{
+    ViewHarness harness({fixtureDir()});
+    ASSERT_TRUE(harness.window());
+    harness.resize(1280, 800);
+    AppState& state = harness.session().state();
+    state.setPage(QStringLiteral("expense"));
+    harness.settle(150);
+    QObject* expenseRules = harness.find(QStringLiteral("transactionPage"));
+    ASSERT_TRUE(expenseRules);
+    EXPECT_EQ(expenseRules->property("pageKey").toString(), QStringLiteral("expense"));
+    QObject* expenseSlot = harness.find(QStringLiteral("page_expense"));
+    ASSERT_TRUE(expenseSlot);
+    QObject* expenseScreen = expenseSlot->property("item").value<QObject*>();
+
+    state.setPage(QStringLiteral("dashboard"));
+    harness.settle(150);
+    EXPECT_FALSE(expenseRules->property("active").toBool());
+    QSignalSpy hiddenChanges(expenseRules, SIGNAL(changed()));
+    state.setMonthIdx(1);
+    state.setMonthIdx(0);
+    EXPECT_EQ(hiddenChanges.count(), 0);
+
+    state.goToExpenseFiltered(QStringLiteral("Rent"));
+    harness.settle(150);
+    EXPECT_EQ(expenseSlot->property("item").value<QObject*>(), expenseScreen) << "built again";
+    EXPECT_EQ(harness.find(QStringLiteral("transactionPage")), expenseRules);
+    EXPECT_EQ(expenseRules->property("selectedCategories").toStringList(),
+              QStringList{QStringLiteral("Rent")});
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }

@@ -17,6 +17,8 @@ Rectangle {
         id: picker
 
         state: AppState
+
+        active: bar.visible
     }
 
     RowLayout {

@@ -17,6 +17,8 @@ ChartCard {
         id: editor
 
         state: AppState
+
+        active: card.visible
         onFocusReleased: card.forceActiveFocus()
     }
 

@@ -19,6 +19,8 @@ ChartCard {
         id: breakdown
 
         state: AppState
+
+        active: card.visible
     }
 
     Column {

@@ -18,6 +18,8 @@ Item {
         id: fund
 
         state: AppState
+
+        active: card.visible
     }
 
     Rectangle {

@@ -19,6 +19,8 @@ ChartCard {
         id: summary
 
         state: AppState
+
+        active: card.visible
     }
 
     Column {

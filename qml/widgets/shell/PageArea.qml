@@ -2,7 +2,12 @@ import QtQuick
 import Aurelo
 
 // Shows the page named by the store's page key; unknown keys show the dashboard.
-Loader {
+// A page is built the first time it is shown and then kept: switching back
+// shows it again without building it anew, and a hidden page's classes
+// recompute nothing until it is shown.
+Item {
+    id: area
+
     readonly property var pages: ({
             "dashboard": dashboard,
             "networth": networth,
@@ -14,8 +19,26 @@ Loader {
             "emergency": emergency,
             "settings": settings
         })
+    readonly property string current: pages[AppState.page] ? AppState.page : "dashboard"
 
-    sourceComponent: pages[AppState.page] ?? dashboard
+    Repeater {
+        model: Object.keys(area.pages)
+
+        delegate: Loader {
+            id: slot
+
+            required property string modelData
+            readonly property bool shown: modelData === area.current
+            property bool built: false
+
+            objectName: "page_" + modelData
+            anchors.fill: parent
+            visible: shown
+            active: shown || built
+            sourceComponent: area.pages[modelData]
+            onLoaded: built = true
+        }
+    }
 
     Component {
         id: dashboard

@@ -83,6 +83,7 @@ Q_SIGNALS:
 
 protected:
     void refresh() override;
+    void shownAgain() override { cancelEditing(); }
 
 private:
     void syncControllers(const QList<DonutChartData>& items);

@@ -1,5 +1,7 @@
 #include "dashboard_figures.h"
 
+#include <QDate>
+
 namespace aurelo {
 namespace {
 
@@ -65,15 +67,83 @@ CategoryGroups categoryGroups(const QList<NetWorthItem>& nw, const QList<IncomeI
             groupByKey(exp, byCategory, byAmount, rankColor(kExpensePaletteOffset))};
 }
 
-QStringList trendWindow()
+namespace {
+
+// Adds each entry's amount to its month's sum; months without a sum are skipped whole.
+template <typename T> void addMonthSums(const EntryList<T>& items, QHash<QString, double>& sums)
+{
+    for (const auto& chunk : items.chunks()) {
+        const auto it = sums.find(chunk->month);
+        if (it == sums.end())
+            continue;
+        for (const T& item : chunk->items)
+            *it += item.amount;
+    }
+}
+
+std::optional<QDate> monthStart(const QString& month)
+{
+    if (month.size() != 7 || month[4] != u'-')
+        return std::nullopt;
+    bool yearOk = false;
+    bool monthOk = false;
+    const int year = QStringView(month).left(4).toInt(&yearOk);
+    const int number = QStringView(month).mid(5).toInt(&monthOk);
+    if (!yearOk || !monthOk || year < 1 || number < 1 || number > 12 || !month[0].isDigit() ||
+        !month[5].isDigit())
+        return std::nullopt;
+    return QDate(year, number, 1);
+}
+
+QString monthKey(const QDate& first)
+{
+    return QStringLiteral("%1-%2")
+        .arg(first.year(), 4, 10, QLatin1Char('0'))
+        .arg(first.month(), 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QStringList trendWindow(const std::optional<QString>& earliestMonth)
 {
     QStringList window = kMonths();
     std::reverse(window.begin(), window.end());
-    return window;
+    const std::optional<QDate> oldest = earliestMonth ? monthStart(*earliestMonth) : std::nullopt;
+    const std::optional<QDate> first = monthStart(window.first());
+    const std::optional<QDate> today = monthStart(window.last());
+    if (!oldest || !first || !today || *oldest >= *first)
+        return window;
+    const QDate start = std::max(*oldest, today->addMonths(1 - kTrendHistoryLimit));
+    QStringList older;
+    for (QDate month = start; month < *first; month = month.addMonths(1))
+        older.append(monthKey(month));
+    return older + window;
 }
 
-TrendSeries trendSeries(const QList<NetWorthItem>& nw, const QList<IncomeItem>& inc,
-                        const QList<ExpenseItem>& exp, Argb accentColor, const QStringList& window)
+namespace {
+
+template <typename T> void keepEarliest(const EntryList<T>& items, std::optional<QString>& earliest)
+{
+    for (const auto& chunk : items.chunks()) {
+        if ((!earliest || chunk->month < *earliest) && monthStart(chunk->month))
+            earliest = chunk->month;
+    }
+}
+
+} // namespace
+
+std::optional<QString> earliestEntryMonth(const EntryList<NetWorthItem>& nw, const EntryList<IncomeItem>& inc,
+                                          const EntryList<ExpenseItem>& exp)
+{
+    std::optional<QString> earliest;
+    keepEarliest(nw, earliest);
+    keepEarliest(inc, earliest);
+    keepEarliest(exp, earliest);
+    return earliest;
+}
+
+TrendSeries trendSeries(const EntryList<NetWorthItem>& nw, const EntryList<IncomeItem>& inc,
+                        const EntryList<ExpenseItem>& exp, Argb accentColor, const QStringList& window)
 {
     QHash<QString, double> assets;
     QHash<QString, double> liabilities;
@@ -85,21 +155,21 @@ TrendSeries trendSeries(const QList<NetWorthItem>& nw, const QList<IncomeItem>& 
         income.insert(month, 0.0);
         expenses.insert(month, 0.0);
     }
-    for (const NetWorthItem& item : nw) {
-        auto& sums = item.type == kAsset ? assets : liabilities;
-        if (item.type != kAsset && item.type != kLiability)
+    // Only the chunks of the window's months are read; within a month the sum runs in list order.
+    for (const auto& chunk : nw.chunks()) {
+        const auto asset = assets.find(chunk->month);
+        if (asset == assets.end())
             continue;
-        if (const auto it = sums.find(item.monthYear); it != sums.end())
-            *it += item.amount;
+        const auto liability = liabilities.find(chunk->month);
+        for (const NetWorthItem& item : chunk->items) {
+            if (item.type == kAsset)
+                *asset += item.amount;
+            else if (item.type == kLiability)
+                *liability += item.amount;
+        }
     }
-    for (const IncomeItem& item : inc) {
-        if (const auto it = income.find(item.monthYear); it != income.end())
-            *it += item.amount;
-    }
-    for (const ExpenseItem& item : exp) {
-        if (const auto it = expenses.find(item.monthYear); it != expenses.end())
-            *it += item.amount;
-    }
+    addMonthSums(inc, income);
+    addMonthSums(exp, expenses);
     QHash<QString, double> netWorth;
     for (const QString& month : window)
         netWorth.insert(month, assets.value(month) - liabilities.value(month));

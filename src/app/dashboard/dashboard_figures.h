@@ -74,8 +74,16 @@ CategoryGroups categoryGroups(const QList<NetWorthItem>& nw, const QList<IncomeI
                               const QList<ExpenseItem>& exp);
 QList<DonutChartData> assetGroups(const QList<NetWorthItem>& nw);
 
-// The twelve months of the month list, oldest first; always ends with today's month.
-QStringList trendWindow();
+// The trend charts' months, oldest first: from the earliest month with an
+// entry (at least the twelve months of the month list) to today's month.
+// Months after today and texts that are not a month are left out, and the
+// history reaches back kTrendHistoryLimit months at most.
+QStringList trendWindow(const std::optional<QString>& earliestMonth = std::nullopt);
+inline constexpr int kTrendHistoryLimit = 100 * 12;
+
+// The earliest well-formed month ("yyyy-MM") holding an entry of any kind.
+std::optional<QString> earliestEntryMonth(const EntryList<NetWorthItem>& nw, const EntryList<IncomeItem>& inc,
+                                          const EntryList<ExpenseItem>& exp);
 
 struct TrendSeries {
     LineSeriesData netWorth;
@@ -84,8 +92,8 @@ struct TrendSeries {
 };
 
 // Every month of `window` gets a value, 0 where nothing was recorded.
-TrendSeries trendSeries(const QList<NetWorthItem>& nw, const QList<IncomeItem>& inc,
-                        const QList<ExpenseItem>& exp, Argb accentColor, const QStringList& window);
+TrendSeries trendSeries(const EntryList<NetWorthItem>& nw, const EntryList<IncomeItem>& inc,
+                        const EntryList<ExpenseItem>& exp, Argb accentColor, const QStringList& window);
 
 inline constexpr Argb kIncomeSeriesColor = 0xFF039BE5;
 inline constexpr Argb kExpenseSeriesColor = 0xFFFFA726;

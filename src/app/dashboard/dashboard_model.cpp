@@ -29,7 +29,7 @@ bool hasValue(const QVariantMap& record, const QString& key)
 void DashboardModel::refresh()
 {
     const AppState* s = state();
-    m_window = trendWindow();
+    m_window = s ? trendWindow(earliestEntryMonth(s->nwItems(), s->incItems(), s->expItems())) : trendWindow();
     if (s) {
         m_figures = monthFigures(s->curNwItems(), s->curIncItems(), s->curExpItems());
         m_groups = categoryGroups(s->curNwItems(), s->curIncItems(), s->curExpItems());

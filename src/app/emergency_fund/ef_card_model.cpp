@@ -19,7 +19,7 @@ constexpr double kNearlyThere = 0.6;
 
 } // namespace
 
-EfFigures efFigures(const QList<NetWorthItem>& curNwItems, const QList<ExpenseItem>& expItems,
+EfFigures efFigures(const QList<NetWorthItem>& curNwItems, const EntryList<ExpenseItem>& expItems,
                     int efTargetMonths)
 {
     EfFigures f;
@@ -32,11 +32,7 @@ EfFigures efFigures(const QList<NetWorthItem>& curNwItems, const QList<ExpenseIt
     const QStringList recent = kMonths().mid(0, kRecentMonths);
     QHash<QString, double> sums;
     for (const QString& month : recent)
-        sums.insert(month, 0.0);
-    for (const ExpenseItem& item : expItems) {
-        if (const auto it = sums.find(item.monthYear); it != sums.end())
-            *it += item.amount;
-    }
+        sums.insert(month, monthTotal(expItems, month));
     double sum = 0;
     int counted = 0;
     for (const QString& month : recent) {

@@ -2,8 +2,8 @@
 // so many months of recent expenses, with a status colour.
 #pragma once
 
-#include "state_client.h"
 #include "models.h"
+#include "state_client.h"
 
 #include <QVariantMap>
 
@@ -23,7 +23,7 @@ struct EfFigures {
     [[nodiscard]] bool showsProgress() const { return fundTotal > 0 && targetAmount > 0; }
 };
 
-EfFigures efFigures(const QList<NetWorthItem>& curNwItems, const QList<ExpenseItem>& expItems,
+EfFigures efFigures(const QList<NetWorthItem>& curNwItems, const EntryList<ExpenseItem>& expItems,
                     int efTargetMonths);
 
 class EfCardModel : public StateClient {

@@ -32,7 +32,7 @@ void EfPage::refresh()
 {
     const AppState* s = state();
     const QList<EFEntry> entries = s ? s->efEntries() : QList<EFEntry>();
-    m_figures = efPageFigures(entries, s ? s->expItems() : QList<ExpenseItem>(),
+    m_figures = efPageFigures(entries, s ? s->expItems() : EntryList<ExpenseItem>(),
                               s ? s->efTargetMonths() : emptyStorageData.efTargetMonths, kMonths());
     m_history = efBalanceHistory(entries);
     m_logRows.clear();

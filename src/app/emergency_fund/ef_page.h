@@ -106,6 +106,7 @@ Q_SIGNALS:
 
 protected:
     void refresh() override;
+    void shownAgain() override { setShowForm(false); }
 
 private:
     EfPageFigures m_figures;

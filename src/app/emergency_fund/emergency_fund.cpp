@@ -41,19 +41,11 @@ QList<EFEntry> efLogOrder(const QList<EFEntry>& entries)
     return sorted;
 }
 
-QList<double> recentMonthlyTotals(const QList<ExpenseItem>& expItems, const QStringList& months)
+QList<double> recentMonthlyTotals(const EntryList<ExpenseItem>& expItems, const QStringList& months)
 {
-    const QStringList recent = months.mid(0, kRecentMonths);
-    QHash<QString, double> sums;
-    for (const QString& month : recent)
-        sums.insert(month, 0.0);
-    for (const ExpenseItem& item : expItems) {
-        if (const auto it = sums.find(item.monthYear); it != sums.end())
-            *it += item.amount;
-    }
     QList<double> totals;
-    for (const QString& month : recent)
-        totals.append(sums.value(month));
+    for (const QString& month : months.mid(0, kRecentMonths))
+        totals.append(monthTotal(expItems, month));
     return totals;
 }
 
@@ -62,7 +54,7 @@ int EfPageFigures::progressPercent() const
     return int(roundHalfAwayFromZero(progress * 100));
 }
 
-EfPageFigures efPageFigures(const QList<EFEntry>& entries, const QList<ExpenseItem>& expItems,
+EfPageFigures efPageFigures(const QList<EFEntry>& entries, const EntryList<ExpenseItem>& expItems,
                             int targetMonths, const QStringList& months)
 {
     EfPageFigures f;

@@ -28,7 +28,7 @@ QList<EFEntry> efLogOrder(const QList<EFEntry>& entries);
 
 // The expense totals of the first three selectable months (today's calendar
 // month and the two before it), in that order.
-QList<double> recentMonthlyTotals(const QList<ExpenseItem>& expItems, const QStringList& months);
+QList<double> recentMonthlyTotals(const EntryList<ExpenseItem>& expItems, const QStringList& months);
 
 struct EfPageFigures {
     double balance = 0; // of the newest log entry
@@ -47,7 +47,7 @@ struct EfPageFigures {
     [[nodiscard]] bool needsMore() const { return balance < targetAmount; }
 };
 
-EfPageFigures efPageFigures(const QList<EFEntry>& entries, const QList<ExpenseItem>& expItems,
+EfPageFigures efPageFigures(const QList<EFEntry>& entries, const EntryList<ExpenseItem>& expItems,
                             int targetMonths, const QStringList& months);
 
 // The slider's position for a stored target: hand-edited files may hold any whole number.

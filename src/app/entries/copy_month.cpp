@@ -9,20 +9,15 @@
 namespace aurelo {
 namespace {
 
-template <typename T> int countInMonth(const QList<T>& items, const QString& month)
+template <typename T> int countInMonth(const EntryList<T>& items, const QString& month)
 {
-    return int(
-        std::count_if(items.cbegin(), items.cend(), [&](const T& item) { return item.monthYear == month; }));
+    return int(items.countInMonth(month));
 }
 
 template <typename T>
-QList<T> copiesOf(const QList<T>& items, const QString& fromMonth, const QString& toMonth)
+QList<T> copiesOf(const EntryList<T>& items, const QString& fromMonth, const QString& toMonth)
 {
-    QList<T> source;
-    for (const T& item : items) {
-        if (item.monthYear == fromMonth)
-            source.append(item);
-    }
+    QList<T> source = items.ofMonth(fromMonth);
     if (source.isEmpty())
         return {};
     // One base for the batch keeps the copies' ids consecutive and unique.

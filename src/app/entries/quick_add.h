@@ -58,6 +58,7 @@ Q_SIGNALS:
 
 protected:
     void refresh() override { Q_EMIT changed(); }
+    [[nodiscard]] bool followsPage() const override { return true; }
 };
 
 } // namespace aurelo

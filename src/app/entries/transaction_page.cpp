@@ -15,16 +15,16 @@ namespace {
 
 using namespace entrykeys;
 
-template <typename T> QList<EntryRecord> recordsOf(const QList<T>& items)
+template <typename List> QList<EntryRecord> recordsOf(const List& items)
 {
     QList<EntryRecord> records;
     records.reserve(items.size());
-    for (const T& item : items)
+    for (const auto& item : items)
         records.append(entryRecordOf(item));
     return records;
 }
 
-QList<EntryRecord> recordsOf(const QList<NetWorthItem>& items, const QList<Goal>& goals)
+template <typename List> QList<EntryRecord> recordsOf(const List& items, const QList<Goal>& goals)
 {
     QList<EntryRecord> records;
     records.reserve(items.size());
@@ -51,10 +51,36 @@ void TransactionPage::setState(AppState* state)
         disconnect(m_state, nullptr, this, nullptr);
     m_state = state;
     if (m_state)
-        connect(m_state, &AppState::changed, this, &TransactionPage::rebuild);
+        connect(m_state, &AppState::changed, this, [this] {
+            if (m_active)
+                rebuild();
+            else
+                m_stale = true;
+        });
     takePendingFilter();
     rebuild();
     Q_EMIT stateChanged();
+}
+
+void TransactionPage::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    if (active) {
+        // Shown again: as a page opened anew.
+        m_selTypes.clear();
+        m_selCats.clear();
+        m_selGoalIds.clear();
+        m_efOnly = false;
+        m_cards.clear();
+        m_pendingTaken = false;
+        m_stale = false;
+        takePendingFilter();
+        rebuild();
+        Q_EMIT cardStatesChanged();
+    }
+    Q_EMIT activeChanged();
 }
 
 QString TransactionPage::pageKey() const
@@ -157,26 +183,15 @@ QList<EntryRecord> TransactionPage::monthRecords() const
 
 QStringList TransactionPage::allCategories() const
 {
-    QSet<QString> categories;
-    const auto collect = [&categories](const auto& items) {
-        for (const auto& item : items)
-            categories.insert(item.category);
-    };
     switch (m_pageType) {
     case PageType::networth:
-        collect(m_state->nwItems());
-        break;
+        return m_state->nwItems().categories(true);
     case PageType::income:
-        collect(m_state->incItems());
-        break;
+        return m_state->incItems().categories(true);
     case PageType::expense:
-        collect(m_state->expItems());
-        break;
+        return m_state->expItems().categories(true);
     }
-    QStringList sorted(categories.cbegin(), categories.cend());
-    // QString's operator< compares code units, so capitals sort first.
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
+    return {};
 }
 
 bool TransactionPage::passes(const EntryRecord& record) const

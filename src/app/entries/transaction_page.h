@@ -1,7 +1,8 @@
 // The list page of one kind of entries (net worth, income or expense) for the
 // selected month: its filters, totals, cards and the edit and delete actions.
-// Its filter and card state live as long as the object: create one each time
-// the shell shows a list page.
+// Its filter and card state last while the page is shown: when the page is
+// shown again (`active` back to true) it starts afresh, unfiltered or with the
+// filter another page left for it. While hidden it recomputes nothing.
 #pragma once
 
 #include "app_state.h"
@@ -19,6 +20,7 @@ class TransactionPage : public QObject {
     Q_PROPERTY(aurelo::AppState* state READ state WRITE setState NOTIFY stateChanged FINAL)
     // "networth", "income" or "expense".
     Q_PROPERTY(QString pageKey READ pageKey WRITE setPageKey NOTIFY changed FINAL)
+    Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged FINAL)
 
     Q_PROPERTY(QString typeKey READ typeKey NOTIFY changed FINAL)
     Q_PROPERTY(QStringList typeOptions READ typeOptions NOTIFY changed FINAL)
@@ -135,8 +137,12 @@ public:
     // The confirming "Delete": removes the entry at once.
     Q_INVOKABLE void confirmDelete(qint64 id);
 
+    [[nodiscard]] bool isActive() const { return m_active; }
+    void setActive(bool active);
+
 Q_SIGNALS:
     void stateChanged();
+    void activeChanged();
     void changed();
     void cardStatesChanged();
 
@@ -161,6 +167,8 @@ private:
     PageType m_pageType = PageType::networth;
     bool m_hasPageType = false;
     bool m_pendingTaken = false;
+    bool m_active = true;
+    bool m_stale = false;
     QStringList m_selTypes;
     QStringList m_selCats;
     QList<qint64> m_selGoalIds;

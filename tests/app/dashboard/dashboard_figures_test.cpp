@@ -104,6 +104,7 @@ TEST(GroupByKey, TotalsThatAreNotANumberGoLast)
               (QStringList{QStringLiteral("Big"), QStringLiteral("Small"), QStringLiteral("Broken")}));
 }
 
+// The window runs from the earliest month with an entry to today, whatever month is selected.
 TEST_F(DashboardTest, TrendWindowEndsTodayWhateverMonthIsSelected)
 {
     state.setTweaks(AppTweaks{0xFF123456, QStringLiteral("INR")});
@@ -120,15 +121,15 @@ TEST_F(DashboardTest, TrendWindowEndsTodayWhateverMonthIsSelected)
     DashboardModel model;
     model.setState(&state);
     const QStringList labels = model.trendLabels();
-    ASSERT_EQ(labels.size(), 12);
-    EXPECT_EQ(labels.first(), QStringLiteral("2025-05"));
+    ASSERT_EQ(labels.size(), 13);
+    EXPECT_EQ(labels.first(), QStringLiteral("2025-04"));
     EXPECT_EQ(labels.last(), QStringLiteral("2026-04"));
 
     const TrendSeries& t = model.trends();
     EXPECT_EQ(t.netWorth.name, QStringLiteral("Net Worth"));
     EXPECT_EQ(t.netWorth.color, 0xFF123456u);
     EXPECT_EQ(t.netWorth.valueAt(QStringLiteral("2026-02")), 700);
-    EXPECT_FALSE(t.netWorth.values.contains(QStringLiteral("2025-04"))) << "older than the window";
+    EXPECT_EQ(t.netWorth.valueAt(QStringLiteral("2025-04")), 50) << "older than the month list";
     EXPECT_EQ(t.income.valueAt(QStringLiteral("2025-05")), 10);
     EXPECT_EQ(t.income.color, 0xFF039BE5u);
     EXPECT_EQ(t.expenses.valueAt(QStringLiteral("2026-04")), 10);
@@ -251,4 +252,64 @@ TEST_F(DashboardTest, BreakdownCardsNameTheirKindAndJumpToTheFilteredList)
     liabilities.setHighlightedIndex(1);
     state.deleteNwItem(state.nwItems().last().id);
     EXPECT_EQ(liabilities.highlightedIndex(), -1) << "a highlight past the end of the list is dropped";
+}
+
+// Years of entries give years of trend months; texts that are not months, months
+// after today and a mistyped year far back do not stretch the chart.
+TEST(TrendWindow, ReachesBackToTheEarliestMonthWithAnEntry)
+{
+    setMonthsTodayForTesting(QDate(2026, 4, 15));
+    struct Case {
+        const char* name;
+        std::optional<QString> earliest;
+        qsizetype size;
+        QString first;
+    };
+    const Case cases[] = {
+        {"no entries", std::nullopt, 12, QStringLiteral("2025-05")},
+        {"inside the twelve months", QStringLiteral("2025-10"), 12, QStringLiteral("2025-05")},
+        {"three years back", QStringLiteral("2023-05"), 36, QStringLiteral("2023-05")},
+        {"across a year's end", QStringLiteral("2024-12"), 17, QStringLiteral("2024-12")},
+        {"not a month", QStringLiteral("20x3-01"), 12, QStringLiteral("2025-05")},
+        {"month 13", QStringLiteral("2020-13"), 12, QStringLiteral("2025-05")},
+        {"a mistyped year", QStringLiteral("0026-04"), kTrendHistoryLimit, QStringLiteral("1926-05")},
+    };
+    for (const Case& c : cases) {
+        QStringList window = trendWindow(c.earliest);
+        EXPECT_EQ(window.size(), c.size) << c.name;
+        EXPECT_EQ(window.first(), c.first) << c.name;
+        EXPECT_EQ(window.last(), QStringLiteral("2026-04")) << c.name;
+        EXPECT_EQ(window.removeDuplicates(), 0) << c.name;
+    }
+
+    const EntryList<ExpenseItem> exp{expense(QStringLiteral("Food"), 1, QStringLiteral("2030-01")),
+                                     expense(QStringLiteral("Food"), 1, QStringLiteral("June")),
+                                     expense(QStringLiteral("Food"), 1, QStringLiteral("2019-07"))};
+    const EntryList<IncomeItem> inc{income(QStringLiteral("Salary"), 1, QStringLiteral("2021-02"))};
+    EXPECT_EQ(earliestEntryMonth({}, inc, exp), QStringLiteral("2019-07"));
+    EXPECT_EQ(earliestEntryMonth({}, {}, {}), std::nullopt);
+}
+
+// A page class of a hidden page notes the store's changes and recomputes once
+// when shown; a page switch alone recomputes nothing.
+TEST_F(DashboardTest, HiddenPageRecomputesOnceWhenShownAgain)
+{
+    DashboardModel model;
+    model.setState(&state);
+    QSignalSpy changes(&model, &DashboardModel::changed);
+
+    state.setPage(QStringLiteral("expense"));
+    EXPECT_EQ(changes.count(), 0);
+    model.setActive(false);
+    state.addNwItem(asset(QStringLiteral("Bank"), 1000, QStringLiteral("2026-04")));
+    state.addNwItem(asset(QStringLiteral("Bank"), 500, QStringLiteral("2026-04")));
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(model.netWorthText(), formatAmount(0));
+
+    model.setActive(true);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(model.netWorthText(), formatAmount(1500));
+    model.setActive(false);
+    model.setActive(true);
+    EXPECT_EQ(changes.count(), 1) << "nothing changed while hidden";
 }

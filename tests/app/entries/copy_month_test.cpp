@@ -25,7 +25,7 @@ protected:
         data.incItems = {
             incEntry(9, QStringLiteral("Active Income"), QStringLiteral("Salary"), 5000, kApril)};
         load(data);
-        original = data.nwItems;
+        original = data.nwItems.toList();
     }
 
     QList<NetWorthItem> original;
@@ -88,7 +88,7 @@ TEST_F(CopyMonthTest, CopiesGetConsecutiveIdsFromTheCopyTimeAndKeepTheirLinks)
     EXPECT_EQ(storage.saves, 1);
 
     const qint64 base = kTestNow.toMSecsSinceEpoch();
-    const QList<NetWorthItem>& items = state.nwItems();
+    const QList<NetWorthItem> items = state.nwItems().toList();
     ASSERT_EQ(items.size(), 7);
     EXPECT_EQ(items.mid(0, 4), original) << "the originals stay";
     const qint64 sourceIds[] = {1, 2, 4};

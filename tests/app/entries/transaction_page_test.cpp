@@ -174,6 +174,37 @@ TEST_F(TransactionPageTest, PendingFilterIsTakenOnceWhenThePageOpens)
     EXPECT_FALSE(state.pendingExpFilter());
 }
 
+// A kept page that is hidden recomputes nothing; shown again it starts as a
+// page opened anew: its own filters and card states gone, another page's
+// pending filter taken.
+TEST_F(TransactionPageTest, HiddenPageWaitsAndStartsAfreshWhenShownAgain)
+{
+    loadNetWorth();
+    TransactionPage page(&state, PageType::networth);
+    page.toggleType(kLiability);
+    page.tapCard(10);
+    page.setActive(false);
+    QSignalSpy changes(&page, &TransactionPage::changed);
+
+    state.addNwItem(nwEntry(14, kAsset, QStringLiteral("Cash"), 5));
+    state.deleteNwItem(10);
+    EXPECT_EQ(changes.count(), 0);
+    state.goToNetWorthFiltered(QStringLiteral("Cash"), kAsset);
+
+    page.setActive(true);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(page.selectedTypes(), QStringList{kAsset});
+    EXPECT_EQ(page.selectedCategories(), QStringList{QStringLiteral("Cash")});
+    EXPECT_EQ(idsOf(page.shownRecords()), QList<qint64>({14}));
+    EXPECT_FALSE(page.isExpanded(10));
+    EXPECT_FALSE(state.pendingNwCategory());
+
+    page.setActive(false);
+    page.setActive(true);
+    EXPECT_TRUE(page.selectedTypes().isEmpty()) << "the pending filter is taken once";
+    EXPECT_EQ(idsOf(page.shownRecords()), QList<qint64>({11, 12, 14}));
+}
+
 TEST_F(TransactionPageTest, SaveItemReplacesTheEntryInPlaceWithOneSave)
 {
     loadNetWorth();

@@ -1,0 +1,148 @@
+#include "entry_list.h"
+#include "models.h"
+
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace aurelo;
+
+namespace {
+
+using List = EntryList<ExpenseItem>;
+
+ExpenseItem entry(qint64 id, const QString& month, const QString& category = QStringLiteral("Food"))
+{
+    return {id, QStringLiteral("Essential"), category, QStringLiteral("e%1").arg(id), double(id), month};
+}
+
+QList<ExpenseItem> ofMonth(const QList<ExpenseItem>& items, const QString& month)
+{
+    QList<ExpenseItem> result;
+    std::copy_if(items.cbegin(), items.cend(), std::back_inserter(result),
+                 [&](const ExpenseItem& e) { return e.monthYear == month; });
+    return result;
+}
+
+QStringList categories(const QList<ExpenseItem>& items, bool withBlank)
+{
+    QStringList result;
+    for (const ExpenseItem& e : items) {
+        if ((withBlank || !e.category.isEmpty()) && !result.contains(e.category))
+            result.append(e.category);
+    }
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+// Every question the store asks, answered the same by the list and by a plain list.
+void expectSame(const List& list, const QList<ExpenseItem>& model, const QStringList& months)
+{
+    ASSERT_EQ(list.toList(), model);
+    ASSERT_EQ(list.size(), model.size());
+    ASSERT_EQ(QList<ExpenseItem>(list.begin(), list.end()), model);
+    for (const QString& month : months) {
+        ASSERT_EQ(list.ofMonth(month), ofMonth(model, month)) << month.toStdString();
+        ASSERT_EQ(list.countInMonth(month), ofMonth(model, month).size());
+    }
+    ASSERT_EQ(list.categories(), categories(model, false));
+    ASSERT_EQ(list.categories(true), categories(model, true));
+    for (const auto& chunk : list.chunks()) {
+        ASSERT_FALSE(chunk->items.isEmpty());
+        ASSERT_LE(chunk->items.size(), List::kChunkLimit);
+        for (const ExpenseItem& e : chunk->items)
+            ASSERT_EQ(e.monthYear, chunk->month);
+    }
+}
+
+} // namespace
+
+// Random adds, batches, edits (also to another month), deletes (also of
+// duplicated ids) and relinks, checked after each step against a plain list.
+TEST(EntryListTest, BehavesLikeAPlainListUnderRandomChanges)
+{
+    const QStringList months{u"Jan 2026"_qs, u"Feb 2026"_qs, u"Mar 2026"_qs, u"Apr 2026"_qs};
+    const QStringList cats{u"Food"_qs, u"Rent"_qs, u""_qs, u"Äpfel"_qs};
+    QRandomGenerator random(7);
+    List list;
+    QList<ExpenseItem> model;
+    qint64 nextId = 1;
+    const auto pick = [&random](const QStringList& from) { return from[random.bounded(int(from.size()))]; };
+    for (int step = 0; step < 600; ++step) {
+        const int op = model.isEmpty() ? 0 : random.bounded(6);
+        if (op <= 1) {
+            // A batch of the same month, big enough now and then to split a chunk.
+            QList<ExpenseItem> batch;
+            const int n = random.bounded(8) == 0 ? 700 : 1 + random.bounded(4);
+            const QString month = pick(months);
+            for (int i = 0; i < n; ++i)
+                batch.append(entry(nextId++, random.bounded(3) == 0 ? pick(months) : month, pick(cats)));
+            if (random.bounded(4) == 0 && !model.isEmpty())
+                batch.last().id = model[random.bounded(int(model.size()))].id; // a duplicated id
+            list.append(batch);
+            model.append(batch);
+        } else if (op == 2 || op == 3) {
+            ExpenseItem changed = model[random.bounded(int(model.size()))];
+            changed.monthYear = pick(months);
+            changed.category = pick(cats);
+            changed.amount += 1;
+            EXPECT_TRUE(list.replaceById(changed));
+            for (ExpenseItem& e : model) {
+                if (e.id == changed.id)
+                    e = changed;
+            }
+        } else if (op == 4) {
+            const qint64 id = model[random.bounded(int(model.size()))].id;
+            EXPECT_TRUE(list.removeById(id));
+            model.removeIf([id](const ExpenseItem& e) { return e.id == id; });
+        } else {
+            const QString from = pick(cats);
+            list.transform([&](ExpenseItem e) {
+                if (e.category == from)
+                    e.description += u'!';
+                return e;
+            });
+            for (ExpenseItem& e : model) {
+                if (e.category == from)
+                    e.description += u'!';
+            }
+        }
+        expectSame(list, model, months);
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_FALSE(list.removeById(-1));
+    EXPECT_FALSE(list.replaceById(entry(-1, months[0])));
+    EXPECT_EQ(list.findById(model.first().id), model.first());
+}
+
+// A copy handed to a save or the history never changes, and a change to one
+// month leaves the other months' chunks shared rather than copied.
+TEST(EntryListTest, ChangesShareWhatTheyLeaveAlone)
+{
+    List list;
+    qint64 id = 1;
+    for (const QString& month : {u"Jan 2026"_qs, u"Feb 2026"_qs, u"Mar 2026"_qs}) {
+        QList<ExpenseItem> batch;
+        for (int i = 0; i < 3000; ++i)
+            batch.append(entry(id++, month));
+        list.append(batch);
+    }
+    const List before = list;
+    const QList<ExpenseItem> beforeItems = before.toList();
+
+    list.append(entry(id++, u"Mar 2026"_qs));
+    list.replaceById(entry(5, u"Jan 2026"_qs, u"Rent"_qs));
+    list.removeById(3500);
+
+    EXPECT_EQ(before.toList(), beforeItems);
+    qsizetype shared = 0;
+    for (const auto& chunk : list.chunks())
+        shared += before.chunks().contains(chunk) ? 1 : 0;
+    // Six chunks of at most 2048; the edit, the delete and the add each rebuilt one.
+    EXPECT_EQ(before.chunks().size(), 6);
+    EXPECT_EQ(shared, 3);
+    EXPECT_EQ(list.size(), before.size());
+}
