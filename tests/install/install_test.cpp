@@ -96,8 +96,10 @@ TEST_F(InstallTest, DesktopEntryIsValidAndStartsTheProgramWithItsIcon)
         EXPECT_EQ(result.exitCode, 0) << qPrintable(result.output);
         EXPECT_EQ(result.output.trimmed(), QString()); // not even a hint
     }
+    // The entry starts the installed program by its full path, whether or not the
+    // prefix's bin folder is on PATH.
     const QStringList lines = QString::fromUtf8(readAll(entry)).split(u'\n');
-    EXPECT_TRUE(lines.contains(u"Exec=aurelo"_s));
+    EXPECT_TRUE(lines.contains(u"Exec=\"%1\""_s.arg(path(u"bin/aurelo"_s)))) << qPrintable(lines.join(u'\n'));
     EXPECT_TRUE(lines.contains(u"Icon="_s + kAppId));
 }
 
