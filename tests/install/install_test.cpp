@@ -18,13 +18,13 @@ namespace {
 
 const QString kAppId = QStringLiteral(AURELO_APP_ID);
 
-struct Run {
+struct Finished {
     int exitCode = -1;
     QString output;
 };
 
 // Runs a program to its end; its standard output and error together.
-Run run(const QString& program, const QStringList& arguments)
+Finished run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -57,7 +57,7 @@ protected:
     static void SetUpTestSuite()
     {
         prefix = new QTemporaryDir();
-        const Run install =
+        const Finished install =
             run(QStringLiteral(AURELO_CMAKE_COMMAND),
                 {u"--install"_s, QStringLiteral(AURELO_BUILD_DIR), u"--prefix"_s, prefix->path()});
         installOutput = install.output;
@@ -95,7 +95,7 @@ TEST_F(InstallTest, DesktopEntryIsValidAndStartsTheProgramWithItsIcon)
     ASSERT_TRUE(QFileInfo::exists(entry));
     const QString validate = validator(u"desktop-file-validate"_s);
     if (!validate.isEmpty()) {
-        const Run result = run(validate, {entry});
+        const Finished result = run(validate, {entry});
         EXPECT_EQ(result.exitCode, 0) << qPrintable(result.output);
         EXPECT_EQ(result.output.trimmed(), QString()); // not even a hint
     }
@@ -112,7 +112,7 @@ TEST_F(InstallTest, MetainfoIsValidAndDescribesThisDesktopEntryAndVersion)
     ASSERT_TRUE(QFileInfo::exists(metainfo));
     const QString validate = validator(u"appstreamcli"_s);
     if (!validate.isEmpty()) {
-        const Run result = run(validate, {u"validate"_s, u"--no-net"_s, u"--no-color"_s, metainfo});
+        const Finished result = run(validate, {u"validate"_s, u"--no-net"_s, u"--no-color"_s, metainfo});
         EXPECT_EQ(result.exitCode, 0) << qPrintable(result.output);
     }
 
@@ -126,7 +126,7 @@ TEST_F(InstallTest, MetainfoIsValidAndDescribesThisDesktopEntryAndVersion)
         else if (xml.name() == u"launchable")
             launchable = xml.readElementText();
         else if (xml.name() == u"release" && newestRelease.isEmpty())
-            newestRelease = xml.attributes().value(u"version").toString();
+            newestRelease = xml.attributes().value(u"version"_s).toString();
     }
     EXPECT_FALSE(xml.hasError()) << qPrintable(xml.errorString());
     EXPECT_EQ(id, kAppId);
