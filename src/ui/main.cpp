@@ -18,6 +18,8 @@ int main(int argc, char* argv[])
     // Widgets only for the platform's folder dialog.
     QApplication app(argc, argv);
     aurelo::prepareApplication();
+    // The desktop matches the window to its menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(AURELO_APP_ID));
 
     aurelo::NativeFolderPicker picker;
     aurelo::Session session(std::make_unique<aurelo::SettingsPreferences>(), &picker);

@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,39 @@ TEST(Views, EveryPageLoadsWithoutQmlWarningsAtBothWidths)
         harness.settle(50);
     }
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
+}
+
+// Icons are glyphs of the bundled icon font, so the views need no font from the
+// system; an unknown icon name would leave a blank where its icon belongs. An
+// empty data set shows the pages' empty states as well.
+TEST(Views, EveryIconShownIsAGlyphOfTheBundledFontAlsoInEmptyStates)
+{
+    QTemporaryDir empty;
+    ViewHarness harness({empty.path()});
+    ASSERT_TRUE(harness.session().state().ready());
+    QStringList blanks;
+    const std::function<void(QQuickItem*, const QString&)> collectBlanks = [&](QQuickItem* item,
+                                                                               const QString& where) {
+        if (!item->isVisible())
+            return;
+        if (item->property("font").value<QFont>().family() == QLatin1String("Material Icons") &&
+            item->property("text").toString().isEmpty())
+            blanks << where + u' ' + QString::fromLatin1(item->parentItem()->metaObject()->className());
+        for (QQuickItem* child : item->childItems())
+            collectBlanks(child, where);
+    };
+    for (const int width : {1280, 400}) {
+        harness.resize(width, 800);
+        for (const QString& page : kPages) {
+            harness.session().state().setPage(page);
+            harness.settle(150);
+            if (page == QLatin1String("income")) {
+                EXPECT_TRUE(isShown(harness.find(QStringLiteral("entriesEmptyState"))));
+            }
+            collectBlanks(harness.window()->contentItem(), page + u'@' + QString::number(width));
+        }
+    }
+    EXPECT_TRUE(blanks.isEmpty()) << blanks.join(u'\n').toStdString();
 }
 
 TEST(Views, TourAndSetupLoadWithoutQmlWarnings)

@@ -10,11 +10,11 @@ Column {
     bottomPadding: 32
     spacing: 8
 
-    Label {
+    MIcon {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "📭"
-        font.pixelSize: 32
-        font.family: "Noto Color Emoji"
+        name: "inbox"
+        size: 40
+        color: Theme.grey
     }
 
     Label {
