@@ -68,6 +68,15 @@ Item {
         }
     }
 
+    Connections {
+        function onNewItemRequested(kind: string) {
+            if (kind === "rule" && page.canAdd)
+                editorSheet.openRule(page.accounts, {});
+        }
+
+        target: Shell
+    }
+
     TransferRuleEditorSheet {
         id: editorSheet
 

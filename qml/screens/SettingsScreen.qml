@@ -110,6 +110,7 @@ Flickable {
 
                             objectName: "accent_" + index
                             swatchColor: modelData.color
+                            name: modelData.name
                             selected: modelData.selected
                             onChosen: page.chooseAccent(index)
                         }
@@ -127,6 +128,7 @@ Flickable {
 
                     objectName: "changeFolderButton"
                     flat: true
+                    Accessible.name: "Change Folder"
                     onClicked: page.changeFolder()
                     contentItem: Label {
                         text: "Change Folder"
@@ -142,6 +144,11 @@ Flickable {
                         radius: 10
                         color: changeFolder.hovered ? Theme.withAlpha(screen.accent, 18) : "transparent"
                         border.color: screen.accent
+
+                        FocusRing {
+                            shown: changeFolder.visualFocus
+                            corner: 10
+                        }
                     }
                 }
             }
@@ -228,6 +235,20 @@ Flickable {
             Layout.fillWidth: true
 
             SettingsRow {
+                objectName: "shortcutsRow"
+                title: "Keyboard Shortcuts"
+                subtitle: "Keys for every page"
+                clickable: true
+                onClicked: shortcutsSheet.open()
+
+                MIcon {
+                    name: "keyboard"
+                    size: 20
+                    color: Theme.grey
+                }
+            }
+
+            SettingsRow {
                 title: "App Version"
                 subtitle: "Aurelo"
 
@@ -252,6 +273,7 @@ Flickable {
                     subtitle: modelData.subtitle
                     last: index === page.links.length - 1
                     clickable: true
+                    tip: "Copy link"
                     onClicked: page.copyLink(index)
 
                     MIcon {
@@ -262,5 +284,11 @@ Flickable {
                 }
             }
         }
+    }
+
+    KeyboardShortcutsSheet {
+        id: shortcutsSheet
+
+        objectName: "keyboardShortcutsSheet"
     }
 }
