@@ -219,14 +219,23 @@ TEST(Keyboard, WindowRegistersTheListedShortcutsAndTheyWork)
 {
     ViewHarness harness({fixtureDir()});
     harness.resize(1280, 800);
+    QList<QObject*> shortcuts;
+    for (QObject* root : harness.engine().rootObjects())
+        shortcuts += root->findChildren<QObject*>();
+    // The page shortcuts are made by an instantiator, which does not parent them.
+    QObject* pageShortcuts = harness.find(QStringLiteral("pageShortcuts"));
+    ASSERT_TRUE(pageShortcuts);
+    for (int i = 0; i < pageShortcuts->property("count").toInt(); ++i) {
+        QObject* made = nullptr;
+        QMetaObject::invokeMethod(pageShortcuts, "objectAt", Q_RETURN_ARG(QObject*, made), Q_ARG(int, i));
+        shortcuts.append(made);
+    }
     QStringList registered;
-    for (QObject* root : harness.engine().rootObjects()) {
-        for (QObject* object : root->findChildren<QObject*>()) {
-            if (qstrcmp(object->metaObject()->className(), "QQuickShortcut") != 0)
-                continue;
-            for (const QVariant& sequence : object->property("sequences").toList())
-                registered.append(sequence.toString());
-        }
+    for (QObject* object : shortcuts) {
+        if (!object || qstrcmp(object->metaObject()->className(), "QQuickShortcut") != 0)
+            continue;
+        for (const QVariant& sequence : object->property("sequences").toList())
+            registered.append(sequence.toString());
     }
     QStringList listed;
     for (const KeyboardShortcut& shortcut : keyboardShortcuts())
@@ -279,7 +288,7 @@ TEST(Keyboard, WindowRegistersTheListedShortcutsAndTheyWork)
     EXPECT_EQ(focusedName(harness), QStringLiteral("shortcutsRow_button")) << "the focus goes back";
 }
 
-TEST(KeyboardEditors, EntryFormFillsAndSavesWithKeysAlone)
+TEST(KeyboardEditors, EntryFormSavesWithKeysAlone)
 {
     ViewHarness harness({fixtureDir()});
     harness.resize(1280, 800);
@@ -289,13 +298,117 @@ TEST(KeyboardEditors, EntryFormFillsAndSavesWithKeysAlone)
     ASSERT_TRUE(opened(harness, QStringLiteral("entryFormPopup")));
     EXPECT_EQ(focusedName(harness), QStringLiteral("categoryBox"));
     press(harness, Qt::Key_Down);
+    ASSERT_TRUE(tabTo(harness, QStringLiteral("descriptionField"), 4));
+    type(harness, QStringLiteral("Keyboard lunch"));
+    ASSERT_TRUE(tabTo(harness, QStringLiteral("amountField"), 4));
+    type(harness, QStringLiteral("123"));
+    press(harness, Qt::Key_Return, Qt::NoModifier, 500);
+    EXPECT_FALSE(opened(harness, QStringLiteral("entryFormPopup")));
+    EXPECT_TRUE(fileGains(harness, QStringLiteral("expense"), QStringLiteral("Keyboard lunch")));
+}
+
+TEST(KeyboardEditors, TransferRuleSavesWithKeysAlone)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    harness.session().state().setPage(QStringLiteral("transfers"));
+    harness.settle(200);
+    press(harness, Qt::Key_N, Qt::ControlModifier, 500);
+    ASSERT_TRUE(opened(harness, QStringLiteral("transferRuleEditorSheet")));
+    press(harness, Qt::Key_Down);
     press(harness, Qt::Key_Tab);
-    EXPECT_FALSE(focusedName(harness).isEmpty());
-    std::cout << "after category: " << focusedName(harness).toStdString() << std::endl;
-    for (int i = 0; i < 6; ++i) {
-        std::cout << " tab: " << focusedName(harness).toStdString() << std::endl;
-        press(harness, Qt::Key_Tab);
+    press(harness, Qt::Key_Down);
+    press(harness, Qt::Key_Down);
+    press(harness, Qt::Key_Tab);
+    type(harness, QStringLiteral("250"));
+    press(harness, Qt::Key_Tab);
+    type(harness, QStringLiteral("5"));
+    press(harness, Qt::Key_Tab);
+    type(harness, QStringLiteral("Keyboard rule"));
+    press(harness, Qt::Key_Return, Qt::NoModifier, 500);
+    EXPECT_FALSE(opened(harness, QStringLiteral("transferRuleEditorSheet")));
+    EXPECT_TRUE(fileGains(harness, QStringLiteral("transfer_rules"), QStringLiteral(",5,Keyboard rule")))
+        << fileText(harness, QStringLiteral("transfer_rules")).toStdString();
+}
+
+TEST(KeyboardEditors, GoalSavesWithKeysAloneAndItsDeadlineIsPickedWithArrows)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(400, 800);
+    harness.session().state().setPage(QStringLiteral("goals"));
+    harness.settle(200);
+    ASSERT_TRUE(tabTo(harness, QStringLiteral("addGoalButton")));
+    press(harness, Qt::Key_Return, Qt::NoModifier, 500);
+    ASSERT_TRUE(opened(harness, QStringLiteral("goalEditorSheet")));
+    EXPECT_EQ(focused(harness)->parentItem()->objectName(), QStringLiteral("goalNameField"));
+    type(harness, QStringLiteral("Keyboard goal"));
+    press(harness, Qt::Key_Tab);
+    EXPECT_EQ(focusedName(harness), QStringLiteral("goalDeadlineButton"));
+    press(harness, Qt::Key_Space, Qt::NoModifier, 500);
+    ASSERT_TRUE(opened(harness, QStringLiteral("deadlinePicker")));
+    EXPECT_EQ(focusedName(harness), QStringLiteral("pickerGrid"));
+    // Down a week five times from the picker's start, in April 2026: into May.
+    for (int i = 0; i < 5; ++i)
+        press(harness, Qt::Key_Down);
+    press(harness, Qt::Key_Return, Qt::NoModifier, 500);
+    EXPECT_FALSE(opened(harness, QStringLiteral("deadlinePicker")));
+    EXPECT_EQ(focusedName(harness), QStringLiteral("goalDeadlineButton"));
+    ASSERT_TRUE(tabTo(harness, QStringLiteral("goalTargetField"), 3) ||
+                focused(harness)->parentItem()->objectName() == QStringLiteral("goalTargetField"));
+    type(harness, QStringLiteral("9000"));
+    press(harness, Qt::Key_Return, Qt::NoModifier, 500);
+    EXPECT_FALSE(opened(harness, QStringLiteral("goalEditorSheet")));
+    EXPECT_TRUE(fileGains(harness, QStringLiteral("goals"), QStringLiteral("Keyboard goal,9000")))
+        << fileText(harness, QStringLiteral("goals")).toStdString();
+    EXPECT_TRUE(fileText(harness, QStringLiteral("goals")).contains(QStringLiteral("2026-05")));
+
+    // Adding another starts again in the name field, not where the last one ended.
+    press(harness, Qt::Key_N, Qt::ControlModifier, 500);
+    ASSERT_TRUE(opened(harness, QStringLiteral("goalEditorSheet")));
+    EXPECT_EQ(focused(harness)->parentItem()->objectName(), QStringLiteral("goalNameField"));
+}
+
+TEST(KeyboardEditors, AllocationSavesWithKeysAlone)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    harness.session().state().setPage(QStringLiteral("dashboard"));
+    harness.settle(200);
+    ASSERT_TRUE(tabTo(harness, QStringLiteral("allocationEdit")));
+    press(harness, Qt::Key_Space, Qt::NoModifier, 200);
+    EXPECT_EQ(focusedName(harness), QStringLiteral("allocationField_0"));
+    press(harness, Qt::Key_A, Qt::ControlModifier);
+    type(harness, QStringLiteral("100"));
+    for (int k = 1; findIn(harness, QStringLiteral("allocationCard"), QStringLiteral("allocationField_%1").arg(k)); ++k) {
+        auto* field = qobject_cast<QQuickItem*>(
+            findIn(harness, QStringLiteral("allocationCard"), QStringLiteral("allocationField_%1").arg(k)));
+        if (!field->isVisible())
+            continue;
+        ASSERT_TRUE(tabTo(harness, field->objectName(), 4));
+        press(harness, Qt::Key_A, Qt::ControlModifier);
+        type(harness, QStringLiteral("0"));
     }
+    press(harness, Qt::Key_Return, Qt::NoModifier, 300);
+    EXPECT_EQ(focusedName(harness), QStringLiteral("allocationEdit"));
+    EXPECT_TRUE(fileGains(harness, QStringLiteral("planned"), QStringLiteral("Mutual Fund,100")))
+        << fileText(harness, QStringLiteral("planned")).toStdString();
+}
+
+TEST(KeyboardEditors, EmergencyFundEntrySavesWithKeysAloneInView)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(400, 800);
+    harness.session().state().setPage(QStringLiteral("emergency"));
+    harness.settle(200);
+    ASSERT_TRUE(tabTo(harness, QStringLiteral("efAddEntryButton")));
+    press(harness, Qt::Key_Return, Qt::NoModifier, 300);
+    EXPECT_EQ(focusedName(harness), QStringLiteral("efMonthFieldInput"));
+    ASSERT_TRUE(tabTo(harness, QStringLiteral("efBalanceFieldInput"), 3));
+    EXPECT_TRUE(whyHidden(focused(harness)).isEmpty()) << whyHidden(focused(harness)).toStdString();
+    type(harness, QStringLiteral("77777"));
+    press(harness, Qt::Key_Return, Qt::NoModifier, 300);
+    EXPECT_TRUE(fileGains(harness, QStringLiteral("ef"), QStringLiteral(",77777")))
+        << fileText(harness, QStringLiteral("ef")).toStdString();
 }
 
 TEST(KeyboardEditors, AccountSavesWithKeysAlone)

@@ -115,6 +115,7 @@ Item {
     }
 
     Instantiator {
+        objectName: "pageShortcuts"
         model: KeyboardShortcuts.sequences("pages")
 
         delegate: Shortcut {

@@ -19,9 +19,9 @@ ColumnLayout {
 
     // Gives the focus to the tile of the page on show.
     function focusSelected() {
-        for (const child of list.children) {
-            if (child.selected === true)
-                child.forceActiveFocus(Qt.TabFocusReason);
+        for (let i = 0; i < list.children.length; ++i) {
+            if (list.children[i].selected === true)
+                list.children[i].forceActiveFocus(Qt.TabFocusReason);
         }
     }
 
