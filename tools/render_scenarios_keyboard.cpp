@@ -40,7 +40,8 @@ const bool registered = [] {
                           h.settle(200);
                           QTest::keyClick(h.window(), Qt::Key_N, Qt::ControlModifier);
                           h.settle(500);
-                          QTest::keyClicks(h.window(), QStringLiteral("New bicycle"));
+                          for (const QChar c : QStringLiteral("New bicycle"))
+                              QTest::keyClick(h.window(), c.toLatin1());
                           for (int i = 0; i < 5; ++i)
                               QTest::keyClick(h.window(), Qt::Key_Tab);
                           h.settle(400);

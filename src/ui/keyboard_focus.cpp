@@ -72,6 +72,7 @@ void KeyboardFocus::reveal(QQuickItem* item) const
         reveal.contentY = view->property("contentY").toDouble();
         reveal.viewHeight = view->height();
         reveal.contentHeight = view->property("contentHeight").toDouble();
+        reveal.contentTop = view->property("originY").toDouble();
         reveal.itemTop = box.top();
         reveal.itemBottom = box.bottom();
         reveal.margin = m_margin;

@@ -4,11 +4,10 @@
 #include "keyboard_shortcuts.h"
 #include "ui_test_support.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QSet>
-
-#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -22,10 +21,19 @@ QQuickItem* focused(ViewHarness& harness)
     return harness.window()->activeFocusItem();
 }
 
+// A control's name, or that of the item it makes a button of.
+QString controlName(QQuickItem* item)
+{
+    if (!item)
+        return {};
+    if (item->objectName().isEmpty() && item->parentItem())
+        return item->parentItem()->objectName();
+    return item->objectName();
+}
+
 QString focusedName(ViewHarness& harness)
 {
-    QQuickItem* item = focused(harness);
-    return item ? item->objectName() : QString();
+    return controlName(focused(harness));
 }
 
 void press(ViewHarness& harness, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
@@ -37,7 +45,8 @@ void press(ViewHarness& harness, Qt::Key key, Qt::KeyboardModifiers modifiers = 
 
 void type(ViewHarness& harness, const QString& text)
 {
-    QTest::keyClicks(harness.window(), text);
+    for (const QChar c : text)
+        QTest::keyClick(harness.window(), c.toLatin1());
     harness.settle(60);
 }
 
@@ -92,10 +101,10 @@ TabRound tabRound(ViewHarness& harness, int limit = 260)
         if (!first)
             first = item;
         harness.settle(10);
-        round.names.insert(item->objectName());
+        round.names.insert(controlName(item));
         const QString why = whyHidden(item);
         if (!why.isEmpty())
-            round.hidden.append(item->objectName() + QStringLiteral(" (") +
+            round.hidden.append(controlName(item) + QStringLiteral(" (") +
                                 QString::fromLatin1(item->metaObject()->className()) + QStringLiteral("): ") +
                                 why);
     }
@@ -222,17 +231,9 @@ TEST(Keyboard, WindowRegistersTheListedShortcutsAndTheyWork)
     QList<QObject*> shortcuts;
     for (QObject* root : harness.engine().rootObjects())
         shortcuts += root->findChildren<QObject*>();
-    // The page shortcuts are made by an instantiator, which does not parent them.
-    QObject* pageShortcuts = harness.find(QStringLiteral("pageShortcuts"));
-    ASSERT_TRUE(pageShortcuts);
-    for (int i = 0; i < pageShortcuts->property("count").toInt(); ++i) {
-        QObject* made = nullptr;
-        QMetaObject::invokeMethod(pageShortcuts, "objectAt", Q_RETURN_ARG(QObject*, made), Q_ARG(int, i));
-        shortcuts.append(made);
-    }
     QStringList registered;
     for (QObject* object : shortcuts) {
-        if (!object || qstrcmp(object->metaObject()->className(), "QQuickShortcut") != 0)
+        if (!object || !object->inherits("QQuickShortcut"))
             continue;
         for (const QVariant& sequence : object->property("sequences").toList())
             registered.append(sequence.toString());
@@ -242,7 +243,7 @@ TEST(Keyboard, WindowRegistersTheListedShortcutsAndTheyWork)
         listed += shortcut.sequences;
     registered.sort();
     listed.sort();
-    EXPECT_EQ(registered, listed);
+    EXPECT_EQ(registered.join(u' ').toStdString(), listed.join(u' ').toStdString());
 
     AppState& state = harness.session().state();
     for (int digit = 1; !pageForDigit(digit).isEmpty(); ++digit) {
@@ -281,8 +282,9 @@ TEST(Keyboard, WindowRegistersTheListedShortcutsAndTheyWork)
     press(harness, Qt::Key_Return, Qt::NoModifier, 500);
     EXPECT_TRUE(opened(harness, QStringLiteral("keyboardShortcutsSheet")));
     EXPECT_EQ(focusedName(harness), QStringLiteral("keyboardShortcutsClose"));
-    EXPECT_TRUE(findIn(harness, QStringLiteral("keyboardShortcutsSheet"),
-                       QStringLiteral("shortcutLine_%1").arg(keyboardShortcuts().size() - 1)));
+    QObject* sheet = harness.find(QStringLiteral("keyboardShortcutsSheet"));
+    EXPECT_TRUE(findNamed(sheet->property("contentItem").value<QObject*>(),
+                          QStringLiteral("shortcutLine_%1").arg(keyboardShortcuts().size() - 1)));
     press(harness, Qt::Key_Escape, Qt::NoModifier, 500);
     EXPECT_FALSE(opened(harness, QStringLiteral("keyboardShortcutsSheet")));
     EXPECT_EQ(focusedName(harness), QStringLiteral("shortcutsRow_button")) << "the focus goes back";
@@ -344,10 +346,15 @@ TEST(KeyboardEditors, GoalSavesWithKeysAloneAndItsDeadlineIsPickedWithArrows)
     type(harness, QStringLiteral("Keyboard goal"));
     press(harness, Qt::Key_Tab);
     EXPECT_EQ(focusedName(harness), QStringLiteral("goalDeadlineButton"));
+    const QDate start = harness.find(QStringLiteral("goalEditorSheet"))
+                            ->property("editor")
+                            .value<QObject*>()
+                            ->property("pickerInitialDate")
+                            .toDate();
     press(harness, Qt::Key_Space, Qt::NoModifier, 500);
     ASSERT_TRUE(opened(harness, QStringLiteral("deadlinePicker")));
     EXPECT_EQ(focusedName(harness), QStringLiteral("pickerGrid"));
-    // Down a week five times from the picker's start, in April 2026: into May.
+    // Down a week five times from the picker's start.
     for (int i = 0; i < 5; ++i)
         press(harness, Qt::Key_Down);
     press(harness, Qt::Key_Return, Qt::NoModifier, 500);
@@ -360,7 +367,8 @@ TEST(KeyboardEditors, GoalSavesWithKeysAloneAndItsDeadlineIsPickedWithArrows)
     EXPECT_FALSE(opened(harness, QStringLiteral("goalEditorSheet")));
     EXPECT_TRUE(fileGains(harness, QStringLiteral("goals"), QStringLiteral("Keyboard goal,9000")))
         << fileText(harness, QStringLiteral("goals")).toStdString();
-    EXPECT_TRUE(fileText(harness, QStringLiteral("goals")).contains(QStringLiteral("2026-05")));
+    EXPECT_TRUE(fileText(harness, QStringLiteral("goals")).contains(start.addDays(35).toString(u"yyyy-MM")))
+        << fileText(harness, QStringLiteral("goals")).toStdString();
 
     // Adding another starts again in the name field, not where the last one ended.
     press(harness, Qt::Key_N, Qt::ControlModifier, 500);
@@ -379,7 +387,9 @@ TEST(KeyboardEditors, AllocationSavesWithKeysAlone)
     EXPECT_EQ(focusedName(harness), QStringLiteral("allocationField_0"));
     press(harness, Qt::Key_A, Qt::ControlModifier);
     type(harness, QStringLiteral("100"));
-    for (int k = 1; findIn(harness, QStringLiteral("allocationCard"), QStringLiteral("allocationField_%1").arg(k)); ++k) {
+    for (int k = 1;
+         findIn(harness, QStringLiteral("allocationCard"), QStringLiteral("allocationField_%1").arg(k));
+         ++k) {
         auto* field = qobject_cast<QQuickItem*>(
             findIn(harness, QStringLiteral("allocationCard"), QStringLiteral("allocationField_%1").arg(k)));
         if (!field->isVisible())

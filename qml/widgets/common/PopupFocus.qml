@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // The focus of a sheet or dialog: `initialFocus` takes it once the popup has
 // opened, and it goes back to where it was when the popup closes (with its
@@ -7,7 +7,7 @@ import QtQuick.Controls
 QtObject {
     id: keeper
 
-    required property Popup popup
+    required property T.Popup popup
     property Item initialFocus: null
     property Item _opener: null
     property bool _openerShowedFocus: false

@@ -48,36 +48,43 @@ ModalSheet {
                 }
             }
 
-            Repeater {
-                model: KeyboardShortcuts.items
+            Column {
+                id: lines
 
-                delegate: RowLayout {
-                    id: line
+                Layout.fillWidth: true
+                spacing: 10
 
-                    required property var modelData
-                    required property int index
+                Repeater {
+                    model: KeyboardShortcuts.items
 
-                    objectName: "shortcutLine_" + index
-                    Layout.fillWidth: true
-                    spacing: 16
+                    delegate: Row {
+                        id: line
 
-                    Label {
-                        Layout.preferredWidth: Math.min(170, column.width * 0.42)
-                        Layout.alignment: Qt.AlignTop
-                        text: line.modelData.keys
-                        color: Theme.textDark
-                        font.pixelSize: 13
-                        font.weight: Font.DemiBold
-                        wrapMode: Text.WordWrap
-                    }
+                        required property var modelData
+                        required property int index
 
-                    Label {
-                        Layout.fillWidth: true
-                        Layout.alignment: Qt.AlignTop
-                        text: line.modelData.description
-                        color: Theme.textBody
-                        font.pixelSize: 13
-                        wrapMode: Text.WordWrap
+                        objectName: "shortcutLine_" + index
+                        width: lines.width
+                        spacing: 16
+
+                        Label {
+                            id: keys
+
+                            width: Math.min(170, line.width * 0.42)
+                            text: line.modelData.keys
+                            color: Theme.textDark
+                            font.pixelSize: 13
+                            font.weight: Font.DemiBold
+                            wrapMode: Text.WordWrap
+                        }
+
+                        Label {
+                            width: line.width - keys.width - line.spacing
+                            text: line.modelData.description
+                            color: Theme.textBody
+                            font.pixelSize: 13
+                            wrapMode: Text.WordWrap
+                        }
                     }
                 }
             }

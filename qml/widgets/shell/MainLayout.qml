@@ -115,7 +115,6 @@ Item {
     }
 
     Instantiator {
-        objectName: "pageShortcuts"
         model: KeyboardShortcuts.sequences("pages")
 
         delegate: Shortcut {

@@ -13,8 +13,8 @@ double revealedContentY(const ScrollReveal& r)
         y = top;
     else if (bottom > y + r.viewHeight)
         y = bottom - r.viewHeight;
-    const double last = std::max(0.0, r.contentHeight - r.viewHeight);
-    return std::clamp(y, 0.0, last);
+    const double last = r.contentTop + std::max(0.0, r.contentHeight - r.viewHeight);
+    return std::clamp(y, r.contentTop, last);
 }
 
 } // namespace aurelo

@@ -7,6 +7,7 @@ struct ScrollReveal {
     double contentY = 0;      // the view's scroll position
     double viewHeight = 0;    // the height of its visible part
     double contentHeight = 0; // the height of all it scrolls
+    double contentTop = 0;    // where that starts: above 0 in a list with a header
     double itemTop = 0;       // the item's top and bottom, in content coordinates
     double itemBottom = 0;
     double margin = 0; // room kept between the item and the view's edges
