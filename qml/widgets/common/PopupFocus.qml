@@ -9,7 +9,7 @@ QtObject {
 
     required property T.Popup popup
     property Item initialFocus: null
-    property Item _opener: null
+    property var _opener: null
     property bool _openerShowedFocus: false
 
     property Connections _watch: Connections {

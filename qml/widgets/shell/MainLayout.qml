@@ -191,12 +191,10 @@ Item {
 
         PopupFocus {
             popup: entryFormPopup
-            initialFocus: entryFormLoader.item ? entryFormLoader.item.firstField : null
+            initialFocus: (entryFormPopup.contentItem as Loader)?.item?.firstField ?? null
         }
 
         contentItem: Loader {
-            id: entryFormLoader
-
             // A fresh form for every opening; the request stays until the next one.
             active: entryFormPopup.visible && entryFormPopup.request !== null
             focus: true

@@ -82,6 +82,14 @@ QString pageForDigit(int digit)
     return items.at(digit - 1).key;
 }
 
+QVariantList KeyboardShortcuts::sequences(const QString& id)
+{
+    QVariantList list;
+    for (const QString& sequence : shortcutSequences(id))
+        list.append(sequence);
+    return list;
+}
+
 QVariantList KeyboardShortcuts::items()
 {
     QVariantList list;

@@ -40,7 +40,8 @@ class KeyboardShortcuts : public QObject {
 public:
     using QObject::QObject;
     [[nodiscard]] static QVariantList items();
-    Q_INVOKABLE static QStringList sequences(const QString& id) { return shortcutSequences(id); }
+    // As a list a Shortcut's `sequences` takes.
+    Q_INVOKABLE static QVariantList sequences(const QString& id);
     Q_INVOKABLE static QString newItemKind(const QString& pageKey) { return aurelo::newItemKind(pageKey); }
     Q_INVOKABLE static QString pageForDigit(int digit) { return aurelo::pageForDigit(digit); }
 };
