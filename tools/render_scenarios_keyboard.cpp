@@ -1,5 +1,6 @@
-// Pictures of keyboard use: a focused navigation tile, and a sheet being
-// filled in with its focused control, each reached with keys alone.
+// Pictures of keyboard use, each reached with keys alone: a focused
+// navigation tile, a sheet being filled in, a focused button in a card and
+// the list of shortcuts.
 #include "render_scenarios.h"
 
 #include <QQuickItem>
@@ -44,6 +45,12 @@ const bool registered = [] {
                               QTest::keyClick(h.window(), c.toLatin1());
                           for (int i = 0; i < 5; ++i)
                               QTest::keyClick(h.window(), Qt::Key_Tab);
+                          h.settle(400);
+                      }});
+    registerScenario({QStringLiteral("focus-card"), [](ViewHarness& h) {
+                          h.session().state().setPage(QStringLiteral("transfers"));
+                          h.settle(200);
+                          tabTo(h, QStringLiteral("transferRuleDelete"));
                           h.settle(400);
                       }});
     registerScenario({QStringLiteral("focus-shortcuts"), [](ViewHarness& h) {

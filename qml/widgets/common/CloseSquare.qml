@@ -26,7 +26,9 @@ AbstractButton {
         radius: 8
         color: button.hovered ? "#e8edf0" : "#f0f4f5"
 
+        // Inside the square, as it sits at the edge of a sheet that clips.
         FocusRing {
+            anchors.margins: 0
             shown: button.visualFocus
             corner: 8
         }
