@@ -27,19 +27,19 @@ ApplicationWindow {
 
     // Text fields keep their own undo while they have the focus.
     Shortcut {
-        sequences: ["Ctrl+Z"]
+        sequences: KeyboardShortcuts.sequences("undo")
         enabled: AppState.ready
         onActivated: AppState.undo()
     }
 
     Shortcut {
-        sequences: ["Ctrl+Shift+Z", "Ctrl+Y"]
+        sequences: KeyboardShortcuts.sequences("redo")
         enabled: AppState.ready
         onActivated: AppState.redo()
     }
 
     Shortcut {
-        sequences: ["Ctrl+Q", "Ctrl+W"]
+        sequences: KeyboardShortcuts.sequences("quit")
         context: Qt.ApplicationShortcut
         onActivated: window.close()
     }
@@ -52,5 +52,9 @@ ApplicationWindow {
 
     AppShell {
         anchors.fill: parent
+    }
+
+    // Keeps the focused control in view and lets Enter press a focused button.
+    KeyboardFocus {
     }
 }

@@ -80,6 +80,15 @@ Item {
         }
     }
 
+    Connections {
+        function onNewItemRequested(kind: string) {
+            if (kind === "account")
+                editorSheet.openAccount({});
+        }
+
+        target: Shell
+    }
+
     AccountEditorSheet {
         id: editorSheet
 

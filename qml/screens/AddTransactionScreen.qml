@@ -17,6 +17,8 @@ FocusScope {
     property var goals: []
     readonly property color accent: AppState.accentColor
     readonly property EntryForm form: form
+    // Where the keyboard starts when the form opens.
+    readonly property Item firstField: categoryBox
 
     signal saved(var record)
     signal cancelled

@@ -70,6 +70,15 @@ Item {
         }
     }
 
+    Connections {
+        function onNewItemRequested(kind: string) {
+            if (kind === "rule" && page.canAdd)
+                editorSheet.openRule(page.accounts, {});
+        }
+
+        target: Shell
+    }
+
     TransferRuleEditorSheet {
         id: editorSheet
 

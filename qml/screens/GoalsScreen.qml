@@ -121,6 +121,9 @@ Item {
                         implicitHeight: 10
                         radius: 5
                         color: "#eceff1"
+                        Accessible.role: Accessible.ProgressBar
+                        Accessible.name: "Overall progress " + page.overallPercentText
+                        Accessible.description: page.sumsText
 
                         Rectangle {
                             width: parent.width * page.overallProgress
@@ -197,6 +200,15 @@ Item {
         label: "Add Goal"
         tint: AppState.accentColor
         onClicked: goalEditor.openGoal({}, 0, 0)
+    }
+
+    Connections {
+        function onNewItemRequested(kind: string) {
+            if (kind === "goal")
+                goalEditor.openGoal({}, 0, 0);
+        }
+
+        target: Shell
     }
 
     GoalEditorSheet {

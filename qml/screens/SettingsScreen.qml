@@ -112,6 +112,7 @@ Flickable {
 
                             objectName: "accent_" + index
                             swatchColor: modelData.color
+                            name: modelData.name
                             selected: modelData.selected
                             onChosen: page.chooseAccent(index)
                         }
@@ -129,6 +130,7 @@ Flickable {
 
                     objectName: "changeFolderButton"
                     flat: true
+                    Accessible.name: "Change Folder"
                     onClicked: page.changeFolder()
                     contentItem: Label {
                         text: "Change Folder"
@@ -144,6 +146,11 @@ Flickable {
                         radius: 10
                         color: changeFolder.hovered ? Theme.withAlpha(screen.accent, 18) : "transparent"
                         border.color: screen.accent
+
+                        FocusRing {
+                            shown: changeFolder.visualFocus
+                            corner: 10
+                        }
                     }
                 }
             }
@@ -230,6 +237,20 @@ Flickable {
             Layout.fillWidth: true
 
             SettingsRow {
+                objectName: "shortcutsRow"
+                title: "Keyboard Shortcuts"
+                subtitle: "Keys for every page"
+                clickable: true
+                onClicked: shortcutsSheet.open()
+
+                MIcon {
+                    name: "keyboard"
+                    size: 20
+                    color: Theme.grey
+                }
+            }
+
+            SettingsRow {
                 title: "App Version"
                 subtitle: "Aurelo"
 
@@ -254,6 +275,7 @@ Flickable {
                     subtitle: modelData.subtitle
                     last: index === page.links.length - 1
                     clickable: true
+                    tip: "Copy link"
                     onClicked: page.copyLink(index)
 
                     MIcon {
@@ -264,5 +286,11 @@ Flickable {
                 }
             }
         }
+    }
+
+    KeyboardShortcutsSheet {
+        id: shortcutsSheet
+
+        objectName: "keyboardShortcutsSheet"
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app_state.h"
+#include "keyboard_shortcuts.h"
 #include "navigation.h"
 #include "onboarding.h"
 #include "quit_flow.h"
@@ -57,6 +58,13 @@ struct NavigationForeign {
     Q_GADGET
     QML_FOREIGN(aurelo::Navigation)
     QML_NAMED_ELEMENT(Navigation)
+    QML_SINGLETON
+};
+
+struct KeyboardShortcutsForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::KeyboardShortcuts)
+    QML_NAMED_ELEMENT(KeyboardShortcuts)
     QML_SINGLETON
 };
 

@@ -35,9 +35,12 @@ Rectangle {
         }
     }
 
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
+    FocusTapArea {
+        objectName: "accountCardToggle"
+        corner: card.radius
+        ringMargin: 0
+        Accessible.name: (card.account.name ?? "") + ", " + (card.account.balanceText ?? "")
+        Accessible.description: card.expanded ? "Expanded" : "Collapsed"
         onClicked: card.toggled()
     }
 
@@ -141,6 +144,7 @@ Rectangle {
                 id: editButton
 
                 objectName: "accountEditButton"
+                Accessible.name: "Edit"
                 flat: true
                 implicitHeight: 36
                 leftPadding: 12
@@ -169,6 +173,10 @@ Rectangle {
                     color: editButton.hovered ? Theme.withAlpha(card.tint, 16) : "transparent"
                     border.width: 1
                     border.color: Theme.withAlpha(card.tint, 140)
+                    FocusRing {
+                        shown: editButton.visualFocus
+                        corner: 8
+                    }
                 }
             }
 
@@ -176,6 +184,7 @@ Rectangle {
                 id: deleteButton
 
                 objectName: "accountDeleteButton"
+                Accessible.name: "Delete"
                 flat: true
                 implicitHeight: 36
                 leftPadding: 12
@@ -202,6 +211,10 @@ Rectangle {
                 background: Rectangle {
                     radius: 8
                     color: deleteButton.hovered ? "#ffdde0" : "#ffebee"
+                    FocusRing {
+                        shown: deleteButton.visualFocus
+                        corner: 8
+                    }
                 }
             }
 
@@ -229,6 +242,7 @@ Rectangle {
                 id: confirmButton
 
                 objectName: "accountConfirmDeleteButton"
+                Accessible.name: "Delete"
                 flat: true
                 implicitHeight: 36
                 leftPadding: 14
@@ -245,6 +259,10 @@ Rectangle {
                 background: Rectangle {
                     radius: 8
                     color: confirmButton.hovered ? Qt.darker(Theme.red, 1.08) : Theme.red
+                    FocusRing {
+                        shown: confirmButton.visualFocus
+                        corner: 8
+                    }
                 }
             }
 
@@ -252,6 +270,7 @@ Rectangle {
                 id: cancelButton
 
                 objectName: "accountCancelDeleteButton"
+                Accessible.name: "Cancel"
                 flat: true
                 implicitHeight: 36
                 leftPadding: 14
@@ -270,6 +289,10 @@ Rectangle {
                     color: cancelButton.hovered ? Theme.background : "transparent"
                     border.width: 1
                     border.color: Theme.lightGrey
+                    FocusRing {
+                        shown: cancelButton.visualFocus
+                        corner: 8
+                    }
                 }
             }
         }

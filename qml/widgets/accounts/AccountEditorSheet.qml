@@ -15,6 +15,12 @@ ModalSheet {
     signal saved(var account)
 
     // An empty map starts a new account.
+    // Enter saves from any field; a account that passes the checks closes the sheet.
+    function save() {
+        if (editor.save())
+            sheet.close();
+    }
+
     function openAccount(existing) {
         editor.open(existing ?? {});
         scroller.contentY = 0;
@@ -24,6 +30,7 @@ ModalSheet {
     objectName: "accountEditorSheet"
     maxHeightRatio: 0.92
     contentNaturalHeight: form.implicitHeight
+    initialFocus: nameField.input
 
     AccountEditor {
         id: editor
@@ -39,6 +46,8 @@ ModalSheet {
         contentHeight: form.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        Keys.onReturnPressed: sheet.save()
+        Keys.onEnterPressed: sheet.save()
         ScrollBar.vertical: SheetScrollBar {
             view: scroller
         }
@@ -68,6 +77,8 @@ ModalSheet {
             }
 
             AccountFormField {
+                id: nameField
+
                 Layout.fillWidth: true
                 objectName: "field_name"
                 label: "Account Name *"
@@ -172,10 +183,7 @@ ModalSheet {
                 objectName: "accountSaveButton"
                 text: editor.saveLabel
                 accent: sheet.accent
-                onClicked: {
-                    if (editor.save())
-                        sheet.close();
-                }
+                onClicked: sheet.save()
             }
         }
     }

@@ -77,6 +77,9 @@ ColumnLayout {
         color: Theme.textDark
         selectByMouse: true
         clip: true
+        // Tab and Shift+Tab move on, as in the one-line fields.
+        Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+        Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
         onTextChanged: {
             if (activeFocus && text !== field.text)
                 field.edited(text);

@@ -10,6 +10,7 @@ Button {
     property color accent: Theme.slate
 
     implicitHeight: 50
+    focusPolicy: Qt.StrongFocus
 
     contentItem: Label {
         text: button.text
@@ -23,5 +24,10 @@ Button {
     background: Rectangle {
         radius: 12
         color: button.down ? Qt.darker(button.accent, 1.15) : button.hovered ? Qt.darker(button.accent, 1.06) : button.accent
+
+        FocusRing {
+            shown: button.visualFocus
+            corner: 12
+        }
     }
 }

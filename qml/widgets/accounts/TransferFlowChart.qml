@@ -99,17 +99,17 @@ Column {
                             Layout.fillWidth: true
                             implicitHeight: 40
 
-                            MouseArea {
+                            FocusTapArea {
+                                id: rowArea
+
                                 objectName: "transferRuleRowArea"
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                cursorShape: Qt.PointingHandCursor
+                                Accessible.name: row.modelData.toName + ", " + row.modelData.amountText
                                 onClicked: chart.edit(row.modelData.rule)
 
                                 Rectangle {
                                     anchors.fill: parent
                                     radius: 8
-                                    color: parent.containsMouse ? Theme.withAlpha(group.modelData.color, 12) : "transparent"
+                                    color: rowArea.hovered ? Theme.withAlpha(group.modelData.color, 12) : "transparent"
                                 }
                             }
 
@@ -141,10 +141,17 @@ Column {
                                 }
 
                                 ToolButton {
+                                    id: bin
+
                                     objectName: "transferRuleDelete"
                                     Layout.preferredWidth: 32
                                     Layout.preferredHeight: 32
                                     padding: 0
+                                    focusPolicy: Qt.StrongFocus
+                                    ToolTip.visible: hovered || visualFocus
+                                    ToolTip.text: "Delete rule"
+                                    ToolTip.delay: 300
+                                    Accessible.name: "Delete rule"
                                     onClicked: chart.remove(row.modelData.id)
                                     contentItem: MIcon {
                                         name: "delete_outline"
@@ -153,7 +160,12 @@ Column {
                                     }
                                     background: Rectangle {
                                         radius: 16
-                                        color: parent.hovered ? "#ffebee" : "transparent"
+                                        color: bin.hovered ? "#ffebee" : "transparent"
+
+                                        FocusRing {
+                                            shown: bin.visualFocus
+                                            corner: 16
+                                        }
                                     }
                                 }
                             }

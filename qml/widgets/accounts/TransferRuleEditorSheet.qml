@@ -15,6 +15,12 @@ ModalSheet {
     signal saved(var rule)
 
     // The accounts are read once here; an empty map starts a new rule.
+    // Enter saves from any field; a rule that passes the checks closes the sheet.
+    function save() {
+        if (editor.save())
+            sheet.close();
+    }
+
     function openRule(accounts, existing) {
         editor.open(accounts ?? [], existing ?? {});
         scroller.contentY = 0;
@@ -24,6 +30,7 @@ ModalSheet {
     objectName: "transferRuleEditorSheet"
     maxHeightRatio: 0.92
     contentNaturalHeight: form.implicitHeight
+    initialFocus: editor.hasEnoughAccounts ? fromField.combo : closeButton
 
     TransferRuleEditor {
         id: editor
@@ -39,6 +46,8 @@ ModalSheet {
         contentHeight: form.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        Keys.onReturnPressed: sheet.save()
+        Keys.onEnterPressed: sheet.save()
         ScrollBar.vertical: SheetScrollBar {
             view: scroller
         }
@@ -62,6 +71,8 @@ ModalSheet {
                 }
 
                 CloseSquare {
+                    id: closeButton
+
                     objectName: "transferRuleEditorClose"
                     onClicked: sheet.close()
                 }
@@ -79,6 +90,8 @@ ModalSheet {
             }
 
             AccountDropDown {
+                id: fromField
+
                 Layout.fillWidth: true
                 objectName: "field_fromAccount"
                 visible: editor.hasEnoughAccounts
@@ -154,10 +167,7 @@ ModalSheet {
                 visible: editor.hasEnoughAccounts
                 text: editor.saveLabel
                 accent: sheet.accent
-                onClicked: {
-                    if (editor.save())
-                        sheet.close();
-                }
+                onClicked: sheet.save()
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Aurelo
 
 // The application icon, square at the given size.
@@ -21,7 +22,11 @@ Item {
         mipmap: true
     }
 
-    TapHandler {
-        onTapped: logo.tapped()
+    FocusTapArea {
+        Accessible.name: "Dashboard"
+        ToolTip.visible: hovered || visualFocus
+        ToolTip.text: "Dashboard"
+        ToolTip.delay: 300
+        onClicked: logo.tapped()
     }
 }

@@ -13,11 +13,14 @@ RoundButton {
     leftPadding: 18
     rightPadding: 22
     radius: 16
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: label
     background: FabBackground {
         tint: fab.tint
         radius: 16
         pressed: fab.down
         hovered: fab.hovered
+        focused: fab.visualFocus
     }
 
     contentItem: Row {

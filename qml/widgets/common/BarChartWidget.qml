@@ -96,12 +96,11 @@ Column {
                 }
             }
 
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onEntered: list.hovered(row.index)
-                onExited: list.hovered(-1)
+            FocusTapArea {
+                corner: row.radius
+                Accessible.name: row.modelData.label + ": " + row.modelData.valueText + ", " + row.modelData.shareText
+                onHoveredChanged: list.hovered(hovered || activeFocus ? row.index : -1)
+                onActiveFocusChanged: list.hovered(hovered || activeFocus ? row.index : -1)
                 onClicked: list.tapped(row.modelData.label)
             }
         }

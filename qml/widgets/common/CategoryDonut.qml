@@ -8,6 +8,8 @@ DonutChart {
 
     implicitWidth: 160
     implicitHeight: 160
+    Accessible.role: Accessible.Chart
+    Accessible.name: hasData ? caption + ": " + amountText : noDataText
 
     Label {
         visible: !donut.hasData

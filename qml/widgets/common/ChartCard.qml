@@ -58,12 +58,17 @@ Item {
                 }
 
                 ToolButton {
+                    id: addButton
+
+                    objectName: card.objectName + "_add"
                     visible: card.addable
                     Layout.preferredWidth: 28
                     Layout.preferredHeight: 28
                     padding: 0
-                    ToolTip.visible: hovered
+                    focusPolicy: Qt.StrongFocus
+                    ToolTip.visible: hovered || visualFocus
                     ToolTip.text: "Add entry"
+                    Accessible.name: "Add entry"
                     onClicked: card.add()
                     contentItem: MIcon {
                         name: "add"
@@ -72,7 +77,13 @@ Item {
                     }
                     background: Rectangle {
                         radius: 14
-                        color: parent.hovered ? Theme.background : "transparent"
+                        color: addButton.hovered ? Theme.background : "transparent"
+
+                        FocusRing {
+                            anchors.margins: -1
+                            shown: addButton.visualFocus
+                            corner: 14
+                        }
                     }
                 }
             }

@@ -8,6 +8,11 @@ AbstractButton {
 
     implicitWidth: 32
     implicitHeight: 32
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: "Close"
+    ToolTip.visible: hovered || visualFocus
+    ToolTip.text: "Close"
+    ToolTip.delay: 300
 
     contentItem: Label {
         text: "×"
@@ -20,5 +25,12 @@ AbstractButton {
     background: Rectangle {
         radius: 8
         color: button.hovered ? "#e8edf0" : "#f0f4f5"
+
+        // Inside the square, as it sits at the edge of a sheet that clips.
+        FocusRing {
+            anchors.margins: 0
+            shown: button.visualFocus
+            corner: 8
+        }
     }
 }

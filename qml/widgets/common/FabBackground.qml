@@ -7,6 +7,7 @@ Item {
     property real radius: 16
     property bool pressed: false
     property bool hovered: false
+    property bool focused: false
 
     Rectangle {
         anchors.fill: parent
@@ -22,5 +23,10 @@ Item {
         anchors.fill: parent
         radius: parent.radius
         color: parent.pressed ? Qt.darker(parent.tint, 1.2) : (parent.hovered ? Qt.lighter(parent.tint, 1.08) : parent.tint)
+    }
+
+    FocusRing {
+        shown: parent.focused
+        corner: parent.radius
     }
 }

@@ -12,7 +12,9 @@ ToolButton {
     implicitWidth: 28
     implicitHeight: 28
     padding: 0
-    ToolTip.visible: hovered
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: tip
+    ToolTip.visible: hovered || visualFocus
     ToolTip.text: tip
     ToolTip.delay: 300
 
@@ -25,5 +27,11 @@ ToolButton {
     background: Rectangle {
         radius: 14
         color: button.hovered ? Theme.background : "transparent"
+
+        FocusRing {
+            anchors.margins: -1
+            shown: button.visualFocus
+            corner: 14
+        }
     }
 }

@@ -17,6 +17,8 @@ Column {
     property alias range: chartModel.range
 
     spacing: 8
+    Accessible.role: Accessible.Chart
+    Accessible.name: chartModel.summary
 
     LineChartModel {
         id: chartModel
@@ -63,9 +65,11 @@ Column {
                     font.weight: pill.selected ? Font.DemiBold : Font.Medium
                 }
 
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                FocusTapArea {
+                    corner: pill.radius
+                    Accessible.name: pill.modelData
+                    Accessible.checkable: true
+                    Accessible.checked: pill.selected
                     onClicked: chartModel.range = pill.index
                 }
             }

@@ -4,9 +4,13 @@ import Aurelo
 
 // A modal sheet that rises from the bottom of the window: white with rounded
 // top corners, a drag handle, at most `maxHeightRatio` of the window high and
-// sized to its content below that. Tapping outside or dragging it down closes it.
+// sized to its content below that. Tapping outside or dragging it down closes
+// it, as Escape does. Tab stays inside it; it gives the focus to
+// `initialFocus` when it has opened and back to where it was when it closes.
 Popup {
     id: sheet
+
+    property alias initialFocus: focusKeeper.initialFocus
 
     property real maxHeightRatio: 0.7
     property real maxSheetWidth: 640
@@ -29,6 +33,12 @@ Popup {
     bottomPadding: 16
     leftPadding: 20
     rightPadding: 20
+
+    PopupFocus {
+        id: focusKeeper
+
+        popup: sheet
+    }
 
     background: Rectangle {
         radius: 24

@@ -14,16 +14,23 @@ AbstractButton {
 
     implicitWidth: 28
     implicitHeight: 28
-    focusPolicy: Qt.TabFocus
+    focusPolicy: Qt.StrongFocus
     hoverEnabled: enabled
     Accessible.name: label
+    ToolTip.visible: hovered || visualFocus
+    ToolTip.text: label
+    ToolTip.delay: 300
     onClicked: button.tapped()
 
     background: Rectangle {
         radius: 14
         color: button.down ? Theme.lightGrey : (button.hovered ? "#dfe5e8" : "transparent")
-        border.width: button.visualFocus ? 1 : 0
-        border.color: Theme.slate
+
+        FocusRing {
+            anchors.margins: -1
+            shown: button.visualFocus
+            corner: 14
+        }
     }
 
     contentItem: MIcon {

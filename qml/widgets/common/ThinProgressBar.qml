@@ -7,6 +7,7 @@ Rectangle {
     property color tint: "#039be5"
 
     implicitHeight: 6
+    Accessible.role: Accessible.ProgressBar
     radius: height / 2
     color: "#eceff1"
 

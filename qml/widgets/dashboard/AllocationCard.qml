@@ -11,6 +11,28 @@ ChartCard {
     readonly property alias editor: editor
     readonly property color accent: AppState.accentColor
 
+    // Editing starts in the first planned field, so the keyboard can type at once.
+    function focusFirstField() {
+        for (let i = 0; i < rows.count; ++i) {
+            const input = rows.itemAt(i).input;
+            if (input.visible) {
+                input.forceActiveFocus(Qt.TabFocusReason);
+                return;
+            }
+        }
+    }
+
+    function save() {
+        editor.saveAll();
+        if (!editor.editing)
+            pencil.forceActiveFocus(Qt.TabFocusReason);
+    }
+
+    function cancel() {
+        editor.cancelEditing();
+        pencil.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     title: editor.title
 
     AllocationEditor {
@@ -67,11 +89,21 @@ ChartCard {
                     Layout.preferredHeight: 26
 
                     ToolButton {
+                        id: pencil
+
                         objectName: "allocationEdit"
                         visible: !editor.editing
                         anchors.fill: parent
                         padding: 0
-                        onClicked: editor.startEditing()
+                        focusPolicy: Qt.StrongFocus
+                        ToolTip.visible: hovered || visualFocus
+                        ToolTip.text: "Edit planned shares"
+                        ToolTip.delay: 300
+                        Accessible.name: "Edit planned shares"
+                        onClicked: {
+                            editor.startEditing();
+                            card.focusFirstField();
+                        }
                         contentItem: MIcon {
                             name: "edit"
                             size: 16
@@ -79,7 +111,13 @@ ChartCard {
                         }
                         background: Rectangle {
                             radius: 13
-                            color: parent.hovered ? Theme.background : "transparent"
+                            color: pencil.hovered ? Theme.background : "transparent"
+
+                            FocusRing {
+                                anchors.margins: -1
+                                shown: pencil.visualFocus
+                                corner: 13
+                            }
                         }
                     }
                 }
@@ -105,6 +143,8 @@ ChartCard {
 
             // Counted rather than listed, so typing and hovering update rows in place.
             Repeater {
+                id: rows
+
                 model: editor.rows.length
 
                 delegate: Rectangle {
@@ -113,6 +153,7 @@ ChartCard {
                     required property int index
                     readonly property var info: editor.rows[index] ?? {}
                     readonly property bool lit: editor.hovered === index
+                    readonly property alias input: field
 
                     objectName: "allocationRow_" + index
                     width: parent.width
@@ -128,6 +169,17 @@ ChartCard {
 
                     HoverHandler {
                         onHoveredChanged: editor.hovered = hovered ? row.index : (editor.hovered === row.index ? -1 : editor.hovered)
+                    }
+
+                    // The row but its planned column opens the category's entries.
+                    FocusTapArea {
+                        anchors.fill: undefined
+                        width: parent.width - 48
+                        height: parent.height
+                        corner: row.radius
+                        Accessible.name: (row.info.label ?? "") + ": " + (row.info.valueText ?? "") + ", " + (row.info.shareText ?? "")
+                        Accessible.description: row.info.plannedText ?? ""
+                        onClicked: editor.openCategory(row.info.label)
                     }
 
                     RowLayout {
@@ -172,11 +224,6 @@ ChartCard {
                                 color: Theme.grey
                                 font.pixelSize: 11
                             }
-
-                            TapHandler {
-                                cursorShape: Qt.PointingHandCursor
-                                onTapped: editor.openCategory(row.info.label)
-                            }
                         }
 
                         Item {
@@ -200,7 +247,7 @@ ChartCard {
                                 radius: 6
                                 color: row.info.invalid ? "#ffebee" : "#f5f7fa"
                                 border.width: row.info.invalid || field.activeFocus ? 1.5 : 0
-                                border.color: row.info.invalid ? Theme.red : Theme.lightGrey
+                                border.color: row.info.invalid ? Theme.red : field.activeFocus ? card.accent : Theme.lightGrey
 
                                 TextInput {
                                     id: field
@@ -216,10 +263,15 @@ ChartCard {
                                     font.pixelSize: 12
                                     color: Theme.textDark
                                     selectByMouse: true
+                                    activeFocusOnTab: true
                                     inputMethodHints: Qt.ImhFormattedNumbersOnly
+                                    Accessible.role: Accessible.EditableText
+                                    Accessible.name: "Planned share of " + (row.info.label ?? "")
                                     text: row.info.fieldText ?? ""
                                     onTextEdited: editor.setFieldText(row.info.label, text)
-                                    onAccepted: card.forceActiveFocus()
+                                    Keys.onReturnPressed: card.save()
+                                    Keys.onEnterPressed: card.save()
+                                    Keys.onEscapePressed: card.cancel()
                                 }
 
                                 Label {
@@ -254,7 +306,7 @@ ChartCard {
                     objectName: "allocationCancel"
                     text: "Cancel"
                     flat: true
-                    onClicked: editor.cancelEditing()
+                    onClicked: card.cancel()
                 }
 
                 FilledButton {
@@ -263,7 +315,7 @@ ChartCard {
                     fill: card.accent
                     implicitHeight: 32
                     corner: 8
-                    onClicked: editor.saveAll()
+                    onClicked: card.save()
                 }
             }
 

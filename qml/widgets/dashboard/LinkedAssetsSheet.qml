@@ -26,6 +26,7 @@ ModalSheet {
     }
 
     contentNaturalHeight: column.implicitHeight
+    initialFocus: closeButton
 
     ColumnLayout {
         id: column
@@ -48,6 +49,8 @@ ModalSheet {
             }
 
             CloseSquare {
+                id: closeButton
+
                 objectName: "linkedAssetsClose"
                 onClicked: sheet.close()
             }

@@ -14,6 +14,8 @@ Item {
     signal tapped
 
     implicitHeight: 30
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label + ": " + value
 
     RowLayout {
         anchors.fill: parent
@@ -45,10 +47,10 @@ Item {
         }
     }
 
-    MouseArea {
-        anchors.fill: parent
-        enabled: stat.tappable
-        cursorShape: stat.tappable ? Qt.PointingHandCursor : Qt.ArrowCursor
+    FocusTapArea {
+        objectName: stat.objectName + "_tap"
+        visible: stat.tappable
+        Accessible.name: stat.label + ": " + stat.value
         onClicked: stat.tapped()
     }
 }

@@ -117,9 +117,11 @@ Item {
         }
     }
 
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
+    FocusTapArea {
+        objectName: "efCardButton"
+        corner: 16
+        Accessible.name: fund.title + ": " + fund.fundTotalText
+        Accessible.description: fund.showsProgress ? fund.progressText + ", " + fund.percentText : ""
         onClicked: card.linkedAssetsRequested(fund.linkedAssets())
     }
 }

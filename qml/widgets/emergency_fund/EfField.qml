@@ -13,6 +13,7 @@ Column {
     property bool numeric: false
     // Shown under the field with a red border; empty while the field is fine.
     property string errorText
+    readonly property alias input: input
 
     signal edited(string value)
 

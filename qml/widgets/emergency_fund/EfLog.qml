@@ -20,7 +20,12 @@ ColumnLayout {
         Layout.alignment: Qt.AlignRight
         Layout.topMargin: -46
         flat: true
-        onClicked: log.page.toggleForm()
+        Accessible.name: "Add Entry"
+        onClicked: {
+            log.page.toggleForm();
+            if (log.page.showForm)
+                form.focusFirstField();
+        }
         contentItem: Label {
             text: "+ Add Entry"
             color: log.accent
@@ -34,10 +39,17 @@ ColumnLayout {
             implicitWidth: 100
             radius: 8
             color: addButton.hovered ? Theme.withAlpha(log.accent, 20) : "transparent"
+
+            FocusRing {
+                shown: addButton.visualFocus
+                corner: 8
+            }
         }
     }
 
     EfLogForm {
+        id: form
+
         Layout.fillWidth: true
         visible: log.page.showForm
         page: log.page

@@ -11,10 +11,17 @@ Rectangle {
     readonly property color accent: AppState.accentColor
     readonly property bool narrow: width < 340
 
+    function focusFirstField() {
+        monthField.input.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     objectName: "efForm"
     implicitHeight: fields.implicitHeight + 28
     radius: 12
     color: "#f5f7fa"
+    // Enter in any field saves the entry, as the button does.
+    Keys.onReturnPressed: form.page.saveEntry()
+    Keys.onEnterPressed: form.page.saveEntry()
 
     GridLayout {
         id: fields
@@ -27,6 +34,8 @@ Rectangle {
         rowSpacing: 10
 
         EfField {
+            id: monthField
+
             objectName: "efMonthField"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
@@ -81,6 +90,7 @@ Rectangle {
             Layout.columnSpan: 2
             Layout.fillWidth: true
             Layout.topMargin: 4
+            Accessible.name: "Save Entry"
             onClicked: form.page.saveEntry()
             contentItem: Label {
                 text: "Save Entry"
@@ -94,6 +104,11 @@ Rectangle {
                 implicitHeight: 42
                 radius: 10
                 color: save.down ? Qt.darker(form.accent, 1.15) : form.accent
+
+                FocusRing {
+                    shown: save.visualFocus
+                    corner: 10
+                }
             }
         }
     }

@@ -42,6 +42,8 @@ ChartCard {
                     anchors.fill: parent
                     fraction: card.page.ringFraction
                     color: card.status
+                    Accessible.role: Accessible.ProgressBar
+                    Accessible.name: card.page.monthsCoveredText + " months"
                 }
 
                 Column {

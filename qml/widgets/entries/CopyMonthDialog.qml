@@ -28,6 +28,11 @@ Dialog {
     topPadding: 22
     onAboutToShow: rules.open()
 
+    PopupFocus {
+        popup: dialog
+        initialFocus: fromField.box
+    }
+
     CopyMonth {
         id: rules
 
@@ -67,6 +72,8 @@ Dialog {
         }
 
         CopyMonthField {
+            id: fromField
+
             objectName: "copyFromMonth"
             Layout.fillWidth: true
             Layout.topMargin: 4

@@ -11,6 +11,8 @@ ColumnLayout {
     property var model: []
     property int currentIndex: -1
 
+    readonly property alias box: box
+
     signal chosen(string month)
 
     spacing: 4
@@ -23,6 +25,8 @@ ColumnLayout {
     }
 
     EntryComboBox {
+        id: box
+
         Layout.fillWidth: true
         model: field.model
         currentIndex: field.currentIndex

@@ -60,14 +60,10 @@ Rectangle {
         onClicked: card.tapped()
     }
 
-    Rectangle {
-        // Keyboard focus ring.
-        anchors.fill: parent
-        radius: parent.radius
-        color: "transparent"
-        visible: card.activeFocus
-        border.width: 2
-        border.color: Theme.withAlpha(card.typeColor, 160)
+    FocusRing {
+        anchors.margins: 0
+        shown: card.activeFocus
+        corner: card.radius
     }
 
     ColumnLayout {

@@ -32,6 +32,7 @@ ColumnLayout {
             implicitHeight: 38
             text: "Copy Month"
             hoverEnabled: true
+            focusPolicy: Qt.StrongFocus
             Accessible.name: text
             onClicked: copyDialog.open()
 
@@ -40,6 +41,7 @@ ColumnLayout {
                 radius: 10
                 pressed: copyButton.down
                 hovered: copyButton.hovered
+                focused: copyButton.visualFocus
             }
 
             contentItem: Item {

@@ -26,6 +26,16 @@ Dialog {
         open();
     }
 
+    // The arrow keys move the picked day; the month shown follows it.
+    function moveDay(days) {
+        const moved = editor.pickerDay(pickedYear, pickedMonth, pickedDay, days);
+        pickedYear = moved.year;
+        pickedMonth = moved.month;
+        pickedDay = moved.day;
+        year = moved.year;
+        month = moved.month;
+    }
+
     function step(months) {
         const shifted = editor.pickerMonth(year, month, months);
         year = shifted.year;
@@ -42,6 +52,11 @@ Dialog {
     standardButtons: Dialog.Cancel | Dialog.Ok
     onAccepted: editor.pickDeadlineDay(pickedYear, pickedMonth, pickedDay)
 
+    PopupFocus {
+        popup: picker
+        initialFocus: grid
+    }
+
     background: Rectangle {
         radius: 20
         color: Theme.surface
@@ -57,6 +72,11 @@ Dialog {
             ToolButton {
                 objectName: "pickerPrevYear"
                 padding: 0
+                focusPolicy: Qt.StrongFocus
+                ToolTip.visible: hovered || visualFocus
+                ToolTip.text: "Previous year"
+                ToolTip.delay: 300
+                Accessible.name: "Previous year"
                 implicitWidth: 32
                 onClicked: picker.step(-12)
                 contentItem: MIcon {
@@ -68,6 +88,11 @@ Dialog {
             ToolButton {
                 objectName: "pickerPrevMonth"
                 padding: 0
+                focusPolicy: Qt.StrongFocus
+                ToolTip.visible: hovered || visualFocus
+                ToolTip.text: "Previous month"
+                ToolTip.delay: 300
+                Accessible.name: "Previous month"
                 implicitWidth: 32
                 onClicked: picker.step(-1)
                 contentItem: MIcon {
@@ -89,6 +114,11 @@ Dialog {
             ToolButton {
                 objectName: "pickerNextMonth"
                 padding: 0
+                focusPolicy: Qt.StrongFocus
+                ToolTip.visible: hovered || visualFocus
+                ToolTip.text: "Next month"
+                ToolTip.delay: 300
+                Accessible.name: "Next month"
                 implicitWidth: 32
                 onClicked: picker.step(1)
                 contentItem: MIcon {
@@ -100,6 +130,11 @@ Dialog {
             ToolButton {
                 objectName: "pickerNextYear"
                 padding: 0
+                focusPolicy: Qt.StrongFocus
+                ToolTip.visible: hovered || visualFocus
+                ToolTip.text: "Next year"
+                ToolTip.delay: 300
+                Accessible.name: "Next year"
                 implicitWidth: 32
                 onClicked: picker.step(12)
                 contentItem: MIcon {
@@ -127,6 +162,14 @@ Dialog {
             id: grid
 
             objectName: "pickerGrid"
+            focusPolicy: Qt.StrongFocus
+            Accessible.name: "Day"
+            Keys.onLeftPressed: picker.moveDay(-1)
+            Keys.onRightPressed: picker.moveDay(1)
+            Keys.onUpPressed: picker.moveDay(-7)
+            Keys.onDownPressed: picker.moveDay(7)
+            Keys.onReturnPressed: picker.accept()
+            Keys.onEnterPressed: picker.accept()
             Layout.fillWidth: true
             year: picker.year
             month: picker.month - 1
@@ -152,6 +195,11 @@ Dialog {
                     height: 34
                     radius: 17
                     color: cell.chosen ? picker.accent : "transparent"
+
+                    FocusRing {
+                        shown: cell.chosen && grid.visualFocus
+                        corner: 17
+                    }
                 }
 
                 Label {

@@ -147,6 +147,7 @@ Rectangle {
                 id: editButton
 
                 objectName: "goalEditButton"
+                Accessible.name: "Edit " + (card.goal.name ?? "")
                 flat: true
                 implicitHeight: 34
                 leftPadding: 16
@@ -165,6 +166,10 @@ Rectangle {
                     color: editButton.hovered ? Theme.withAlpha(card.tint, 16) : "transparent"
                     border.width: 1
                     border.color: card.tint
+                    FocusRing {
+                        shown: editButton.visualFocus
+                        corner: 8
+                    }
                 }
             }
 
@@ -172,6 +177,7 @@ Rectangle {
                 id: deleteButton
 
                 objectName: "goalDeleteButton"
+                Accessible.name: "Delete " + (card.goal.name ?? "")
                 flat: true
                 implicitHeight: 34
                 leftPadding: 14
@@ -188,6 +194,10 @@ Rectangle {
                 background: Rectangle {
                     radius: 8
                     color: deleteButton.hovered ? "#ffdde0" : "#ffebee"
+                    FocusRing {
+                        shown: deleteButton.visualFocus
+                        corner: 8
+                    }
                 }
             }
         }

@@ -21,6 +21,12 @@ ModalSheet {
 
     // Opens the editor; an empty map starts a new goal. The inputs are read
     // once here and do not follow later changes of the store.
+    // Enter saves from any field; a goal that passes the checks closes the sheet.
+    function save() {
+        if (editor.save())
+            sheet.close();
+    }
+
     function openGoal(existing, linkedCount, autoCurrent) {
         editor.open(existing ?? {}, linkedCount ?? 0, autoCurrent ?? 0);
         scroller.contentY = 0;
@@ -30,6 +36,7 @@ ModalSheet {
     maxHeightRatio: 0.92
     contentNaturalHeight: form.implicitHeight
     objectName: "goalEditorSheet"
+    initialFocus: nameField.input
 
     GoalEditor {
         id: editor
@@ -53,6 +60,8 @@ ModalSheet {
         contentHeight: form.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        Keys.onReturnPressed: sheet.save()
+        Keys.onEnterPressed: sheet.save()
         ScrollBar.vertical: SheetScrollBar {
             view: scroller
         }
@@ -82,6 +91,8 @@ ModalSheet {
             }
 
             SheetTextField {
+                id: nameField
+
                 Layout.fillWidth: true
                 objectName: "goalNameField"
                 label: "Goal Name *"
@@ -112,9 +123,10 @@ ModalSheet {
                     border.width: 1.5
                     border.color: Theme.lightGrey
 
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
+                    FocusTapArea {
+                        objectName: "goalDeadlineButton"
+                        corner: 10
+                        Accessible.name: "Deadline: " + (editor.hasDeadline ? editor.deadlineDisplay : "Select month")
                         onClicked: picker.show()
                     }
 
@@ -140,16 +152,29 @@ ModalSheet {
                         }
 
                         ToolButton {
+                            id: clearDeadline
+
                             objectName: "field_deadline_clear"
                             visible: editor.hasDeadline
                             implicitWidth: 30
                             implicitHeight: 30
                             padding: 0
+                            focusPolicy: Qt.StrongFocus
+                            ToolTip.visible: hovered || visualFocus
+                            ToolTip.text: "Clear deadline"
+                            ToolTip.delay: 300
+                            Accessible.name: "Clear deadline"
                             onClicked: editor.clearDeadline()
                             contentItem: MIcon {
                                 name: "close"
                                 size: 16
                                 color: Theme.grey
+                            }
+                            background: Item {
+                                FocusRing {
+                                    shown: clearDeadline.visualFocus
+                                    corner: 15
+                                }
                             }
                         }
                     }
@@ -295,9 +320,11 @@ ModalSheet {
                                 border.color: "white"
                             }
 
-                            MouseArea {
-                                anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
+                            FocusTapArea {
+                                corner: 18
+                                Accessible.name: swatch.modelData.name
+                                Accessible.checkable: true
+                                Accessible.checked: swatch.modelData.selected
                                 onClicked: editor.color = swatch.modelData.color
                             }
                         }
@@ -313,10 +340,7 @@ ModalSheet {
                 text: editor.saveLabel
                 fill: sheet.accent
                 font.pixelSize: 15
-                onClicked: {
-                    if (editor.save())
-                        sheet.close();
-                }
+                onClicked: sheet.save()
             }
         }
     }

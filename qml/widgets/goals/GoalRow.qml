@@ -81,9 +81,11 @@ Rectangle {
         }
     }
 
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
+    FocusTapArea {
+        corner: row.radius
+        ringMargin: 0
+        Accessible.name: (row.goal.name ?? "") + ", " + (row.goal.percentText ?? "")
+        Accessible.description: (row.goal.amountsText ?? "") + " " + (row.goal.timeLeft ?? "")
         onClicked: row.tapped()
     }
 }

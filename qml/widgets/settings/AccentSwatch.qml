@@ -8,6 +8,7 @@ Item {
 
     property color swatchColor
     property bool selected: false
+    property string name
 
     signal chosen
 
@@ -44,9 +45,12 @@ Item {
         border.color: "white"
     }
 
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
+    FocusTapArea {
+        corner: width / 2
+        ringMargin: 0
+        Accessible.name: swatch.name
+        Accessible.checkable: true
+        Accessible.checked: swatch.selected
         onClicked: swatch.chosen()
     }
 }

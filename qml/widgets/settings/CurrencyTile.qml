@@ -58,16 +58,16 @@ Rectangle {
         }
     }
 
-    MouseArea {
+    FocusTapArea {
         id: area
 
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        corner: tile.radius
+        Accessible.name: tile.name
+        Accessible.checkable: true
+        Accessible.checked: tile.selected
+        ToolTip.visible: hovered || visualFocus
+        ToolTip.delay: 400
+        ToolTip.text: tile.name
         onClicked: tile.chosen()
     }
-
-    ToolTip.visible: area.containsMouse
-    ToolTip.delay: 400
-    ToolTip.text: tile.name
 }

@@ -14,6 +14,8 @@ Item {
     property bool last: false
     // Rows with an action highlight under the pointer and take clicks.
     property bool clickable: false
+    // The tooltip of a clickable row, where its trailing icon alone says what it does.
+    property string tip
     default property alias trailing: trailingSlot.data
 
     signal clicked
@@ -23,17 +25,22 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        visible: area.enabled && area.containsMouse
+        visible: area.visible && area.hovered
         color: Theme.withAlpha(Theme.grey, 18)
     }
 
-    MouseArea {
+    FocusTapArea {
         id: area
 
-        anchors.fill: parent
-        enabled: row.clickable
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        objectName: row.objectName + "_button"
+        visible: row.clickable
+        corner: 0
+        ringMargin: 2
+        Accessible.name: row.title
+        Accessible.description: row.subtitle
+        ToolTip.visible: row.tip !== "" && (hovered || visualFocus)
+        ToolTip.text: row.tip
+        ToolTip.delay: 300
         onClicked: row.clicked()
     }
 

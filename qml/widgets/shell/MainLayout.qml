@@ -99,10 +99,38 @@ Item {
         }
     }
 
+    // Ctrl+N adds what the page lists: an entry in the form, or a goal,
+    // account or rule in the page's own editor.
     Shortcut {
-        sequences: [StandardKey.New]
-        enabled: quickAddRules.visible && !entryFormPopup.visible
-        onActivated: quickAdd.triggered(AppState.page)
+        objectName: "newShortcut"
+        sequences: KeyboardShortcuts.sequences("new")
+        enabled: AppState.ready && !entryFormPopup.visible && KeyboardShortcuts.newItemKind(AppState.page) !== ""
+        onActivated: {
+            const kind = KeyboardShortcuts.newItemKind(AppState.page);
+            if (Navigation.quickAddLabel(kind) !== "")
+                layout.openEntryForm(kind, {});
+            else
+                Shell.requestNewItem(kind);
+        }
+    }
+
+    Instantiator {
+        model: KeyboardShortcuts.sequences("pages")
+
+        delegate: Shortcut {
+            required property string modelData
+            required property int index
+
+            sequences: [modelData]
+            enabled: AppState.ready
+            onActivated: AppState.setPage(KeyboardShortcuts.pageForDigit(index + 1))
+        }
+    }
+
+    Shortcut {
+        sequences: KeyboardShortcuts.sequences("settings")
+        enabled: AppState.ready
+        onActivated: AppState.setPage("settings")
     }
 
     Connections {
@@ -161,6 +189,11 @@ Item {
             }
         }
 
+        PopupFocus {
+            popup: entryFormPopup
+            initialFocus: (entryFormPopup.contentItem as Loader)?.item?.firstField ?? null
+        }
+
         contentItem: Loader {
             // A fresh form for every opening; the request stays until the next one.
             active: entryFormPopup.visible && entryFormPopup.request !== null
@@ -192,10 +225,15 @@ Item {
         interactive: !layout.desktop
         background: Item {
         }
+        onOpened: drawerContent.focusSelected()
         onClosed: {
+            if (!layout.desktop)
+                mobileBar.focusMenuButton();
         }
 
         SidebarContent {
+            id: drawerContent
+
             anchors.fill: parent
             anchors.margins: 12
             accent: layout.accent

@@ -9,6 +9,10 @@ Rectangle {
 
     signal menuRequested
 
+    function focusMenuButton() {
+        menuButton.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     implicitHeight: 60
     color: Theme.surface
 
@@ -24,9 +28,13 @@ Rectangle {
         spacing: 8
 
         ToolButton {
+            id: menuButton
+
+            objectName: "drawerMenuButton"
             Layout.preferredWidth: 52
             Layout.fillHeight: true
-            ToolTip.visible: hovered
+            focusPolicy: Qt.StrongFocus
+            ToolTip.visible: hovered || visualFocus
             ToolTip.text: "Open navigation"
             Accessible.name: "Open navigation"
             onClicked: bar.menuRequested()
@@ -54,10 +62,13 @@ Rectangle {
         }
 
         ToolButton {
+            id: moreButton
+
             objectName: "appBarMenuButton"
             Layout.preferredWidth: 48
             Layout.fillHeight: true
-            ToolTip.visible: hovered
+            focusPolicy: Qt.StrongFocus
+            ToolTip.visible: hovered || visualFocus
             ToolTip.text: "More"
             Accessible.name: "More"
             onClicked: appBarMenu.open()

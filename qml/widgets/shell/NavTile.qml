@@ -11,10 +11,19 @@ ItemDelegate {
     property bool selected: false
     property color accent: Theme.slate
 
+    // Up or Down moves the focus to the tile above or below.
+    signal stepRequested(bool down)
+
     implicitHeight: 44
     leftPadding: 14
     rightPadding: 10
     hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: tile.item.label ?? ""
+    Keys.onUpPressed: tile.stepRequested(false)
+    Keys.onDownPressed: tile.stepRequested(true)
+    Keys.onReturnPressed: tile.clicked()
+    Keys.onEnterPressed: tile.clicked()
 
     background: Rectangle {
         radius: 14
@@ -32,6 +41,12 @@ ItemDelegate {
             ColorAnimation {
                 duration: 180
             }
+        }
+
+        FocusRing {
+            anchors.margins: 0
+            shown: tile.visualFocus
+            corner: 14
         }
     }
 

@@ -41,8 +41,10 @@ Item {
             radius: 28
             pressed: round.down
             hovered: round.hovered
+            focused: round.visualFocus
         }
-        ToolTip.visible: hovered
+        focusPolicy: Qt.StrongFocus
+        ToolTip.visible: hovered || visualFocus
         ToolTip.text: root.label
         Accessible.name: root.label
         onClicked: root.triggered(AppState.page)

@@ -11,6 +11,10 @@ Rectangle {
 
     signal closeRequested
 
+    function focusSelected() {
+        nav.focusSelected();
+    }
+
     color: Theme.surface
     radius: 24
 
@@ -56,12 +60,15 @@ Rectangle {
             }
 
             ToolButton {
+                id: closeButton
+
                 objectName: "drawerCloseButton"
                 // No wider than its icon, so that the subtitle keeps the room.
                 implicitWidth: 28
                 implicitHeight: 28
                 padding: 4
-                ToolTip.visible: hovered
+                focusPolicy: Qt.StrongFocus
+                ToolTip.visible: hovered || visualFocus
                 ToolTip.text: "Close navigation"
                 Accessible.name: "Close navigation"
                 onClicked: content.closeRequested()
@@ -80,6 +87,8 @@ Rectangle {
         }
 
         NavList {
+            id: nav
+
             objectName: "drawerNav"
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -1,6 +1,7 @@
 #include "line_chart_model.h"
 
 #include "app_state.h"
+#include "formatters.h"
 
 #include <algorithm>
 
@@ -86,6 +87,20 @@ QVariantList LineChartModel::plot() const
                         {QStringLiteral("segments"), segments}});
     }
     return list;
+}
+
+QString LineChartModel::summary() const
+{
+    const QStringList months = windowedLabels();
+    if (months.isEmpty() || m_series.isEmpty())
+        return {};
+    QStringList lines;
+    for (const LineSeriesData& one : m_series) {
+        lines.append(QStringLiteral("%1: %2 in %3, %4 in %5")
+                         .arg(one.name, formatAmount(one.valueAt(months.first())), monthLabel(months.first()),
+                              formatAmount(one.valueAt(months.last())), monthLabel(months.last())));
+    }
+    return lines.join(QStringLiteral("; "));
 }
 
 QString LineChartModel::bottomTitle(double x) const

@@ -29,6 +29,9 @@ class LineChartModel : public QObject {
     // Per series: name, color, areaTopColor, areaBottomColor, values (one per
     // windowed month) and segments (x0, y0, c1x, c1y, c2x, c2y, x1, y1 in data units).
     Q_PROPERTY(QVariantList plot READ plot NOTIFY dataChanged FINAL)
+    // The shown months in words, for a screen reader: each series from its
+    // first to its last month; empty without data.
+    Q_PROPERTY(QString summary READ summary NOTIFY dataChanged FINAL)
 
 public:
     using QObject::QObject;
@@ -55,6 +58,7 @@ public:
     [[nodiscard]] double scrollWidth() const;
     [[nodiscard]] QVariantList axisValuesVariant() const;
     [[nodiscard]] QVariantList plot() const;
+    [[nodiscard]] QString summary() const;
 
     Q_INVOKABLE QString bottomTitle(double x) const;
     Q_INVOKABLE QString leftTitle(double value) const;

@@ -241,6 +241,17 @@ QVariantMap GoalEditor::pickerMonth(int year, int month, int offset) const
     return {{QStringLiteral("year"), shifted.year()}, {QStringLiteral("month"), shifted.month()}};
 }
 
+QVariantMap GoalEditor::pickerDay(int year, int month, int day, int days) const
+{
+    QDate date(year, month, day);
+    if (!date.isValid())
+        date = pickerInitialDate();
+    const QDate shifted = std::clamp(date.addDays(days), pickerFirstDate(), pickerLastDate());
+    return {{QStringLiteral("year"), shifted.year()},
+            {QStringLiteral("month"), shifted.month()},
+            {QStringLiteral("day"), shifted.day()}};
+}
+
 QDate GoalEditor::pickerLastDate() const
 {
     return deadlinePickerLastDate(clock::now().date());
@@ -277,7 +288,8 @@ QVariantList GoalEditor::swatches() const
     QVariantList list;
     for (int i = 0; i < kSwatchCount; ++i) {
         list.append(QVariantMap{{QStringLiteral("color"), argbName(kPalette[std::size_t(i)])},
-                                {QStringLiteral("selected"), kPalette[std::size_t(i)] == m_color}});
+                                {QStringLiteral("selected"), kPalette[std::size_t(i)] == m_color},
+                                {QStringLiteral("name"), QStringLiteral("Colour %1").arg(i + 1)}});
     }
     return list;
 }

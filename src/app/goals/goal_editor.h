@@ -109,6 +109,9 @@ public:
     // The month `offset` months after year/month, kept within the picker's
     // range, as a map of year and month.
     Q_INVOKABLE QVariantMap pickerMonth(int year, int month, int offset) const;
+    // The day `days` days after year/month/day, kept within the picker's range,
+    // as a map of year, month (1 to 12) and day: the arrow keys' step.
+    Q_INVOKABLE QVariantMap pickerDay(int year, int month, int day, int days) const;
     [[nodiscard]] QString description() const { return m_description; }
     void setDescription(const QString& description);
     [[nodiscard]] Argb color() const { return m_color; }

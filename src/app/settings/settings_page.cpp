@@ -79,6 +79,7 @@ QVariantList SettingsPage::accents() const
         list.append(QVariantMap{
             {QStringLiteral("color"), argbName(color)},
             {QStringLiteral("selected"), color == current},
+            {QStringLiteral("name"), QStringLiteral("Accent colour %1").arg(list.size() + 1)},
         });
     }
     return list;

@@ -63,6 +63,9 @@ public:
     {
         Q_EMIT entryFormRequested(kind, existing);
     }
+    // Asks the page that adds goals, accounts or transfer rules ("goal",
+    // "account", "rule") to open its editor for a new one.
+    Q_INVOKABLE void requestNewItem(const QString& kind) { Q_EMIT newItemRequested(kind); }
     // Tries a failing save again now.
     Q_INVOKABLE void retrySaving() { m_storage->retrySaving(); }
     // Shown on the setup screen when loading the remembered folder failed at start.
@@ -75,6 +78,7 @@ Q_SIGNALS:
     // A floating message with an "Undo" action that takes back the last change.
     void undoableMessage(const QString& text, int durationMs);
     void entryFormRequested(const QString& kind, const QVariantMap& existing);
+    void newItemRequested(const QString& kind);
 
 private:
     AppState* m_state;

@@ -206,3 +206,22 @@ TEST(LineChartModel, StartsAtOneYearAndSwitchesRanges)
     EXPECT_TRUE(model.isEmpty());
     EXPECT_EQ(model.scrollWidth(), 1);
 }
+
+TEST(LineChartModel, SummarySaysEachSeriesAtTheEndsOfTheShownMonths)
+{
+    setActiveCurrency(QStringLiteral("INR"));
+    const QStringList labels = monthsFrom(2025, 5, 12);
+    LineChartModel model;
+    EXPECT_TRUE(model.summary().isEmpty());
+    model.setLabels(labels);
+    model.setSeries(QList<LineSeriesData>{series(QStringLiteral("Income"), 0xFF43A047, labels, {100, 200}),
+                                          series(QStringLiteral("Expenses"), 0xFFE53935, labels, {50})});
+    model.setRangeIndex(0);
+    const QStringList shown = model.windowedLabels();
+    const QString income = model.summary().section(QStringLiteral("; "), 0, 0);
+    EXPECT_TRUE(income.startsWith(QStringLiteral("Income: ")));
+    EXPECT_TRUE(income.contains(monthLabel(shown.first()))) << income.toStdString();
+    EXPECT_TRUE(income.endsWith(formatAmount(0) + QStringLiteral(" in ") + monthLabel(shown.last())))
+        << income.toStdString();
+    EXPECT_TRUE(model.summary().section(QStringLiteral("; "), 1, 1).startsWith(QStringLiteral("Expenses: ")));
+}

@@ -157,6 +157,18 @@ TEST_F(GoalEditorTest, PickerOffersDaysFromTwoThousandToJanuaryFiftyYearsAhead)
     EXPECT_EQ(month(2000, 3, -12), std::pair(2000, 1)) << "kept at the first month";
     EXPECT_EQ(month(2075, 6, 12), std::pair(2076, 1)) << "kept at the last month";
 
+    const auto day = [&](int year, int m, int d, int days) {
+        const QVariantMap shifted = editor.pickerDay(year, m, d, days);
+        return QDate(shifted.value(QStringLiteral("year")).toInt(),
+                     shifted.value(QStringLiteral("month")).toInt(),
+                     shifted.value(QStringLiteral("day")).toInt());
+    };
+    EXPECT_EQ(day(2026, 2, 28, 1), QDate(2026, 3, 1)) << "across a month";
+    EXPECT_EQ(day(2027, 1, 3, -7), QDate(2026, 12, 27)) << "a week back across a year";
+    EXPECT_EQ(day(2000, 1, 3, -7), QDate(2000, 1, 1)) << "kept at the first day";
+    EXPECT_EQ(day(2075, 12, 30, 7), QDate(2076, 1, 1)) << "kept at the last day";
+    EXPECT_EQ(day(2027, 2, 30, 0), editor.pickerInitialDate()) << "no such day: the start";
+
     editor.pickDeadlineDay(2027, 3, 17);
     EXPECT_EQ(editor.deadline(), QStringLiteral("2027-03"));
     EXPECT_EQ(editor.pickerInitialYear(), 2027);

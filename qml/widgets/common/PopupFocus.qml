@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// The focus of a sheet or dialog: `initialFocus` takes it once the popup has
+// opened, unless a control inside took it meanwhile, and it goes back to
+// where it was when the popup closes (with its ring if it showed one), so the
+// keyboard carries on from the same place.
+QtObject {
+    id: keeper
+
+    required property T.Popup popup
+    property Item initialFocus: null
+    property var _opener: null
+    property bool _openerShowedFocus: false
+
+    function holds(item: Item): bool {
+        for (let up = item; up; up = up.parent) {
+            if (up === keeper.popup.contentItem)
+                return true;
+        }
+        return false;
+    }
+
+    property Connections _watch: Connections {
+        function onAboutToShow() {
+            const overlay = keeper.popup.parent;
+            keeper._opener = overlay ? overlay.Window.activeFocusItem : null;
+            keeper._openerShowedFocus = keeper._opener !== null && keeper._opener.visualFocus === true;
+            // The popup opens on its first field, not on where it was left last time.
+            if (keeper.initialFocus)
+                keeper.initialFocus.focus = true;
+        }
+
+        function onOpened() {
+            const overlay = keeper.popup.parent;
+            if (!keeper.initialFocus || !keeper.initialFocus.visible || !overlay)
+                return;
+            const current = overlay.Window.activeFocusItem;
+            if (current && current !== keeper.initialFocus && current.activeFocusOnTab && keeper.holds(current))
+                return;
+            keeper.initialFocus.forceActiveFocus(Qt.TabFocusReason);
+        }
+
+        function onClosed() {
+            if (keeper._opener && keeper._opener.visible)
+                keeper._opener.forceActiveFocus(keeper._openerShowedFocus ? Qt.TabFocusReason : Qt.OtherFocusReason);
+            keeper._opener = null;
+        }
+
+        target: keeper.popup
+    }
+}
