@@ -8,12 +8,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstring>
 
-#include <sys/wait.h>
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -181,8 +183,12 @@ TEST_F(CsvStorageTest, ScanFindsTheSuffixOfExistingData)
 
 TEST_F(CsvStorageTest, ScanOfAnUnreadableFolderIsLogged)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows has no owner permission bits on folders";
+#else
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the superuser";
+#endif
     ASSERT_TRUE(QDir().mkpath(m_dataFolder));
     touch(m_dataFolder + u"/networth_20250101_120000.csv"_s);
     ASSERT_TRUE(QFile::setPermissions(m_dataFolder, QFile::WriteOwner));
@@ -399,11 +405,12 @@ TEST_F(CsvStorageTest, OneProgramAtATimeHasAFolderOpen)
 
 TEST_F(CsvStorageTest, LockOfAProgramThatIsGoneIsTakenOver)
 {
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    ASSERT_GT(child, 0);
-    waitpid(child, nullptr, 0);
+    // A program that ends at once (the kill test's child, without arguments).
+    QProcess gone;
+    gone.start(QStringLiteral(AURELO_SAVE_KILL_CHILD), {});
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 child = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
     ASSERT_TRUE(QDir().mkpath(m_dataFolder));
     test::writeFile(m_dataFolder + u"/.aurelo.lock"_s,
                     QByteArray::number(child) + "\nAurelo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
