@@ -7,8 +7,6 @@
 #include <QTemporaryDir>
 
 #ifdef Q_OS_WIN
-#include <QThread>
-
 #include <chrono>
 #include <thread>
 
