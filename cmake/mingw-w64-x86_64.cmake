@@ -17,5 +17,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Tests and helper programs built for Windows run under Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine64)
+# Programs carry the compiler's runtime (libstdc++, libgcc, winpthread) inside
+# instead of needing its DLLs beside them.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
