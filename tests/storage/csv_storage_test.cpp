@@ -147,9 +147,11 @@ TEST_F(CsvStorageTest, EmptyFolderGetsANewTimestampSuffix)
     // Neither a name without the underscore nor a folder or a link counts as data.
     touch(m_dataFolder + u"/networth.csv"_s);
     ASSERT_TRUE(QDir().mkpath(m_dataFolder + u"/networth_20200101_000000.csv"_s));
+#ifndef Q_OS_WIN // QFile::link makes a shortcut on Windows, which is a file like any other
     touch(m_dir.path() + u"/networth_20210101_000000.csv"_s);
     ASSERT_TRUE(QFile::link(m_dir.path() + u"/networth_20210101_000000.csv"_s,
                             m_dataFolder + u"/networth_20210101_000000.csv"_s));
+#endif
     remember(CsvStorage::kFolderKey, m_dataFolder);
     auto storage = makeStorage();
     ASSERT_EQ(storage->init(), std::nullopt);
@@ -296,6 +298,9 @@ TEST_F(CsvStorageTest, ForgetFolderRestoresWhatWasRemembered)
 TEST_F(CsvStorageTest, FolderDisplayShortensTheHomeFolder)
 {
     EnvGuard home("HOME");
+    // Windows falls back on the profile folder where HOME is unset; here it is elsewhere.
+    EnvGuard profile("USERPROFILE");
+    qputenv("USERPROFILE", "/somewhere/else");
     auto storage = makeStorage();
     ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
     const struct {
