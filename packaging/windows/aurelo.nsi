@@ -3,6 +3,8 @@
 ; uninstaller. scripts/build-windows runs makensis with
 ;   /DVERSION=<x.y.z> /DSTAGE=<folder with Aurelo.exe and licenses\> /DICON=<.ico> /DOUTFILE=<setup.exe>
 Unicode true
+; A 64-bit installer for a 64-bit program.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
