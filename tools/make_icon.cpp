@@ -1,16 +1,20 @@
 // Draws the application icon: three rising bars, the last one gold, on a slate-to-teal tile.
 //   make_icon <output.png> [size]           one PNG, 512 pixels unless told otherwise
 //                                           (assets/app_icon.png is the 512-pixel one)
+//   make_icon <output.ico>                  the Windows icon (assets/app_icon.ico)
 //   make_icon --hicolor <folder> <name> <N>...
 //                                           <folder>/<N>x<N>/apps/<name>.png for each size N,
 //                                           the icon theme's layout (the build does this)
 // Each size is drawn at its size, with the bars on whole pixels, so that small icons stay sharp.
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtEndian>
 
 #include <cmath>
 #include <cstdio>
@@ -56,6 +60,46 @@ QImage drawIcon(int size)
     return image;
 }
 
+template <typename T> void append(QByteArray& bytes, T value)
+{
+    const T little = qToLittleEndian(value);
+    bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
+}
+
+// An .ico file: a directory of images followed by the images, each stored as
+// a PNG (which Windows reads in icons since Vista).
+QByteArray icoFile(const QList<QImage>& images)
+{
+    QList<QByteArray> pngs;
+    for (const QImage& image : images) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG");
+        pngs.append(png);
+    }
+    QByteArray bytes;
+    append<quint16>(bytes, 0); // reserved
+    append<quint16>(bytes, 1); // an icon, not a cursor
+    append<quint16>(bytes, quint16(images.size()));
+    quint32 offset = 6 + 16 * quint32(images.size());
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        // 256 pixels is written as 0.
+        bytes.append(char(images[i].width() % 256));
+        bytes.append(char(images[i].height() % 256));
+        bytes.append(char(0));      // no palette
+        bytes.append(char(0));      // reserved
+        append<quint16>(bytes, 1);  // colour planes
+        append<quint16>(bytes, 32); // bits per pixel
+        append<quint32>(bytes, quint32(pngs[i].size()));
+        append<quint32>(bytes, offset);
+        offset += quint32(pngs[i].size());
+    }
+    for (const QByteArray& png : pngs)
+        bytes.append(png);
+    return bytes;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -83,6 +127,13 @@ int main(int argc, char** argv)
         return 0;
     }
     const QString output = args.value(0, QStringLiteral("app_icon.png"));
+    if (output.endsWith(QLatin1String(".ico"))) {
+        QList<QImage> images;
+        for (const int size : {16, 20, 24, 32, 40, 48, 64, 128, 256})
+            images.append(drawIcon(size));
+        QFile file(output);
+        return file.open(QIODevice::WriteOnly) && file.write(icoFile(images)) >= 0 && file.flush() ? 0 : 1;
+    }
     const int size = args.size() > 1 ? args[1].toInt() : 512;
     return size > 0 && drawIcon(size).save(output) ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "app_constants.h"
 #include "numbers.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <cmath>
@@ -106,17 +107,36 @@ QString monthShort(const QString& month)
 
 namespace aurelo {
 
-QString homeShortened(const QString& path)
+QString homeShortened(const QString& path, QString home, Qt::CaseSensitivity caseSensitivity)
 {
-    QString home = qEnvironmentVariable("HOME");
-    while (home.size() > 1 && home.endsWith(QLatin1Char('/')))
+    // A root ("/", "C:/") keeps its slash; other folders lose a trailing one.
+    const auto isRoot = [](const QString& folder) {
+        return folder == QLatin1String("/") ||
+               (folder.size() == 3 && folder.at(1) == u':' && folder.at(2) == u'/');
+    };
+    while (home.size() > 1 && home.endsWith(QLatin1Char('/')) && !isRoot(home))
         home.chop(1);
     if (home.isEmpty())
         return path;
+    const qsizetype kept = isRoot(home) ? home.size() - 1 : home.size();
     // Only a whole leading folder is the home folder: /home/anna is not below /home/ann.
-    if (path == home || (path.startsWith(home) && (home == QLatin1String("/") || path.at(home.size()) == u'/')))
-        return QLatin1Char('~') + path.mid(home == QLatin1String("/") ? 0 : home.size());
+    if (path.compare(home, caseSensitivity) == 0 && !isRoot(home))
+        return QStringLiteral("~");
+    if (path.startsWith(home.left(kept), caseSensitivity) && path.size() > kept && path.at(kept) == u'/')
+        return QLatin1Char('~') + path.mid(kept);
     return path;
 }
 
-}  // namespace aurelo
+QString homeShortened(const QString& path)
+{
+    QString home = qEnvironmentVariable("HOME");
+#ifdef Q_OS_WIN
+    if (home.isEmpty())
+        home = qEnvironmentVariable("USERPROFILE");
+    return homeShortened(path, QDir::fromNativeSeparators(home), Qt::CaseInsensitive);
+#else
+    return homeShortened(path, home, Qt::CaseSensitive);
+#endif
+}
+
+} // namespace aurelo

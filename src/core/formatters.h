@@ -31,8 +31,14 @@ QString monthShort(const QString& month);
 
 namespace aurelo {
 
-// `path` with the home folder (the HOME variable, when set and not empty)
-// shortened to "~", when the path is the home folder or lies below it.
+// `path` with the home folder shortened to "~", when the path is the home
+// folder or lies below it. The home folder is the HOME variable when it is set
+// and not empty; on Windows, where HOME is usually unset, the user's profile
+// folder (USERPROFILE) stands in for it.
 QString homeShortened(const QString& path);
 
-}  // namespace aurelo
+// The rule itself: `home` is a folder with "/" separators (an empty one
+// shortens nothing); on Windows names are compared without regard to case.
+QString homeShortened(const QString& path, QString home, Qt::CaseSensitivity caseSensitivity);
+
+} // namespace aurelo

@@ -7,7 +7,10 @@
 #include <system_error>
 
 #ifdef Q_OS_WIN
+#include <QThread>
+
 #include <io.h>
+#include <windows.h>
 #else
 #include <cerrno>
 #include <cstring>
@@ -28,7 +31,27 @@ std::filesystem::path nativePath(const QString& path)
     return std::filesystem::path(path.toStdU16String());
 }
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+QString windowsErrorText(DWORD code)
+{
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    QString result = length ? QString::fromWCharArray(text, int(length)).trimmed()
+                            : QStringLiteral("Windows error %1").arg(code);
+    LocalFree(text);
+    return result;
+}
+
+// A file that another program holds open (a sync client, a virus scanner, a
+// spreadsheet reading it) cannot be replaced until it lets go, which is
+// usually a matter of milliseconds.
+bool isTransientSharingError(DWORD code)
+{
+    return code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
+}
+#else
 QString errnoText(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
@@ -78,8 +101,9 @@ StorageError FileSystem::sync(WriteHandle& handle)
 {
     QFile* file = handle.file();
 #ifdef Q_OS_WIN
-    if (::_commit(file->handle()) != 0)
-        return failure("sync", file->fileName(), QStringLiteral("the disk did not confirm the write"));
+    const auto native = reinterpret_cast<HANDLE>(::_get_osfhandle(file->handle()));
+    if (native == INVALID_HANDLE_VALUE || !FlushFileBuffers(native))
+        return failure("sync", file->fileName(), windowsErrorText(GetLastError()));
 #else
     if (::fsync(file->handle()) != 0)
         return failure("sync", file->fileName(), errnoText(errno));
@@ -98,11 +122,29 @@ StorageError FileSystem::close(WriteHandle& handle)
 
 StorageError FileSystem::rename(const QString& from, const QString& to)
 {
+#ifdef Q_OS_WIN
+    const std::wstring source = QDir::toNativeSeparators(from).toStdWString();
+    const std::wstring target = QDir::toNativeSeparators(to).toStdWString();
+    // Pauses of 10, 20, 40, 80 and 160 ms: about a third of a second in all.
+    constexpr int kAttempts = 6;
+    DWORD code = ERROR_SUCCESS;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(10UL << (attempt - 1));
+        if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return std::nullopt;
+        code = GetLastError();
+        if (!isTransientSharingError(code))
+            break;
+    }
+    return failure("replace", to, windowsErrorText(code));
+#else
     std::error_code error;
     std::filesystem::rename(nativePath(from), nativePath(to), error);
     if (error)
         return failure("replace", to, QString::fromStdString(error.message()));
     return std::nullopt;
+#endif
 }
 
 StorageError FileSystem::remove(const QString& path)
@@ -117,6 +159,8 @@ StorageError FileSystem::remove(const QString& path)
 StorageError FileSystem::syncFolder(const QString& path)
 {
 #ifdef Q_OS_WIN
+    // A folder cannot be synced on Windows: MOVEFILE_WRITE_THROUGH makes each
+    // replacement durable when it returns.
     Q_UNUSED(path);
 #else
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

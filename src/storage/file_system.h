@@ -41,7 +41,8 @@ public:
     // Forces the written bytes onto the disk.
     virtual StorageError sync(WriteHandle& handle);
     virtual StorageError close(WriteHandle& handle);
-    // Replaces `to` with `from` in one step.
+    // Replaces `to` with `from` in one step. On Windows a `to` that another
+    // program holds open is tried again for a moment before it is an error.
     virtual StorageError rename(const QString& from, const QString& to);
     virtual StorageError remove(const QString& path);
     // Makes the folder's entries (renames, new files) durable.

@@ -110,3 +110,32 @@ TEST(Constants, TablesInOrder)
     EXPECT_EQ(kMonthShortNames()[12], QStringLiteral("Dec"));
     EXPECT_EQ(kMonthNames()[0], QString());
 }
+
+TEST(HomeShortened, WholeLeadingFolderBecomesTilde)
+{
+    const struct {
+        const char* path;
+        const char* home;
+        Qt::CaseSensitivity caseSensitivity;
+        const char* shown;
+    } cases[] = {
+        {"/home/anna/Money", "/home/anna", Qt::CaseSensitive, "~/Money"},
+        {"/home/anna", "/home/anna/", Qt::CaseSensitive, "~"},
+        {"/home/anna/Money", "", Qt::CaseSensitive, "/home/anna/Money"},
+        {"/home/annabel/Money", "/home/anna", Qt::CaseSensitive, "/home/annabel/Money"},
+        {"/home/Anna/Money", "/home/anna", Qt::CaseSensitive, "/home/Anna/Money"},
+        {"/srv/Money", "/", Qt::CaseSensitive, "~/srv/Money"},
+        // Windows: the profile folder, drive letters and names in any case.
+        {"C:/Users/Anna/Documents/Money", "C:/Users/Anna", Qt::CaseInsensitive, "~/Documents/Money"},
+        {"c:/users/anna/Money", "C:/Users/Anna/", Qt::CaseInsensitive, "~/Money"},
+        {"C:/Users/ANNA", "C:/Users/Anna", Qt::CaseInsensitive, "~"},
+        {"C:/Users/Annabel/Money", "C:/Users/Anna", Qt::CaseInsensitive, "C:/Users/Annabel/Money"},
+        {"D:/Users/Anna/Money", "C:/Users/Anna", Qt::CaseInsensitive, "D:/Users/Anna/Money"},
+        {"C:/Money", "C:/", Qt::CaseInsensitive, "~/Money"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(homeShortened(QString::fromUtf8(c.path), QString::fromUtf8(c.home), c.caseSensitivity)
+                      .toStdString(),
+                  c.shown)
+            << c.path << " with home " << c.home;
+}

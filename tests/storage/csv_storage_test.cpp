@@ -8,12 +8,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstring>
 
-#include <sys/wait.h>
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -145,9 +147,11 @@ TEST_F(CsvStorageTest, EmptyFolderGetsANewTimestampSuffix)
     // Neither a name without the underscore nor a folder or a link counts as data.
     touch(m_dataFolder + u"/networth.csv"_s);
     ASSERT_TRUE(QDir().mkpath(m_dataFolder + u"/networth_20200101_000000.csv"_s));
+#ifndef Q_OS_WIN // QFile::link makes a shortcut on Windows, which is a file like any other
     touch(m_dir.path() + u"/networth_20210101_000000.csv"_s);
     ASSERT_TRUE(QFile::link(m_dir.path() + u"/networth_20210101_000000.csv"_s,
                             m_dataFolder + u"/networth_20210101_000000.csv"_s));
+#endif
     remember(CsvStorage::kFolderKey, m_dataFolder);
     auto storage = makeStorage();
     ASSERT_EQ(storage->init(), std::nullopt);
@@ -181,8 +185,12 @@ TEST_F(CsvStorageTest, ScanFindsTheSuffixOfExistingData)
 
 TEST_F(CsvStorageTest, ScanOfAnUnreadableFolderIsLogged)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows has no owner permission bits on folders";
+#else
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the superuser";
+#endif
     ASSERT_TRUE(QDir().mkpath(m_dataFolder));
     touch(m_dataFolder + u"/networth_20250101_120000.csv"_s);
     ASSERT_TRUE(QFile::setPermissions(m_dataFolder, QFile::WriteOwner));
@@ -290,6 +298,9 @@ TEST_F(CsvStorageTest, ForgetFolderRestoresWhatWasRemembered)
 TEST_F(CsvStorageTest, FolderDisplayShortensTheHomeFolder)
 {
     EnvGuard home("HOME");
+    // Windows falls back on the profile folder where HOME is unset; here it is elsewhere.
+    EnvGuard profile("USERPROFILE");
+    qputenv("USERPROFILE", "/somewhere/else");
     auto storage = makeStorage();
     ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
     const struct {
@@ -399,11 +410,12 @@ TEST_F(CsvStorageTest, OneProgramAtATimeHasAFolderOpen)
 
 TEST_F(CsvStorageTest, LockOfAProgramThatIsGoneIsTakenOver)
 {
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    ASSERT_GT(child, 0);
-    waitpid(child, nullptr, 0);
+    // A program that ends at once (the kill test's child, without arguments).
+    QProcess gone;
+    gone.start(QStringLiteral(AURELO_SAVE_KILL_CHILD), {});
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 child = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
     ASSERT_TRUE(QDir().mkpath(m_dataFolder));
     test::writeFile(m_dataFolder + u"/.aurelo.lock"_s,
                     QByteArray::number(child) + "\nAurelo\n" + QSysInfo::machineHostName().toUtf8() + "\n");

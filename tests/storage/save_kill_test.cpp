@@ -10,10 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <csignal>
 #include <random>
-
-#include <sys/types.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,7 +51,7 @@ TEST(SaveKill, KilledSavesLeaveOneWholeSet)
         ASSERT_TRUE(child.waitForReadyRead(20000)) << child.readAllStandardError().toStdString();
         ASSERT_EQ(child.readLine().trimmed(), "ready");
         QThread::usleep(random() % 40000);
-        ::kill(pid_t(child.processId()), SIGKILL);
+        child.kill(); // SIGKILL, or TerminateProcess on Windows: no chance to tidy up
         ASSERT_TRUE(child.waitForFinished());
 
         const Recovery recovery = recoverFolder(FileSystem::real(), folder);

@@ -11,10 +11,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <csignal>
 #include <future>
+
+#ifndef Q_OS_WIN
+#include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -241,6 +244,9 @@ TEST_F(SaverTest, EveryFailingStepLeavesOneWholeSetAndIsRetried)
     }
 }
 
+// Windows has no limit on the size of the files a process writes; the faulty
+// file system's short writes stand for a full disk there.
+#ifndef Q_OS_WIN
 TEST_F(SaverTest, FullDiskLeavesTheOldSetWhole)
 {
     Saver saver(m_fs, m_ledger);
@@ -263,6 +269,7 @@ TEST_F(SaverTest, FullDiskLeavesTheOldSetWhole)
     EXPECT_EQ(readBack(m_folder, kSuffix), old);
     EXPECT_EQ(entries().size(), 9);
 }
+#endif
 
 TEST_F(SaverTest, SomethingThatIsNotAFileInPlaceOfADataFileFailsTheWholeSave)
 {
@@ -284,8 +291,12 @@ TEST_F(SaverTest, SomethingThatIsNotAFileInPlaceOfADataFileFailsTheWholeSave)
 
 TEST_F(SaverTest, ReadOnlyFolderIsReported)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows has no owner permission bits on folders";
+#else
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the superuser";
+#endif
     Saver saver(m_fs, m_ledger);
     ASSERT_EQ(saver.saveAndWait(m_folder, kSuffix, dataWithEntries(1)), std::nullopt);
     const QByteArray oldExpense = test::readFile(path("expense"));
