@@ -217,7 +217,8 @@ public:
         return rebuildWhere(id, [](const T&) { return std::optional<T>(); });
     }
 
-    // Every entry through `change`; chunks where nothing changed stay shared.
+    // Every entry through `change`, which must keep its month (a goal relink, say);
+    // chunks where nothing changed stay shared.
     template <typename Change> void transform(Change change)
     {
         for (qsizetype c = 0; c < m_chunks.size(); ++c) {
