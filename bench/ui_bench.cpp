@@ -2,7 +2,7 @@
 // how long each action takes until the next frame is on screen, the longest
 // stall of the UI thread during a burst of edits, and peak memory against the
 // size of the data on disk.
-//   ui_bench [ENTRIES...] [--repeat N]      (default 10000 100000 1000000, N = 5)
+//   ui_bench [ENTRIES...] [--repeat N] [--only TEXT]   (default 10000 100000 1000000, N = 5)
 // Each size runs in a fresh process (the program starts itself again), so
 // peak memory and start-up belong to that size alone.
 #include "app_constants.h"
@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(AureloPlugin)
@@ -34,6 +35,22 @@ Q_IMPORT_QML_PLUGIN(AureloPlugin)
 using namespace aurelo;
 
 namespace {
+
+// The CPU time this thread has used: a stall that uses none was spent waiting.
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// On the clock `perf record -k CLOCK_MONOTONIC` stamps samples with, for `perf report --time`.
+double monotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 const QStringList kPages{u"dashboard"_qs, u"networth"_qs,  u"income"_qs,    u"expense"_qs, u"goals"_qs,
                          u"accounts"_qs,  u"transfers"_qs, u"emergency"_qs, u"settings"_qs};
@@ -93,7 +110,7 @@ ExpenseItem anExpense(qint64 id)
     return {id, u"Essential"_qs, u"Groceries"_qs, u"Weekly shop"_qs, 1234.5, kMonths().first()};
 }
 
-int runOne(qsizetype entries, int repeat)
+int runOne(qsizetype entries, int repeat, const QString& only)
 {
     useFixtureClock();
     QTemporaryDir data;
@@ -131,12 +148,18 @@ int runOne(qsizetype entries, int repeat)
     };
     QList<Row> rows;
     const auto measure = [&](const QString& name, const std::function<void()>& action) {
+        if (!name.contains(only))
+            return;
+        if (!only.isEmpty())
+            std::fprintf(stderr, "%s starts at %.6f\n", qPrintable(name), monotonicSeconds());
         Row row{name, {}};
         for (int i = 0; i < repeat; ++i) {
             row.ms.append(toNextFrame(window, action));
             calm(harness);
         }
         rows.append(row);
+        if (!only.isEmpty())
+            std::fprintf(stderr, "%s ends at %.6f\n", qPrintable(name), monotonicSeconds());
     };
 
     for (const QString& page : {u"dashboard"_qs, u"expense"_qs}) {
@@ -172,23 +195,33 @@ int runOne(qsizetype entries, int repeat)
     QElapsedTimer gapTimer;
     gapTimer.start();
     qint64 last = gapTimer.nsecsElapsed();
+    qint64 lastCpu = threadCpuNs();
     double longestGapMs = 0;
+    double longestGapCpuMs = 0;
     QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
+    const auto tick = [&] {
         const qint64 now = gapTimer.nsecsElapsed();
-        longestGapMs = std::max(longestGapMs, double(now - last) / 1e6);
+        const qint64 cpu = threadCpuNs();
+        if (double(now - last) / 1e6 > longestGapMs) {
+            longestGapMs = double(now - last) / 1e6;
+            longestGapCpuMs = double(cpu - lastCpu) / 1e6;
+        }
         last = now;
-    });
+        lastCpu = cpu;
+    };
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, tick);
     ticker.start();
     QList<double> editMs;
     for (int i = 0; i < 50; ++i) {
         QElapsedTimer edit;
+        tick(); // the gap up to the edit counts; the edit itself does not
         edit.start();
         state.addExpItem(anExpense(9'100'000'000'000 + i));
         editMs.append(double(edit.nsecsElapsed()) / 1e6);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        last = gapTimer.nsecsElapsed(); // the edit itself is not the saver's stall
+        last = gapTimer.nsecsElapsed();
+        lastCpu = threadCpuNs();
         QElapsedTimer pause;
         pause.start();
         while (pause.elapsed() < 20)
@@ -207,8 +240,9 @@ int runOne(qsizetype entries, int repeat)
                     *std::max_element(row.ms.cbegin(), row.ms.cend()));
     }
     std::printf("| burst of 50 adds: median add (store and views) | %.1f | | |\n", median(editMs));
-    std::printf("| burst of 50 adds: longest UI-thread stall outside the adds (window hidden) | %.1f | | |\n",
-                longestGapMs);
+    std::printf("| burst of 50 adds: longest UI-thread stall outside the adds (window hidden; of it "
+                "working: %.1f ms) | %.1f | | |\n",
+                longestGapCpuMs, longestGapMs);
     std::printf("| peak memory | %.0f MB (%.1fx the data on disk) | | |\n\n", peakMegabytes(),
                 peakMegabytes() / std::max(diskMb, 0.001));
     std::fflush(stdout);
@@ -228,8 +262,13 @@ int main(int argc, char** argv)
         repeat = std::max(1, args[at + 1].toInt());
         args.remove(at, 2);
     }
+    QString only; // measure only the actions whose names hold this, for a profiler
+    if (const qsizetype at = args.indexOf(u"--only"_qs); at >= 0 && at + 1 < args.size()) {
+        only = args[at + 1];
+        args.remove(at, 2);
+    }
     if (const qsizetype at = args.indexOf(u"--one"_qs); at >= 0 && at + 1 < args.size())
-        return runOne(args[at + 1].toLongLong(), repeat);
+        return runOne(args[at + 1].toLongLong(), repeat, only);
 
     if (args.isEmpty())
         args = {u"10000"_qs, u"100000"_qs, u"1000000"_qs};
@@ -238,7 +277,7 @@ int main(int argc, char** argv)
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(),
-                    {u"--one"_qs, size, u"--repeat"_qs, QString::number(repeat)});
+                    {u"--one"_qs, size, u"--repeat"_qs, QString::number(repeat), u"--only"_qs, only});
         child.waitForFinished(-1);
         failures += child.exitCode() != 0 ? 1 : 0;
     }

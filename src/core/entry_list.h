@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -238,6 +239,40 @@ public:
                 m_chunks[c] = makeChunk(old->month, std::move(items));
         }
     }
+
+    // Builds a list entry by entry, as a reader does, without holding a
+    // second copy: each run of one month becomes chunks when the month changes.
+    class Builder {
+    public:
+        void append(T&& item)
+        {
+            if (!m_run.isEmpty() &&
+                (m_run.size() == kChunkLimit || m_run.first().monthYear != item.monthYear))
+                flush();
+            m_run.append(std::move(item));
+        }
+        [[nodiscard]] EntryList take()
+        {
+            flush();
+            return std::move(m_list);
+        }
+
+    private:
+        void flush()
+        {
+            if (m_run.isEmpty())
+                return;
+            // The run keeps its room for the next one; the chunk gets just its entries.
+            QList<T> items;
+            items.reserve(m_run.size());
+            std::move(m_run.begin(), m_run.end(), std::back_inserter(items));
+            m_run.clear();
+            m_list.appendRun(std::move(items));
+        }
+
+        QList<T> m_run;
+        EntryList m_list;
+    };
 
 private:
     static ChunkPtr makeChunk(const QString& month, QList<T> items)

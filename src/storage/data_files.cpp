@@ -174,7 +174,7 @@ struct ColumnPools {
     csv::TextPool goals;
 };
 
-QList<NetWorthItem> readNetWorth(QByteArray bytes, const QList<Goal>& goals, ColumnPools& pools)
+EntryList<NetWorthItem> readNetWorth(QByteArray bytes, const QList<Goal>& goals, ColumnPools& pools)
 {
     // Files of an older layout name the linked goal by its id.
     const bool linkById = csv::headerCells(bytes).contains(QStringLiteral("goalId"));
@@ -188,13 +188,12 @@ QList<NetWorthItem> readNetWorth(QByteArray bytes, const QList<Goal>& goals, Col
     }
 
     csv::Reader reader(std::move(bytes));
-    QList<NetWorthItem> items;
-    items.reserve(reader.estimatedRows());
+    EntryList<NetWorthItem>::Builder items;
     while (reader.next()) {
         const csv::Row& row = reader.row();
         // An older layout had four more cells before the flag and the goal.
         const qsizetype o = row.size() >= 12 ? 4 : 0;
-        NetWorthItem& item = items.emplaceBack();
+        NetWorthItem item;
         item.id = cellInt(row, 0);
         item.type = cellText(row, 1, &pools.types);
         item.category = cellText(row, 2, &pools.categories);
@@ -211,26 +210,27 @@ QList<NetWorthItem> readNetWorth(QByteArray bytes, const QList<Goal>& goals, Col
         } else {
             item.goal = cellOptText(row, 7 + o, &pools.goals);
         }
+        items.append(std::move(item));
     }
-    return items;
+    return items.take();
 }
 
-template <typename Item> QList<Item> readEntries(QByteArray bytes, ColumnPools& pools)
+template <typename Item> EntryList<Item> readEntries(QByteArray bytes, ColumnPools& pools)
 {
     csv::Reader reader(std::move(bytes));
-    QList<Item> items;
-    items.reserve(reader.estimatedRows());
+    typename EntryList<Item>::Builder items;
     while (reader.next()) {
         const csv::Row& row = reader.row();
-        Item& item = items.emplaceBack();
+        Item item;
         item.id = cellInt(row, 0);
         item.type = cellText(row, 1, &pools.types);
         item.category = cellText(row, 2, &pools.categories);
         item.description = cellText(row, 3, &pools.descriptions);
         item.amount = cellDouble(row, 4);
         item.monthYear = cellText(row, 5, &pools.months);
+        items.append(std::move(item));
     }
-    return items;
+    return items.take();
 }
 
 QList<EFEntry> readEf(QByteArray bytes, ColumnPools& pools)
@@ -356,7 +356,7 @@ StorageData decodeDataFiles(const DataFileSource& readFile)
         return std::async(std::launch::async, [&readFile, baseName] {
             ColumnPools own;
             auto bytes = readFile(baseName);
-            return bytes ? EntryList<T>(readEntries<T>(std::move(*bytes), own)) : EntryList<T>();
+            return bytes ? readEntries<T>(std::move(*bytes), own) : EntryList<T>();
         });
     };
     auto income = readInBackground("income", static_cast<IncomeItem*>(nullptr));

@@ -118,10 +118,20 @@ FileLedger::Mark FileLedger::stamp(const QString& path)
     return mark;
 }
 
+size_t FileLedger::contentHash(QByteArrayView bytes)
+{
+    return qHashBits(bytes.data(), size_t(bytes.size()), 0);
+}
+
 void FileLedger::record(const QString& path, QByteArrayView bytes, const QString& stampOf)
 {
+    recordHash(path, contentHash(bytes), stampOf);
+}
+
+void FileLedger::recordHash(const QString& path, size_t hash, const QString& stampOf)
+{
     Mark mark = stamp(stampOf.isEmpty() ? path : stampOf);
-    mark.hash = qHashBits(bytes.data(), size_t(bytes.size()), 0);
+    mark.hash = hash;
     std::lock_guard lock(m_mutex);
     m_marks.insert(path, mark);
 }
@@ -187,6 +197,13 @@ QString outsideCopyName(const QString& stamp, const QString& fileName)
 CommitOutcome commitDataSet(FileSystem& fs, FileLedger& ledger, const QString& folder, const QString& suffix,
                             const DataSetContents& contents, const QString& stamp)
 {
+    return commitDataSet(
+        fs, ledger, folder, suffix, [&contents](size_t i) { return contents[i]; }, stamp);
+}
+
+CommitOutcome commitDataSet(FileSystem& fs, FileLedger& ledger, const QString& folder, const QString& suffix,
+                            const DataFileEncoder& encode, const QString& stamp)
+{
     CommitOutcome outcome;
     if ((outcome.error = fs.createFolder(folder)))
         return outcome;
@@ -200,13 +217,16 @@ CommitOutcome commitDataSet(FileSystem& fs, FileLedger& ledger, const QString& f
 
     QStringList names;
     QStringList temps;
+    std::array<size_t, kDataFileBaseNames.size()> hashes{};
     for (size_t i = 0; i < kDataFileBaseNames.size(); ++i) {
         const QString name = QFileInfo(dataFilePath(folder, kDataFileBaseNames[i], suffix)).fileName();
         const QString temp = tempPath(folder, name);
-        if ((outcome.error = fs.writeDurably(temp, contents[i]))) {
+        const QByteArray bytes = encode(i);
+        if ((outcome.error = fs.writeDurably(temp, bytes))) {
             removeTemps(fs, temps);
             return outcome;
         }
+        hashes[i] = FileLedger::contentHash(bytes);
         names.append(name);
         temps.append(temp);
     }
@@ -245,7 +265,7 @@ CommitOutcome commitDataSet(FileSystem& fs, FileLedger& ledger, const QString& f
     // the record. A rename keeps the file's size and time, so the ledger can
     // know the new files before they are in place.
     for (qsizetype i = 0; i < names.size(); ++i)
-        ledger.record(folder + u'/' + names[i], contents[size_t(i)], temps[i]);
+        ledger.recordHash(folder + u'/' + names[i], hashes[size_t(i)], temps[i]);
     if ((outcome.error = fs.syncFolder(folder)))
         return outcome;
     for (qsizetype i = 0; i < names.size(); ++i) {

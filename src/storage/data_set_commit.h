@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <mutex>
 
 namespace aurelo {
@@ -28,6 +29,9 @@ public:
     // The file now holds `bytes`, as read or written by the program; its size
     // and time are taken from `stampOf` when given (a file about to be renamed to it).
     void record(const QString& path, QByteArrayView bytes, const QString& stampOf = {});
+    // The same, for bytes already let go: `hash` is contentHash() of them.
+    void recordHash(const QString& path, size_t hash, const QString& stampOf = {});
+    [[nodiscard]] static size_t contentHash(QByteArrayView bytes);
     // The file is missing, as the program last saw it.
     void recordMissing(const QString& path);
     void clear();
@@ -51,6 +55,9 @@ private:
 };
 
 using DataSetContents = std::array<QByteArray, 9>; // in the order of kDataFileBaseNames
+// The contents of the data file at an index of kDataFileBaseNames, asked for
+// once and just before it is written, so that one file's bytes are held at a time.
+using DataFileEncoder = std::function<QByteArray(size_t index)>;
 
 struct CommitOutcome {
     StorageError error;
@@ -61,6 +68,8 @@ struct CommitOutcome {
 
 // Writes the data set as one unit. `stamp` names the copies of files changed
 // by someone else ("outside-edit_<stamp>_networth_<suffix>.csv").
+CommitOutcome commitDataSet(FileSystem& fs, FileLedger& ledger, const QString& folder, const QString& suffix,
+                            const DataFileEncoder& encode, const QString& stamp);
 CommitOutcome commitDataSet(FileSystem& fs, FileLedger& ledger, const QString& folder, const QString& suffix,
                             const DataSetContents& contents, const QString& stamp);
 

@@ -25,26 +25,28 @@ bool sameTarget(const QString& folderA, const QString& suffixA, const QString& f
 
 } // namespace
 
-DataSetContents encodeDataSet(const StorageData& data)
+DataFileEncoder dataSetEncoder(const StorageData& data)
 {
-    DataSetContents contents;
-    // With cores to spare, the two largest files after the net worth file are
-    // encoded alongside it; on two cores that would take time from the window.
-    const bool alongside = std::thread::hardware_concurrency() > 2;
-    std::vector<std::future<void>> pending;
-    for (size_t i = 0; i < kDataFileBaseNames.size(); ++i) {
-        const char* baseName = kDataFileBaseNames[i];
-        const bool large = std::string_view(baseName) == "income" || std::string_view(baseName) == "expense";
-        if (alongside && large)
-            pending.push_back(std::async(std::launch::async, [&contents, &data, i, baseName] {
-                contents[i] = encodeDataFile(data, baseName);
-            }));
-        else
-            contents[i] = encodeDataFile(data, baseName);
+    // On two cores encoding ahead would take time from the window, and every
+    // file would be held at once.
+    auto ahead = std::make_shared<std::array<std::shared_future<QByteArray>, kDataFileBaseNames.size()>>();
+    if (std::thread::hardware_concurrency() > 2) {
+        for (size_t i = 0; i < kDataFileBaseNames.size(); ++i) {
+            const std::string_view baseName = kDataFileBaseNames[i];
+            if (baseName == "income" || baseName == "expense")
+                (*ahead)[i] = std::async(std::launch::async, [&data, i] {
+                                  return encodeDataFile(data, kDataFileBaseNames[i]);
+                              }).share();
+        }
     }
-    for (auto& task : pending)
-        task.get();
-    return contents;
+    return [&data, ahead](size_t i) {
+        if ((*ahead)[i].valid()) {
+            QByteArray bytes = (*ahead)[i].get();
+            (*ahead)[i] = {};
+            return bytes;
+        }
+        return encodeDataFile(data, kDataFileBaseNames[i]);
+    };
 }
 
 CommitOutcome writeDataSet(FileSystem& fs, FileLedger& ledger, const QString& folder, const QString& suffix,
@@ -58,7 +60,7 @@ CommitOutcome writeDataSet(FileSystem& fs, FileLedger& ledger, const QString& fo
     if (outcome.error)
         return outcome;
     const QString stamp = clock::now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-    return commitDataSet(fs, ledger, folder, suffix, encodeDataSet(data), stamp);
+    return commitDataSet(fs, ledger, folder, suffix, dataSetEncoder(data), stamp);
 }
 
 Saver::Saver(FileSystem& fs, FileLedger& ledger, QObject* parent)

@@ -24,8 +24,9 @@
 
 namespace aurelo {
 
-// The nine files' contents of a data set, encoded alongside each other.
-DataSetContents encodeDataSet(const StorageData& data);
+// Encodes the nine files of a data set as they are written. With cores to
+// spare the two largest after the net worth file are encoded ahead, alongside it.
+DataFileEncoder dataSetEncoder(const StorageData& data);
 
 // Writes all nine files as one unit after checking the folder and suffix; the first error.
 CommitOutcome writeDataSet(FileSystem& fs, FileLedger& ledger, const QString& folder, const QString& suffix,

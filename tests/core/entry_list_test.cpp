@@ -118,6 +118,26 @@ TEST(EntryListTest, BehavesLikeAPlainListUnderRandomChanges)
     EXPECT_EQ(list.findById(model.first().id), model.first());
 }
 
+// A reader builds the list entry by entry: runs of one month, some longer than
+// a chunk, months coming back, the same list as appending them all at once.
+TEST(EntryListTest, BuilderGivesTheListOfItsEntries)
+{
+    const QStringList months{u"Jan 2026"_qs, u"Feb 2026"_qs, u"Mar 2026"_qs};
+    QList<ExpenseItem> model;
+    for (const int run : {3, int(List::kChunkLimit) + 5, 1, 2 * int(List::kChunkLimit), 7}) {
+        const QString month = months[model.size() % months.size()];
+        for (int i = 0; i < run; ++i)
+            model.append(entry(model.size() + 1, month, i % 3 == 0 ? QString() : u"Food"_qs));
+    }
+    List::Builder builder;
+    for (ExpenseItem item : model)
+        builder.append(std::move(item));
+    const List built = builder.take();
+    expectSame(built, model, months);
+    EXPECT_EQ(built.chunks().size(), List(model).chunks().size());
+    EXPECT_TRUE(List::Builder().take().isEmpty());
+}
+
 // A copy handed to a save or the history never changes, and a change to one
 // month leaves the other months' chunks shared rather than copied.
 TEST(EntryListTest, ChangesShareWhatTheyLeaveAlone)

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace aurelo {
 
 using namespace entrykeys;
@@ -43,6 +45,9 @@ QVariantMap entryCardView(const EntryRecord& record, Argb color)
 namespace {
 
 const QString kCardId = QStringLiteral("id");
+
+// More rows inserted or removed than this, and the list is reset instead.
+constexpr qsizetype kMaxRowMoves = 64;
 
 const QList<QPair<int, QByteArray>>& cardRoles()
 {
@@ -125,8 +130,14 @@ void EntryCardModel::setCards(const QVariantList& cards)
     QSet<qint64> newIds;
     for (const QVariant& card : cards)
         newIds.insert(cardId(card));
-    if (newIds.size() != cards.size()) {
-        // Ids that repeat cannot be matched row by row.
+    const qsizetype kept = std::count_if(m_cards.cbegin(), m_cards.cend(), [&newIds](const QVariant& card) {
+        return newIds.contains(cardId(card));
+    });
+    const qsizetype moves = (m_cards.size() - kept) + (cards.size() - kept);
+    if (newIds.size() != cards.size() || (kept == 0 && !m_cards.isEmpty()) || moves > kMaxRowMoves) {
+        // Ids that repeat cannot be matched row by row; a list where nothing
+        // stays (another month) or much moves is drawn afresh, which is
+        // quicker than moving its rows one by one.
         beginResetModel();
         m_cards = cards;
         endResetModel();

@@ -270,8 +270,8 @@ TEST_F(TransactionPageTest, CardStateBelongsToTheEntryAndResetsWhenItLeavesTheLi
     EXPECT_TRUE(page.cardStatesView().isEmpty());
 }
 
-// The list view keeps a delegate per row: an edit, add or delete must touch
-// only its own row, or every card would be rebuilt and the list scrolled back.
+// The list view keeps a delegate per row: an edit, add, delete or filter must
+// touch only its own rows, or every card would be rebuilt and the list scrolled back.
 TEST_F(TransactionPageTest, CardModelChangesOnlyTheRowsOfChangedEntries)
 {
     loadNetWorth();
@@ -313,9 +313,12 @@ TEST_F(TransactionPageTest, CardModelChangesOnlyTheRowsOfChangedEntries)
     EXPECT_EQ(ids(), QList<qint64>({12, 20}));
     page.toggleType(kAsset);
     EXPECT_EQ(ids(), QList<qint64>({10, 12, 20}));
+    EXPECT_EQ(resets.size(), 0);
+
+    // Another month keeps no row: the list is drawn afresh rather than row by row.
     state.setMonthIdx(1);
     EXPECT_EQ(ids(), QList<qint64>({13}));
-    EXPECT_EQ(resets.size(), 0);
+    EXPECT_EQ(resets.size(), 1);
 }
 
 TEST_F(TransactionPageTest, CardsShowBadgesOnlyForWhatTheEntryCarries)
