@@ -110,18 +110,24 @@ ExpenseItem anExpense(qint64 id)
     return {id, u"Essential"_qs, u"Groceries"_qs, u"Weekly shop"_qs, 1234.5, kMonths().first()};
 }
 
+int generate(qsizetype entries, const QString& folder)
+{
+    useFixtureClock();
+    QTemporaryDir preferences;
+    CsvStorage storage(std::make_unique<SettingsPreferences>(preferences.filePath(u"p.ini"_qs)));
+    if (storage.setFolder(folder))
+        return 1;
+    return storage.saveAndWait(bench::generateDataSet(entries, 20240412, QDate(2026, 12, 1))) ? 1 : 0;
+}
+
 int runOne(qsizetype entries, int repeat, const QString& only)
 {
     useFixtureClock();
     QTemporaryDir data;
-    {
-        QTemporaryDir preferences;
-        CsvStorage storage(std::make_unique<SettingsPreferences>(preferences.filePath(u"p.ini"_qs)));
-        if (storage.setFolder(data.path()))
-            return 1;
-        if (storage.saveAndWait(bench::generateDataSet(entries, 20240412, QDate(2026, 12, 1))))
-            return 1;
-    }
+    // Generated in a child process, so that the generator's memory is not this process's peak.
+    if (QProcess::execute(QCoreApplication::applicationFilePath(),
+                          {u"--generate"_qs, QString::number(entries), data.path()}) != 0)
+        return 1;
     const double diskMb = folderMegabytes(data.path());
 
     QElapsedTimer startTimer;
@@ -267,6 +273,8 @@ int main(int argc, char** argv)
         only = args[at + 1];
         args.remove(at, 2);
     }
+    if (const qsizetype at = args.indexOf(u"--generate"_qs); at >= 0 && at + 2 < args.size())
+        return generate(args[at + 1].toLongLong(), args[at + 2]);
     if (const qsizetype at = args.indexOf(u"--one"_qs); at >= 0 && at + 1 < args.size())
         return runOne(args[at + 1].toLongLong(), repeat, only);
 

@@ -10,6 +10,11 @@
 #include <limits>
 #include <string_view>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace aurelo::csv {
 namespace {
 
@@ -537,6 +542,7 @@ Reader::Reader(QByteArray bytes) : m_bytes(withoutByteOrderMark(std::move(bytes)
         return;
     m_pos = m_bytes.data();
     m_end = m_pos + m_bytes.size();
+    m_released = m_pos;
     if (m_pos < m_end)
         m_pos = splitRow(m_pos, m_end, m_row); // the header
 }
@@ -551,12 +557,34 @@ bool Reader::readRow()
 
 bool Reader::next()
 {
+    releaseReadPart(m_pos); // the rows before this one are read and never looked at again
     while (readRow()) {
         if (m_row.front().size > 0)
             return true;
     }
     m_row.clear();
     return false;
+}
+
+void Reader::releaseReadPart(const char* upTo)
+{
+#ifdef __linux__
+    // Hands the pages of the rows read so far back to the system, some
+    // megabytes at a time, so that a large file is not held whole beside the
+    // records made of it. The buffer is this reader's own (data() detached
+    // it); what is released reads as zeros, and nothing reads it again.
+    constexpr qsizetype kReleaseStep = 4 * 1024 * 1024;
+    if (!upTo || upTo - m_released < kReleaseStep)
+        return;
+    static const auto pageSize = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t from = (uintptr_t(m_released) + pageSize - 1) & ~(pageSize - 1);
+    const uintptr_t to = uintptr_t(upTo) & ~(pageSize - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), size_t(to - from), MADV_DONTNEED);
+    m_released = upTo;
+#else
+    Q_UNUSED(upTo);
+#endif
 }
 
 qsizetype Reader::estimatedRows() const

@@ -88,8 +88,10 @@ public:
 
 private:
     bool readRow();
+    void releaseReadPart(const char* upTo);
 
     QByteArray m_bytes;
+    const char* m_released = nullptr; // the bytes before this are handed back
     char* m_pos = nullptr;
     char* m_end = nullptr;
     Row m_row;

@@ -187,6 +187,27 @@ TEST(CsvReader, SplitsRowsAndCells)
         EXPECT_EQ(records(c.file), c.expected) << c.name;
 }
 
+// A file of many megabytes is handed back to the system as it is read: the
+// caller's copy stays whole, and quoted cells that span the released parts
+// (line feeds, doubled quotes) read as written.
+TEST(CsvReader, LargeFileReadsWholeWhileItsReadPartIsReleased)
+{
+    Writer writer;
+    writer.header({"id", "text"});
+    QList<QStringList> expected;
+    for (int i = 0; i < 200'000; ++i) {
+        const QString text =
+            i % 7 == 0 ? u"line one\nline \"two\", %1"_s.arg(i) : u"plain, %1 "_s.arg(i).repeated(8);
+        writer.integer(i).text(text).endRow();
+        expected.append({QString::number(i), text});
+    }
+    const QByteArray file = writer.take();
+    ASSERT_GT(file.size(), 12 * 1024 * 1024);
+    const QByteArray before(file.constData(), file.size()); // a copy of its own
+    EXPECT_EQ(records(file), expected);
+    EXPECT_EQ(file, before) << "the caller's bytes are not the reader's to release";
+}
+
 TEST(CsvReader, EveryLineEndEndsARecordAndQuotedOnesStay)
 {
     const QList<QStringList> twoRecords = {{u"1"_s, u"a"_s}, {u"2"_s, u"b"_s}};
