@@ -17,6 +17,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# No interprocedural register allocation: with it, GCC lets a caller keep
+# values in call-clobbered registers across a call to an inline function it
+# compiled itself (a template like std::mt19937's generator), but the linker
+# keeps one copy of such a function for the whole program, and the copy from
+# another file, compiled otherwise, may use those registers. Under MinGW that
+# crashed QRandomGenerator when a file of ours also used std::mt19937.
+set(CMAKE_C_FLAGS_INIT "-fno-ipa-ra")
+set(CMAKE_CXX_FLAGS_INIT "-fno-ipa-ra")
+
 # Programs carry the compiler's runtime (libstdc++, libgcc, winpthread) inside
 # instead of needing its DLLs beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
