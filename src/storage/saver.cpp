@@ -25,12 +25,17 @@ bool sameTarget(const QString& folderA, const QString& suffixA, const QString& f
 
 } // namespace
 
-DataFileEncoder dataSetEncoder(const StorageData& data)
+bool encodeAheadByDefault()
 {
     // On two cores encoding ahead would take time from the window, and every
     // file would be held at once.
+    return std::thread::hardware_concurrency() > 2;
+}
+
+DataFileEncoder dataSetEncoder(const StorageData& data, bool encodeAhead)
+{
     auto ahead = std::make_shared<std::array<std::shared_future<QByteArray>, kDataFileBaseNames.size()>>();
-    if (std::thread::hardware_concurrency() > 2) {
+    if (encodeAhead) {
         for (size_t i = 0; i < kDataFileBaseNames.size(); ++i) {
             const std::string_view baseName = kDataFileBaseNames[i];
             if (baseName == "income" || baseName == "expense")

@@ -24,9 +24,11 @@
 
 namespace aurelo {
 
-// Encodes the nine files of a data set as they are written. With cores to
-// spare the two largest after the net worth file are encoded ahead, alongside it.
-DataFileEncoder dataSetEncoder(const StorageData& data);
+// Whether this machine has cores to spare for encoding ahead.
+bool encodeAheadByDefault();
+// Encodes the nine files of a data set as they are written. Encoding ahead,
+// the two largest after the net worth file are encoded alongside it.
+DataFileEncoder dataSetEncoder(const StorageData& data, bool encodeAhead = encodeAheadByDefault());
 
 // Writes all nine files as one unit after checking the folder and suffix; the first error.
 CommitOutcome writeDataSet(FileSystem& fs, FileLedger& ledger, const QString& folder, const QString& suffix,

@@ -82,6 +82,19 @@ TEST_F(SaverTest, CreatesTheFolderAndWritesAllNineFiles)
     EXPECT_FALSE(test::readFile(path("networth")).startsWith("\xEF\xBB\xBF"));
 }
 
+// Encoded ahead (with cores to spare) or in line, each file is asked for once
+// and holds what encoding it on its own gives.
+TEST(DataSetEncoder, AheadOrInLineGivesEveryFileAsEncodedAlone)
+{
+    const StorageData data = test::awkwardData();
+    for (const bool ahead : {false, true}) {
+        const DataFileEncoder encode = dataSetEncoder(data, ahead);
+        for (size_t i = 0; i < kDataFileBaseNames.size(); ++i)
+            EXPECT_EQ(encode(i), encodeDataFile(data, kDataFileBaseNames[i]))
+                << kDataFileBaseNames[i] << ahead;
+    }
+}
+
 TEST_F(SaverTest, ManyQuickSavesEndWithTheNewestData)
 {
     const QString other = m_dir.path() + u"/other"_s;
