@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -416,9 +417,19 @@ TEST_F(CsvStorageTest, LockOfAProgramThatIsGoneIsTakenOver)
     ASSERT_TRUE(gone.waitForStarted());
     const qint64 child = gone.processId();
     ASSERT_TRUE(gone.waitForFinished());
+    // Its lock names this machine as a lock of this program does (on Windows by the
+    // computer name, which need not be the host name).
+    QString host;
+    QString app;
+    {
+        QLockFile probe(m_dir.path() + u"/probe.lock"_s);
+        ASSERT_TRUE(probe.tryLock(0));
+        qint64 pid = 0;
+        ASSERT_TRUE(probe.getLockInfo(&pid, &host, &app));
+    }
     ASSERT_TRUE(QDir().mkpath(m_dataFolder));
     test::writeFile(m_dataFolder + u"/.aurelo.lock"_s,
-                    QByteArray::number(child) + "\nAurelo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+                    QByteArray::number(child) + '\n' + app.toUtf8() + '\n' + host.toUtf8() + '\n');
     remember(CsvStorage::kFolderKey, m_dataFolder);
     auto storage = makeStorage();
     EXPECT_EQ(storage->init(), std::nullopt);
