@@ -12,6 +12,8 @@
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
 #endif
 
 namespace aurelo {
@@ -290,6 +292,8 @@ void Saver::run()
 #ifdef __linux__
     // Saving yields to the window: on a busy machine a frame comes before a write.
     setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
+#elif defined(Q_OS_WIN)
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
 #endif
     std::unique_lock lock(m_mutex);
     for (;;) {
