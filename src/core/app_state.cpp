@@ -187,6 +187,9 @@ StorageData AppState::snapshot() const
 void AppState::applyData(const StorageData& data)
 {
     m_data = data;
+    m_readOnlyData.reset();
+    if (m_storage && !m_storage->readOnlyReason().isEmpty())
+        m_readOnlyData = data;
     setActiveCurrency(data.tweaks.currency);
     // Data read from the files starts a new history: older steps would undo someone else's work.
     m_undo.clear();
@@ -263,6 +266,21 @@ void AppState::save()
 
 void AppState::commit()
 {
+    const QString readOnly = m_storage ? m_storage->readOnlyReason() : QString();
+    if (!readOnly.isEmpty()) {
+        // Nothing could be saved: the change is taken back at once.
+        if (m_readOnlyData)
+            m_data = *m_readOnlyData;
+        else if (!m_undo.isEmpty())
+            m_data = m_undo.last().data;
+        setActiveCurrency(m_data.tweaks.currency);
+        m_undo.clear();
+        m_redo.clear();
+        notify();
+        Q_EMIT changeRefused(readOnly);
+        return;
+    }
+    m_readOnlyData.reset();
     notify();
     save();
 }

@@ -157,6 +157,8 @@ Q_SIGNALS:
     void reloadFailed(const QString& reason);
     // Something was deleted and can be taken back: "Entry deleted", "Account and 2 rules deleted".
     void deleted(const QString& message);
+    // A change was not made because the data folder is open read-only; `reason` says why.
+    void changeRefused(const QString& reason);
 
 private:
     struct Step {
@@ -174,6 +176,8 @@ private:
     QString m_page = QStringLiteral("dashboard");
     int m_monthIdx = 0;
     StorageData m_data;
+    // The data as read from a folder open read-only, which no change may leave.
+    std::optional<StorageData> m_readOnlyData;
     bool m_ready = false;
     DataStorage* m_storage = nullptr;
     SaveStatus m_saveStatus;

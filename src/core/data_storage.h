@@ -73,6 +73,11 @@ public:
     virtual void retrySaving() {}
     // Gives up the changes not yet on disk (quitting without saving).
     virtual void discardUnsaved() {}
+    // Why the data cannot be changed (a folder open read-only); empty when it can.
+    [[nodiscard]] virtual QString readOnlyReason() const { return {}; }
+    // What opening the folder found and the person should read once (an
+    // interrupted save completed, with the versions it kept).
+    [[nodiscard]] virtual QString startNotice() const { return {}; }
 
     // The backups of the data set, newest first, and the folder that holds them.
     [[nodiscard]] virtual QList<BackupInfo> backups() const { return {}; }

@@ -11,6 +11,7 @@ namespace aurelo {
 namespace {
 
 const QString kNameFormat = QStringLiteral("yyyy-MM-dd_HHmmss");
+const QString kPartialEnding = QStringLiteral(".partial");
 
 QDateTime timeOf(const QString& name)
 {
@@ -87,7 +88,8 @@ StorageError Backups::copySet(FileSystem& fs, const QString& folder, const QStri
     if (QFileInfo::exists(target))
         return std::nullopt;
     // Copied into a folder of another name first, so a half copy never counts as a backup.
-    const QString partial = target + QStringLiteral(".partial");
+    removeLeftovers();
+    const QString partial = target + kPartialEnding;
     QDir(partial).removeRecursively();
     if (StorageError error = fs.createFolder(partial))
         return error;
@@ -104,8 +106,26 @@ StorageError Backups::copySet(FileSystem& fs, const QString& folder, const QStri
     return fs.rename(partial, target);
 }
 
+void Backups::removeLeftovers()
+{
+    const QString folder = root();
+    if (folder.isEmpty())
+        return;
+    const QDir dir(folder);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const QFileInfo& info :
+         dir.entryInfoList({u'*' + kPartialEnding}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        // Only folders of the backups' own names, never through a link.
+        if (info.isSymLink() || !timeOf(info.fileName().chopped(kPartialEnding.size())).isValid())
+            continue;
+        if (info.lastModified().toUTC().secsTo(now) >= kPartialAgeSecs)
+            QDir(info.filePath()).removeRecursively();
+    }
+}
+
 void Backups::rotate(const QDate& today)
 {
+    removeLeftovers();
     const QList<BackupInfo> all = list(); // newest first
     const QDate firstDayKept = today.addDays(-(kDaysKept - 1));
     const QDate firstMonthKept = QDate(today.year(), today.month(), 1).addMonths(-(kMonthsKept - 1));

@@ -34,8 +34,15 @@ public:
                            const QDateTime& now);
     // The backups, newest first.
     [[nodiscard]] QList<BackupInfo> list() const;
-    // Removes the backups no longer kept on `today`.
+    // Removes the backups no longer kept on `today`, and leftovers of backups cut short.
     void rotate(const QDate& today);
+    // Removes the half-made backups (".partial" folders) that a program
+    // stopped while copying left behind, those untouched for kPartialAgeSecs.
+    void removeLeftovers();
+
+    // How long a half-made backup must have been left alone before it counts
+    // as a leftover: a backup being made by another running program is not one.
+    static constexpr int kPartialAgeSecs = 600;
 
 private:
     StorageError copySet(FileSystem& fs, const QString& folder, const QString& suffix, const QDateTime& now);

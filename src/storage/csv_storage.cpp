@@ -18,16 +18,26 @@
 namespace aurelo {
 namespace {
 
-// Takes the lock of `folder`; nothing but an error text when another program has it.
-StorageError lockFolder(const QString& folder, std::shared_ptr<FolderLock>& lock)
+// Takes the lock of `folder`; an error text when another program has it. A
+// folder where no lock can be made is opened without one, read-only, with
+// the reason in `readOnly`.
+StorageError lockFolder(const QString& folder, std::shared_ptr<FolderLock>& lock, QString& readOnly)
 {
     FolderLock::Outcome outcome = FolderLock::Outcome::Locked;
     lock = FolderLock::acquire(folder, outcome);
+    readOnly.clear();
     if (outcome == FolderLock::Outcome::HeldElsewhere)
         return FolderLock::heldElsewhereMessage(folder);
-    if (outcome == FolderLock::Outcome::Unlockable)
-        qWarning().noquote() << "AURELO lock error: no lock could be made in" << folder;
+    if (outcome != FolderLock::Outcome::Locked) {
+        readOnly = FolderLock::readOnlyReason(folder, outcome);
+        qWarning().noquote() << "AURELO lock error:" << readOnly;
+    }
     return std::nullopt;
+}
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(a) == QDir::cleanPath(b);
 }
 
 // Reads the data set with `suffix` in `folder`. Missing files give defaults;
@@ -77,6 +87,8 @@ CsvStorage::CsvStorage(std::unique_ptr<Preferences> preferences, FolderPicker* p
         if (error)
             qWarning().noquote() << "AURELO backup error:" << *error;
     });
+    // Before every save: the folder is still there and still locked by this program.
+    m_saver.setGuard([this](const QString& folder, const QString&) { return prepareFolder(folder); });
     m_outsideChangeTimer.setSingleShot(true);
     m_outsideChangeTimer.setInterval(kOutsideChangeDelayMs);
     connect(&m_outsideChangeTimer, &QTimer::timeout, this, &CsvStorage::checkForOutsideChanges);
@@ -97,15 +109,20 @@ StorageError CsvStorage::init()
         Q_EMIT changed();
         return std::nullopt;
     }
-    if (lockFolder(*remembered, m_lock)) {
+    m_backups.removeLeftovers();
+    std::shared_ptr<FolderLock> lock;
+    QString readOnly;
+    if (lockFolder(*remembered, lock, readOnly)) {
         m_heldElsewhere = *remembered;
         m_needsSetup = true;
         Q_EMIT changed();
         return std::nullopt;
     }
+    setLock(*remembered, lock, readOnly);
     m_folder = *remembered;
     m_needsSetup = false;
-    recover(m_folder);
+    if (readOnly.isEmpty())
+        recover(m_folder);
     watchFolder();
 
     // A set missing only its net worth file is still the set: its other files load.
@@ -124,17 +141,23 @@ StorageError CsvStorage::setFolder(const QString& path)
 {
     if (QDir::isRelativePath(path))
         return QStringLiteral("the folder %1 is not a full path").arg(path);
-    const bool sameFolder = m_lock && QDir::cleanPath(m_lock->folder()) == QDir::cleanPath(path);
+    const bool sameFolder = !m_folder.isEmpty() && aurelo::sameFolder(m_folder, path);
     if (!sameFolder && !m_folder.isEmpty() && !m_saver.flush(kFolderChangeWaitMs)) {
         const SaveStatus status = m_saver.status();
         return QStringLiteral("the latest changes could not be saved to %1 yet (%2)")
             .arg(homeShortened(m_folder), status.error.value_or(QStringLiteral("still saving")));
     }
-    std::shared_ptr<FolderLock> lock = m_lock;
+    std::shared_ptr<FolderLock> lock;
+    QString readOnly;
+    {
+        std::lock_guard guard(m_lockMutex);
+        lock = m_lock;
+        readOnly = m_readOnlyReason;
+    }
     if (!sameFolder) {
-        if (!QDir().mkpath(path))
-            return QStringLiteral("cannot create the folder %1").arg(path);
-        if (StorageError error = lockFolder(path, lock))
+        if (StorageError error = m_fs.createFolder(path))
+            return error;
+        if (StorageError error = lockFolder(path, lock, readOnly))
             return error;
     }
     m_beforeSetFolder = Remembered{m_folder,
@@ -142,11 +165,14 @@ StorageError CsvStorage::setFolder(const QString& path)
                                    m_needsSetup,
                                    m_preferences->text(kFolderKey),
                                    m_preferences->text(kSuffixKey),
-                                   std::exchange(m_lock, lock)};
+                                   currentLock(),
+                                   readOnlyReason()};
+    setLock(path, lock, readOnly);
     m_folder = path;
     m_needsSetup = false;
     m_heldElsewhere.clear();
-    recover(path);
+    if (readOnly.isEmpty())
+        recover(path);
     watchFolder();
     m_suffix = scanForSuffix(path).value_or(timestamp());
     Q_EMIT changed();
@@ -163,7 +189,7 @@ void CsvStorage::forgetFolder()
     m_folder = before.folder;
     m_suffix = before.suffix;
     m_needsSetup = before.needsSetup;
-    m_lock = before.lock;
+    setLock(before.folder, before.lock, before.readOnlyReason);
     watchFolder();
     const auto restore = [this](const QString& key, const std::optional<QString>& value) {
         const StorageError error = value ? m_preferences->setText(key, *value) : m_preferences->remove(key);
@@ -222,11 +248,13 @@ LoadResult CsvStorage::load()
 
 void CsvStorage::save(const StorageData& data)
 {
+    m_lastHanded = data;
     m_saver.save(m_folder, m_suffix, data);
 }
 
 StorageError CsvStorage::saveAndWait(const StorageData& data)
 {
+    m_lastHanded = data;
     StorageError error = m_saver.saveAndWait(m_folder, m_suffix, data);
     if (!error)
         m_beforeSetFolder.reset(); // the folder change is done: the old folder is free again
@@ -259,6 +287,17 @@ void CsvStorage::checkForOutsideChanges()
         return;
     }
     watchFolder(); // a file replaced by a rename is watched anew
+    if (!readOnlyReason().isEmpty() && retakeLock())
+        Q_EMIT changed();
+    if (dataSetGone()) {
+        // The folder was removed or emptied: not an edit to take in. The
+        // data in the window is written again, once the folder is there and
+        // its lock is taken again; until then the save says the folder is gone.
+        qWarning().noquote() << "AURELO the data files are gone from" << m_folder << "; writing them again";
+        if (m_lastHanded)
+            m_saver.save(m_folder, m_suffix, *m_lastHanded);
+        return;
+    }
     bool outside = false;
     for (const char* baseName : kDataFileBaseNames) {
         if (m_ledger.check(m_fs, filePath(baseName)) != FileLedger::State::Known)
@@ -304,6 +343,94 @@ void CsvStorage::recover(const QString& folder)
                           << recovery.completed.join(QStringLiteral(", "));
     if (recovery.error)
         qWarning().noquote() << "AURELO recovery error:" << *recovery.error;
+    m_startNotice.clear();
+    if (!recovery.outsideCopies.isEmpty())
+        m_startNotice =
+            QStringLiteral("Aurelo finished a save that was cut short. Files changed while it was "
+                           "closed are kept as %1.")
+                .arg(recovery.outsideCopies.join(QStringLiteral(", ")));
+    if (!recovery.rejected.isEmpty())
+        m_startNotice += (m_startNotice.isEmpty() ? QString() : QStringLiteral(" ")) +
+                         QStringLiteral("A save record in the data folder was not followed (%1).")
+                             .arg(recovery.rejected.join(QStringLiteral("; ")));
+}
+
+QString CsvStorage::readOnlyReason() const
+{
+    std::lock_guard lock(m_lockMutex);
+    return m_readOnlyReason;
+}
+
+void CsvStorage::setLock(const QString& folder, std::shared_ptr<FolderLock> lock,
+                         const QString& readOnlyReason)
+{
+    std::lock_guard guard(m_lockMutex);
+    m_lockedFolder = folder;
+    m_lock = std::move(lock);
+    m_readOnlyReason = readOnlyReason;
+}
+
+std::shared_ptr<FolderLock> CsvStorage::currentLock() const
+{
+    std::lock_guard guard(m_lockMutex);
+    return m_lock;
+}
+
+bool CsvStorage::retakeLock()
+{
+    std::lock_guard guard(m_lockMutex);
+    if (m_lockedFolder.isEmpty() || (m_lock && m_lock->stillHeld()))
+        return false;
+    FolderLock::Outcome outcome = FolderLock::Outcome::Locked;
+    std::unique_ptr<FolderLock> lock = FolderLock::acquire(m_lockedFolder, outcome);
+    if (!lock)
+        return false;
+    m_lock = std::move(lock);
+    m_readOnlyReason.clear();
+    return true;
+}
+
+bool CsvStorage::dataSetGone() const
+{
+    if (!QFileInfo(m_folder).isDir())
+        return true;
+    bool sawAny = false;
+    for (const char* baseName : kDataFileBaseNames) {
+        const QString path = filePath(baseName);
+        const std::optional<FileLedger::Mark> seen = m_ledger.known(path);
+        sawAny = sawAny || (seen && seen->exists);
+        if (QFileInfo::exists(path))
+            return false;
+    }
+    return sawAny;
+}
+
+StorageError CsvStorage::prepareFolder(const QString& folder)
+{
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        return std::nullopt; // no folder to check: the write refuses it
+    if (!QFileInfo(folder).isDir())
+        return folderGoneMessage(folder);
+    std::lock_guard guard(m_lockMutex);
+    // A change of folder waits until the old one's saves are written, so a save is for the open folder.
+    if (!sameFolder(folder, m_lockedFolder))
+        return QStringLiteral("the data folder %1 is no longer open").arg(homeShortened(folder));
+    if (m_lock && m_lock->stillHeld())
+        return std::nullopt;
+    // The folder was made anew or emptied and its lock went with it, or it
+    // is open read-only: nothing is written before the lock is taken (again).
+    FolderLock::Outcome outcome = FolderLock::Outcome::Locked;
+    std::unique_ptr<FolderLock> lock = FolderLock::acquire(folder, outcome);
+    if (outcome == FolderLock::Outcome::HeldElsewhere)
+        return FolderLock::heldElsewhereMessage(folder);
+    if (!lock)
+        return FolderLock::readOnlyReason(folder, outcome);
+    if (m_lock)
+        qWarning().noquote() << "AURELO lock: the data folder" << folder
+                             << "was made anew; its lock is taken again";
+    m_lock = std::move(lock);
+    m_readOnlyReason.clear();
+    return std::nullopt;
 }
 
 QString CsvStorage::timestamp()

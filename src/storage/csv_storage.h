@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace aurelo {
@@ -57,6 +58,10 @@ public:
     // The remembered folder is open in another running program; it was not opened.
     [[nodiscard]] bool folderHeldElsewhere() const { return !m_heldElsewhere.isEmpty(); }
     [[nodiscard]] QString heldElsewhereFolder() const { return m_heldElsewhere; }
+    // Why the open folder is read-only (no lock could be made there); empty when it is not.
+    [[nodiscard]] QString readOnlyReason() const override;
+    // What the start found and did about an interrupted save (copies kept, records not followed).
+    [[nodiscard]] QString startNotice() const override { return m_startNotice; }
 
     // Reads the preferences and settles the folder and suffix: the remembered
     // ones when still there, else needsSetup or a found or new suffix, which
@@ -106,6 +111,15 @@ private:
     // Completes an unfinished save and removes stray temporary files.
     void recover(const QString& folder);
     void watchFolder();
+    void setLock(const QString& folder, std::shared_ptr<FolderLock> lock, const QString& readOnlyReason);
+    [[nodiscard]] std::shared_ptr<FolderLock> currentLock() const;
+    // Takes the open folder's lock when it is not held (a read-only folder became writable).
+    bool retakeLock();
+    // The folder is gone, or none of the files the program saw there is left.
+    [[nodiscard]] bool dataSetGone() const;
+    // Run before every save, on the saver's thread: the folder is there and
+    // its lock is this program's, taken again when the folder was made anew.
+    StorageError prepareFolder(const QString& folder);
 
     std::unique_ptr<Preferences> m_preferences;
     FolderPicker* m_picker = nullptr;
@@ -114,7 +128,12 @@ private:
     Backups m_backups;
     std::atomic<bool> m_backupBeforeNextWrite{false}; // a restore is about to be saved
     Saver m_saver;
+    mutable std::mutex m_lockMutex; // the lock is checked on the saver's thread
+    QString m_lockedFolder;
     std::shared_ptr<FolderLock> m_lock;
+    QString m_readOnlyReason;
+    QString m_startNotice;
+    std::optional<StorageData> m_lastHanded; // written again when the files are gone
     QFileSystemWatcher m_watcher;
     QTimer m_outsideChangeTimer;
     std::function<void()> m_outsideChangeHandler;
@@ -129,6 +148,7 @@ private:
         std::optional<QString> folderKey;
         std::optional<QString> suffixKey;
         std::shared_ptr<FolderLock> lock;
+        QString readOnlyReason;
     };
     std::optional<Remembered> m_beforeSetFolder;
     bool m_needsSetup = false;

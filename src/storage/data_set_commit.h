@@ -4,6 +4,10 @@
 // record is removed. A save cut short before the record leaves the old set;
 // one cut short after it is completed from the record at the next start, so
 // the folder always holds the files of one save.
+//
+// A data file that is a symbolic link is written where it points (the link
+// stays a link). Every file the commit makes is created new, never through
+// a link or over something already there, and private to the person's account.
 #pragma once
 
 #include "data_storage.h"
@@ -17,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 namespace aurelo {
 
@@ -25,6 +30,14 @@ namespace aurelo {
 class FileLedger {
 public:
     enum class State { Known, Changed, Unreadable };
+
+    // What a file held: its size and time, and contentHash() of its bytes.
+    struct Mark {
+        bool exists = false;
+        qint64 size = 0;
+        qint64 modified = 0;
+        size_t hash = 0;
+    };
 
     // The file now holds `bytes`, as read or written by the program; its size
     // and time are taken from `stampOf` when given (a file about to be renamed to it).
@@ -35,22 +48,19 @@ public:
     // The file is missing, as the program last saw it.
     void recordMissing(const QString& path);
     void clear();
+    // What the program last saw at `path`; nothing when it never looked.
+    [[nodiscard]] std::optional<Mark> known(const QString& path) const;
+    // The size and time of the file now (following a link); no hash.
+    [[nodiscard]] static Mark stamp(const QString& path);
 
     // Whether the file still holds what the program last saw. The file is
     // read only when its size or time changed; a changed file's bytes are
-    // put in `current`, a read error in `error`.
+    // put in `current`, a read error in `error`. A file that is gone
+    // although the program saw it counts as changed.
     State check(FileSystem& fs, const QString& path, QByteArray* current = nullptr, QString* error = nullptr);
 
 private:
-    struct Mark {
-        bool exists = false;
-        qint64 size = 0;
-        qint64 modified = 0;
-        size_t hash = 0;
-    };
-    static Mark stamp(const QString& path);
-
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     QHash<QString, Mark> m_marks;
 };
 
@@ -66,24 +76,32 @@ struct CommitOutcome {
     QStringList outsideCopies;
 };
 
-// Writes the data set as one unit. `stamp` names the copies of files changed
-// by someone else ("outside-edit_<stamp>_networth_<suffix>.csv").
+// Writes the data set as one unit into `folder`, which must exist (a folder
+// that is gone is an error, never made anew here). `stamp` names the copies
+// of files changed by someone else ("outside-edit_<stamp>_networth_<suffix>.csv");
+// a stamp of the form yyyyMMdd_HHmmss keeps one copy per file and minute.
 CommitOutcome commitDataSet(FileSystem& fs, FileLedger& ledger, const QString& folder, const QString& suffix,
                             const DataFileEncoder& encode, const QString& stamp);
 CommitOutcome commitDataSet(FileSystem& fs, FileLedger& ledger, const QString& folder, const QString& suffix,
                             const DataSetContents& contents, const QString& stamp);
 
 struct Recovery {
-    QStringList completed; // data files put in place from an unfinished commit
-    QStringList removed;   // temporary files of saves that never committed
+    QStringList completed;     // data files put in place from an unfinished commit
+    QStringList removed;       // temporary files of saves that never committed
+    QStringList outsideCopies; // files changed while the commit waited, kept as copies first
+    QStringList rejected;      // commit records that were not followed, each with the reason
     StorageError error;
 };
 
 // Completes every unfinished commit in the folder and removes the program's
 // stray temporary files. Run while holding the folder's lock, before reading.
-Recovery recoverFolder(FileSystem& fs, const QString& folder);
+// `stamp` names the copies it keeps (the current time when empty).
+Recovery recoverFolder(FileSystem& fs, const QString& folder, const QString& stamp = {});
 
 // The name of the copy that keeps someone else's version of a data file.
 QString outsideCopyName(const QString& stamp, const QString& fileName);
+
+// The error of a save into a data folder that is no longer there.
+QString folderGoneMessage(const QString& folder);
 
 } // namespace aurelo

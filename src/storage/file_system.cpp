@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <filesystem>
 #include <system_error>
@@ -15,6 +17,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -61,24 +64,74 @@ QString errnoText(int code)
 } // namespace
 
 FileSystem::WriteHandle::WriteHandle() = default;
-FileSystem::WriteHandle::WriteHandle(std::unique_ptr<QFile> file) : m_file(std::move(file)) {}
+FileSystem::WriteHandle::WriteHandle(std::unique_ptr<QFile> file, QString path)
+    : m_file(std::move(file)), m_path(std::move(path))
+{
+}
 FileSystem::WriteHandle::WriteHandle(WriteHandle&&) noexcept = default;
 FileSystem::WriteHandle& FileSystem::WriteHandle::operator=(WriteHandle&&) noexcept = default;
 FileSystem::WriteHandle::~WriteHandle() = default;
 
 StorageError FileSystem::createFolder(const QString& path)
 {
+#ifdef Q_OS_WIN
     if (!QDir().mkpath(path))
         return QStringLiteral("cannot create the folder %1").arg(path);
+#else
+    // The folders that are missing, outermost first.
+    QStringList missing;
+    for (QString folder = QDir::cleanPath(path); !folder.isEmpty();) {
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(nativePath(folder), error)))
+            break;
+        missing.prepend(folder);
+        const QString parent = QFileInfo(folder).path();
+        if (parent == folder)
+            break;
+        folder = parent;
+    }
+    for (const QString& folder : missing) {
+        const QByteArray native = QFile::encodeName(folder);
+        if (::mkdir(native.constData(), 0700) != 0) {
+            if (errno == EEXIST && QFileInfo(folder).isDir())
+                continue; // made by someone else meanwhile
+            return failure("create the folder", folder, errnoText(errno));
+        }
+        // The umask may have taken more than the group's and others' bits.
+        ::chmod(native.constData(), 0700);
+    }
+    if (!QFileInfo(path).isDir())
+        return QStringLiteral("cannot create the folder %1: something else of that name is in the way")
+            .arg(path);
+#endif
     return std::nullopt;
 }
 
 StorageError FileSystem::open(const QString& path, WriteHandle& handle)
 {
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+#ifdef Q_OS_WIN
+    // NewOnly creates the file with CREATE_NEW: a name in the way is an error.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return failure("write", path, file->errorString());
-    handle = WriteHandle(std::move(file));
+#else
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int code = errno;
+        return failure("write", path,
+                       code == EEXIST ? QStringLiteral("something of that name is already there")
+                                      : errnoText(code));
+    }
+    // Private whatever the umask.
+    if (::fchmod(fd, 0600) != 0 || !file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        const QString reason = errnoText(errno);
+        ::close(fd);
+        ::unlink(QFile::encodeName(path).constData());
+        return failure("write", path, reason);
+    }
+#endif
+    handle = WriteHandle(std::move(file), path);
     return std::nullopt;
 }
 
@@ -92,7 +145,7 @@ StorageError FileSystem::write(WriteHandle& handle, QByteArrayView bytes)
             file->error() != QFileDevice::NoError
                 ? file->errorString()
                 : QStringLiteral("only %1 of %2 bytes could be written").arg(written).arg(bytes.size());
-        return failure("write", file->fileName(), reason);
+        return failure("write", handle.path(), reason);
     }
     return std::nullopt;
 }
@@ -103,10 +156,10 @@ StorageError FileSystem::sync(WriteHandle& handle)
 #ifdef Q_OS_WIN
     const auto native = reinterpret_cast<HANDLE>(::_get_osfhandle(file->handle()));
     if (native == INVALID_HANDLE_VALUE || !FlushFileBuffers(native))
-        return failure("sync", file->fileName(), windowsErrorText(GetLastError()));
+        return failure("sync", handle.path(), windowsErrorText(GetLastError()));
 #else
     if (::fsync(file->handle()) != 0)
-        return failure("sync", file->fileName(), errnoText(errno));
+        return failure("sync", handle.path(), errnoText(errno));
 #endif
     return std::nullopt;
 }
@@ -116,7 +169,7 @@ StorageError FileSystem::close(WriteHandle& handle)
     QFile* file = handle.file();
     file->close();
     if (file->error() != QFileDevice::NoError)
-        return failure("close", file->fileName(), file->errorString());
+        return failure("close", handle.path(), file->errorString());
     return std::nullopt;
 }
 
@@ -187,13 +240,16 @@ StorageError FileSystem::read(const QString& path, QByteArray& bytes)
     return std::nullopt;
 }
 
-StorageError FileSystem::writeDurably(const QString& path, QByteArrayView bytes)
+StorageError FileSystem::writeDurably(const QString& path, QByteArrayView bytes, const QString& attributesOf)
 {
     WriteHandle handle;
     StorageError error = open(path, handle);
     if (error)
         return error;
-    error = write(handle, bytes);
+    if (!attributesOf.isEmpty())
+        error = takeAttributes(handle, attributesOf);
+    if (!error)
+        error = write(handle, bytes);
     if (!error)
         error = sync(handle);
     if (!error)
@@ -203,6 +259,29 @@ StorageError FileSystem::writeDurably(const QString& path, QByteArrayView bytes)
         (void)remove(path);
     }
     return error;
+}
+
+StorageError FileSystem::takeAttributes(WriteHandle& handle, const QString& model)
+{
+#ifdef Q_OS_WIN
+    // Files take their access rights from the folder they are in.
+    Q_UNUSED(handle);
+    Q_UNUSED(model);
+#else
+    struct stat info {};
+    if (::stat(QFile::encodeName(model).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt; // nothing to take after: the new file stays private
+    const int fd = handle.file()->handle();
+    if (info.st_uid != ::geteuid() || info.st_gid != ::getegid()) {
+        // Only the superuser may give a file away, and a group only to its
+        // members; otherwise the new file stays the process's own.
+        if (::fchown(fd, info.st_uid, info.st_gid) != 0 && ::fchown(fd, uid_t(-1), info.st_gid) != 0) {
+        }
+    }
+    if (::fchmod(fd, info.st_mode & 0777) != 0)
+        return failure("set the permissions of", handle.path(), errnoText(errno));
+#endif
+    return std::nullopt;
 }
 
 FileSystem& FileSystem::real()

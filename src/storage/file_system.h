@@ -21,20 +21,26 @@ public:
     class WriteHandle {
     public:
         WriteHandle();
-        explicit WriteHandle(std::unique_ptr<QFile> file);
+        WriteHandle(std::unique_ptr<QFile> file, QString path);
         WriteHandle(WriteHandle&&) noexcept;
         WriteHandle& operator=(WriteHandle&&) noexcept;
         ~WriteHandle();
         [[nodiscard]] QFile* file() const { return m_file.get(); }
+        [[nodiscard]] const QString& path() const { return m_path; }
 
     private:
         std::unique_ptr<QFile> m_file;
+        QString m_path;
     };
 
     virtual ~FileSystem() = default;
 
+    // Creates the folder and any missing folder above it, private to the
+    // person's account (0700 whatever the umask; on Windows as the system makes them).
     virtual StorageError createFolder(const QString& path);
-    // Creates or truncates `path`.
+    // Creates `path` as a new file, private to the person's account (0600).
+    // Never opens what is already there, and never follows a link: a name
+    // in the way is an error.
     virtual StorageError open(const QString& path, WriteHandle& handle);
     // Writes all of `bytes`; a short write is an error.
     virtual StorageError write(WriteHandle& handle, QByteArrayView bytes);
@@ -51,7 +57,14 @@ public:
     virtual StorageError read(const QString& path, QByteArray& bytes);
 
     // Open, write, sync and close; on failure the partial file is removed.
-    StorageError writeDurably(const QString& path, QByteArrayView bytes);
+    // When `attributesOf` names a file, the new one takes its permissions
+    // (and, where the process may, its owner and group) before it is written,
+    // so a file it replaces keeps them.
+    StorageError writeDurably(const QString& path, QByteArrayView bytes, const QString& attributesOf = {});
+
+    // Gives the open file the permissions (and, where allowed, the owner and
+    // group) of the regular file `model`; nothing when there is none.
+    StorageError takeAttributes(WriteHandle& handle, const QString& model);
 
     // The machine's own file system.
     static FileSystem& real();

@@ -1,6 +1,7 @@
 // Keeps a data folder to one running program: a lock file in the folder,
 // held while the folder is open. A lock left by a program that crashed is
-// taken over.
+// taken over. The lock is checked before every save, because a folder
+// removed and made anew no longer holds it.
 #pragma once
 
 #include <QLockFile>
@@ -13,9 +14,10 @@ namespace aurelo {
 class FolderLock {
 public:
     enum class Outcome {
-        Locked,        // the folder is ours
-        HeldElsewhere, // another running program has it open
-        Unlockable,    // no lock can be made there (a read-only folder); opened without one
+        Locked,           // the folder is ours
+        HeldElsewhere,    // another running program has it open
+        Unlockable,       // no lock can be made there (a read-only folder): open it read-only
+        StaleUnremovable, // the lock of a program that is gone cannot be removed: read-only too
     };
 
     // Tries to take the lock of `folder`; never waits.
@@ -23,15 +25,25 @@ public:
 
     // The text shown when another program holds `folder`.
     static QString heldElsewhereMessage(const QString& folder);
+    // Why `folder` is open read-only, for the outcomes that open it so.
+    static QString readOnlyReason(const QString& folder, Outcome outcome);
 
     ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
     [[nodiscard]] QString folder() const { return m_folder; }
+    // Whether the lock file in the folder is still the one this lock made.
+    [[nodiscard]] bool stillHeld() const;
 
 private:
     explicit FolderLock(const QString& folder);
 
     QString m_folder;
-    QLockFile m_file;
+    QString m_path;
+    std::unique_ptr<QLockFile> m_file;
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
 };
 
 } // namespace aurelo

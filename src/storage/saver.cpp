@@ -242,6 +242,12 @@ void Saver::setBeforeWrite(std::function<void(const QString&, const QString&)> h
     m_beforeWrite = std::move(hook);
 }
 
+void Saver::setGuard(std::function<StorageError(const QString&, const QString&)> guard)
+{
+    std::lock_guard lock(m_mutex);
+    m_guard = std::move(guard);
+}
+
 void Saver::report(const CommitOutcome& outcome)
 {
     SaveStatus status = statusLocked();
@@ -322,11 +328,19 @@ void Saver::run()
         m_queue.pop_front();
         m_running = Job{job.firstSeq, job.seq, job.changes, job.folder, job.suffix, {}, job.retry, {}};
         const auto beforeWrite = m_beforeWrite;
+        const auto guard = m_guard;
         lock.unlock();
 
-        if (beforeWrite)
-            beforeWrite(job.folder, job.suffix);
-        const CommitOutcome outcome = writeDataSet(m_fs, m_ledger, job.folder, job.suffix, job.data);
+        CommitOutcome outcome;
+        if (guard)
+            outcome.error = guard(job.folder, job.suffix);
+        else if (!job.folder.isEmpty() && !QDir::isRelativePath(job.folder))
+            outcome.error = m_fs.createFolder(job.folder);
+        if (!outcome.error) {
+            if (beforeWrite)
+                beforeWrite(job.folder, job.suffix);
+            outcome = writeDataSet(m_fs, m_ledger, job.folder, job.suffix, job.data);
+        }
         if (outcome.error)
             qWarning().noquote() << QStringLiteral("AURELO save error: ") + *outcome.error;
 

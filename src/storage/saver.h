@@ -69,6 +69,10 @@ public:
     void setStatusHandler(std::function<void(const SaveStatus&)> handler);
     // Called on the saver's thread before each data set is written (the daily backup).
     void setBeforeWrite(std::function<void(const QString& folder, const QString& suffix)> hook);
+    // Called on the saver's thread before each data set is written, first of
+    // all: an error fails that attempt (a folder that is gone or not locked).
+    // Without a guard the saver makes a missing folder itself.
+    void setGuard(std::function<StorageError(const QString& folder, const QString& suffix)> guard);
 
 private:
     struct Waiter {
@@ -98,6 +102,7 @@ private:
     FileLedger& m_ledger;
     std::function<void(const SaveStatus&)> m_statusHandler;
     std::function<void(const QString&, const QString&)> m_beforeWrite;
+    std::function<StorageError(const QString&, const QString&)> m_guard;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -81,25 +81,25 @@ StorageError FaultyFileSystem::open(const QString& path, WriteHandle& handle)
 
 StorageError FaultyFileSystem::write(WriteHandle& handle, QByteArrayView bytes)
 {
-    if (StorageError error = enter(Step::Write, handle.file()->fileName()))
+    if (StorageError error = enter(Step::Write, handle.path()))
         return error;
     {
         std::lock_guard lock(m_mutex);
-        m_writes.append({handle.file()->fileName(), bytes.toByteArray()});
+        m_writes.append({handle.path(), bytes.toByteArray()});
     }
     return FileSystem::write(handle, bytes);
 }
 
 StorageError FaultyFileSystem::sync(WriteHandle& handle)
 {
-    if (StorageError error = enter(Step::Sync, handle.file()->fileName()))
+    if (StorageError error = enter(Step::Sync, handle.path()))
         return error;
     return FileSystem::sync(handle);
 }
 
 StorageError FaultyFileSystem::close(WriteHandle& handle)
 {
-    if (StorageError error = enter(Step::Close, handle.file()->fileName()))
+    if (StorageError error = enter(Step::Close, handle.path()))
         return error;
     return FileSystem::close(handle);
 }

@@ -15,8 +15,17 @@ Item {
         height: implicitHeight
     }
 
-    Loader {
+    StorageNotice {
+        id: storageNotice
+
         anchors.top: saveNotice.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: implicitHeight
+    }
+
+    Loader {
+        anchors.top: storageNotice.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -24,6 +24,11 @@ QString outsideCopiesMessage(const QStringList& fileNames)
         .arg(fileNames.join(QStringLiteral(", ")));
 }
 
+QString changeRefusedMessage(const QString& reason)
+{
+    return QStringLiteral("Not changed. %1").arg(reason);
+}
+
 QString reloadFailureMessage(const QString& reason)
 {
     return QStringLiteral("Files changed outside Aurelo and could not be read again: %1. "
@@ -48,6 +53,10 @@ ShellFlow::ShellFlow(AppState* state, DataStorage* storage, bool onboardingDone,
         Q_EMIT message(QStringLiteral("Data reloaded: files changed outside Aurelo"), argbName(kGreen),
                        kMessageMs);
     });
+    connect(state, &AppState::changeRefused, this, [this](const QString& reason) {
+        Q_EMIT message(changeRefusedMessage(reason), argbName(kRed), 10000);
+        Q_EMIT changed();
+    });
     connect(state, &AppState::reloadFailed, this, [this](const QString& reason) {
         Q_EMIT message(reloadFailureMessage(reason), argbName(kRed), 10000);
     });
@@ -56,6 +65,27 @@ ShellFlow::ShellFlow(AppState* state, DataStorage* storage, bool onboardingDone,
 QString ShellFlow::saveNotice() const
 {
     return saveNoticeText(m_state->saveStatus());
+}
+
+QString ShellFlow::storageNotice() const
+{
+    if (!m_storage)
+        return {};
+    const QString readOnly = m_storage->readOnlyReason();
+    if (!readOnly.isEmpty())
+        return readOnly;
+    return m_startNoticeDismissed ? QString() : m_storage->startNotice();
+}
+
+bool ShellFlow::storageNoticeDismissable() const
+{
+    return m_storage && m_storage->readOnlyReason().isEmpty() && !storageNotice().isEmpty();
+}
+
+void ShellFlow::dismissStorageNotice()
+{
+    m_startNoticeDismissed = true;
+    Q_EMIT changed();
 }
 
 QString ShellFlow::displayFolder() const

@@ -22,6 +22,8 @@ class ShellFlow : public QObject {
     Q_PROPERTY(bool canStart READ canStart NOTIFY changed FINAL)
     Q_PROPERTY(QString setupError READ setupError NOTIFY changed FINAL)
     Q_PROPERTY(QString saveNotice READ saveNotice NOTIFY changed FINAL)
+    Q_PROPERTY(QString storageNotice READ storageNotice NOTIFY changed FINAL)
+    Q_PROPERTY(bool storageNoticeDismissable READ storageNoticeDismissable NOTIFY changed FINAL)
 
 public:
     // How long a floating message stays when its sender names no time.
@@ -42,6 +44,11 @@ public:
     [[nodiscard]] QString setupError() const { return m_setupError; }
     // Shown over every page while changes are not on disk because saving fails; empty otherwise.
     [[nodiscard]] QString saveNotice() const;
+    // A lasting word about the data folder: why it is open read-only, or
+    // what the start did about an interrupted save (until dismissed).
+    [[nodiscard]] QString storageNotice() const;
+    [[nodiscard]] bool storageNoticeDismissable() const;
+    Q_INVOKABLE void dismissStorageNotice();
 
     // Remembers that the tour was seen and hides it.
     Q_INVOKABLE void dismissOnboarding();
@@ -88,12 +95,15 @@ private:
     QString m_selectedPath;
     bool m_busy = false;
     QString m_setupError;
+    bool m_startNoticeDismissed = false;
 };
 
 // The lasting notice while saving fails: what is not saved and that it is retried.
 QString saveNoticeText(const SaveStatus& status);
 // Said when someone else's version of changed files was kept beside the data set.
 QString outsideCopiesMessage(const QStringList& fileNames);
+// Said when a change was refused because the data folder is open read-only.
+QString changeRefusedMessage(const QString& reason);
 // Said when files changed outside could not be read again.
 QString reloadFailureMessage(const QString& reason);
 
