@@ -16,6 +16,7 @@
 #include <vector>
 
 #ifndef Q_OS_WIN
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -113,7 +114,9 @@ bool writable(const QString& path, bool folder)
     Q_UNUSED(folder);
     return QFileInfo(path).isWritable();
 #else
-    return ::access(QFile::encodeName(path).constData(), folder ? (W_OK | X_OK) : W_OK) == 0;
+    // As the program's effective user, which is what opening the file checks.
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), folder ? (W_OK | X_OK) : W_OK,
+                       AT_EACCESS) == 0;
 #endif
 }
 
@@ -164,9 +167,9 @@ StorageError keepOutsideCopy(FileSystem& fs, const QString& folder, const QStrin
             copyName = copies.last();
             const QString path = folder + u'/' + copyName;
             const QString temp = tempBeside(path);
-            StorageError error = writeNew(fs, temp, bytes);
-            if (!error)
-                error = fs.rename(temp, path);
+            if (StorageError error = writeNew(fs, temp, bytes))
+                return error;
+            StorageError error = fs.rename(temp, path);
             if (error)
                 (void)fs.remove(temp);
             return error;
@@ -635,7 +638,10 @@ CommitOutcome commitDataSet(FileSystem& fs, FileLedger& ledger, const QString& f
                         target.hash});
     }
     const QString recordTemp = record + kTempEnding;
-    outcome.error = writeNew(fs, recordTemp, recordText(entries));
+    if ((outcome.error = writeNew(fs, recordTemp, recordText(entries)))) {
+        removeTemps(fs, temps);
+        return outcome;
+    }
     // The new files beside a link's target are durable before the record says they are there.
     for (qsizetype i = 1; i < folders.size() && !outcome.error; ++i)
         outcome.error = fs.syncFolder(folders[i]);

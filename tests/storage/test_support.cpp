@@ -8,6 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#elif !defined(Q_OS_WIN)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace aurelo::test {
@@ -52,6 +62,75 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs)
         QThread::msleep(1);
     }
     return true;
+}
+
+#ifdef Q_OS_LINUX
+namespace {
+
+// The capabilities that let the superuser pass over permission bits.
+constexpr quint32 kOverrides =
+    (1U << CAP_CHOWN) | (1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH) | (1U << CAP_FOWNER);
+
+bool getCapabilities(__user_cap_data_struct (&data)[2])
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return syscall(SYS_capget, &header, data) == 0;
+}
+
+bool setCapabilities(__user_cap_data_struct (&data)[2])
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
+} // namespace
+#endif
+
+PermissionsBind::PermissionsBind()
+{
+#ifdef Q_OS_LINUX
+    __user_cap_data_struct data[2] = {};
+    if (!getCapabilities(data))
+        return;
+    m_effective[0] = data[0].effective;
+    m_effective[1] = data[1].effective;
+    if ((data[0].effective & kOverrides) != 0) {
+        data[0].effective &= ~kOverrides;
+        if (!setCapabilities(data))
+            return;
+        m_dropped = true;
+    }
+    m_active = true;
+#elif !defined(Q_OS_WIN)
+    m_active = geteuid() != 0;
+#endif
+}
+
+PermissionsBind::~PermissionsBind()
+{
+#ifdef Q_OS_LINUX
+    if (!m_dropped)
+        return;
+    __user_cap_data_struct data[2] = {};
+    if (!getCapabilities(data))
+        return;
+    data[0].effective = m_effective[0];
+    data[1].effective = m_effective[1];
+    setCapabilities(data);
+#endif
+}
+
+int modeOf(const QString& path)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    return -1;
+#else
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
+#endif
 }
 
 LogCapture::LogCapture()

@@ -31,6 +31,26 @@ public:
     [[nodiscard]] bool contains(const QString& start) const;
 };
 
+// While it lives, file permissions bind this thread (and threads it starts)
+// even when the tests run as the superuser, which may otherwise write
+// anywhere. `active()` is false where that cannot be arranged (Windows).
+class PermissionsBind {
+public:
+    PermissionsBind();
+    ~PermissionsBind();
+    PermissionsBind(const PermissionsBind&) = delete;
+    PermissionsBind& operator=(const PermissionsBind&) = delete;
+    [[nodiscard]] bool active() const { return m_active; }
+
+private:
+    bool m_active = false;
+    bool m_dropped = false;
+    quint32 m_effective[2] = {0, 0};
+};
+
+// The permission bits of a file or folder (0644, 0700, …), a link not followed; -1 when there is none.
+int modeOf(const QString& path);
+
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& contents);
 
