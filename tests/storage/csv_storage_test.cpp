@@ -1,3 +1,4 @@
+#include "app_state.h"
 #include "clock.h"
 #include "csv_storage.h"
 #include "data_files.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -403,6 +405,9 @@ TEST_F(CsvStorageTest, OneProgramAtATimeHasAFolderOpen)
     EXPECT_TRUE(refused->contains(u"open in another Aurelo window"_s)) << refused->toStdString();
     // The same folder again is no change for the one that has it.
     EXPECT_EQ(first->setFolder(m_dataFolder + u"/"_s), std::nullopt);
+#ifndef Q_OS_WIN
+    EXPECT_EQ(test::modeOf(m_dataFolder + u"/.aurelo.lock"_s), 0600);
+#endif
 
     first.reset();
     EXPECT_EQ(second->setFolder(m_dataFolder), std::nullopt);
@@ -505,7 +510,7 @@ TEST_F(CsvStorageTest, InterruptedSaveIsCompletedAtTheNextStart)
         auto storage = makeStorage(fs);
         ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
         ASSERT_EQ(storage->saveAndWait(before), std::nullopt);
-        // The program dies after the third of nine files was replaced.
+        // The program dies after the second of nine files was replaced.
         fs.failAt(test::FaultyFileSystem::Step::Rename, 4, 1000);
         SaveStatus status;
         storage->setSaveStatusHandler([&](const SaveStatus& reported) { status = reported; });
@@ -513,9 +518,14 @@ TEST_F(CsvStorageTest, InterruptedSaveIsCompletedAtTheNextStart)
         ASSERT_TRUE(test::waitUntil([&] { return status.error.has_value(); }));
         storage->discardUnsaved();
     }
+    // While it is closed, the goals file it had not replaced yet is edited.
+    test::writeFile(dataFile("goals"), "id,name\n1,Edited while closed");
     auto storage = makeStorage();
     ASSERT_EQ(storage->init(), std::nullopt);
     EXPECT_EQ(storage->load().data, after);
+    const QString copy = u"outside-edit_20260412_093015_goals_20260412_093015.csv"_s;
+    EXPECT_EQ(test::readFile(m_dataFolder + u"/"_s + copy), "id,name\n1,Edited while closed");
+    EXPECT_TRUE(storage->startNotice().contains(copy)) << storage->startNotice().toStdString();
     EXPECT_EQ(QDir(m_dataFolder)
                   .entryList({u"*.aurelo-saving"_s, u".aurelo-commit*"_s}, QDir::Files | QDir::Hidden),
               QStringList());
@@ -583,6 +593,149 @@ TEST(SettingsPreferences, KeepsTextsAndFlagsInItsFile)
     EXPECT_EQ(reopened.text(u"aurelo_file_suffix"_s), QString());
     EXPECT_EQ(reopened.flag(u"aurelo_onboarding_done"_s), true);
 }
+
+TEST_F(CsvStorageTest, VanishedFolderIsNotMadeAnewUntilItsLockIsTakenAgain)
+{
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    ASSERT_EQ(storage->saveAndWait(test::awkwardData()), std::nullopt);
+    SaveStatus status;
+    storage->setSaveStatusHandler([&](const SaveStatus& reported) { status = reported; });
+
+    ASSERT_TRUE(QDir(m_dataFolder).removeRecursively());
+    storage->save(emptyStorageData);
+    ASSERT_TRUE(test::waitUntil([&] { return status.error.has_value(); }));
+    EXPECT_TRUE(status.error->contains(u"is gone"_s)) << status.error->toStdString();
+    EXPECT_EQ(status.unsaved, 1);
+    EXPECT_FALSE(QFileInfo::exists(m_dataFolder));
+
+    // Made anew (a sync client puts it back): the lock is taken again, then the set is written.
+    ASSERT_TRUE(QDir().mkpath(m_dataFolder));
+    storage->retrySaving();
+    ASSERT_TRUE(storage->flush(15000));
+    EXPECT_EQ(storage->load().data, emptyStorageData);
+    auto second = makeStorage();
+    ASSERT_EQ(second->init(), std::nullopt);
+    EXPECT_TRUE(second->folderHeldElsewhere());
+}
+
+TEST_F(CsvStorageTest, FolderMadeAnewAndOpenedElsewhereIsNotWrittenByTheFirst)
+{
+    auto first = makeStorage();
+    ASSERT_EQ(first->setFolder(m_dataFolder), std::nullopt);
+    ASSERT_EQ(first->saveAndWait(test::awkwardData()), std::nullopt);
+    ASSERT_TRUE(QDir(m_dataFolder).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(m_dataFolder));
+
+    // A second start finds the folder free and opens it.
+    auto second = makeStorage();
+    ASSERT_EQ(second->init(), std::nullopt);
+    ASSERT_FALSE(second->folderHeldElsewhere());
+    ASSERT_EQ(second->saveAndWait(emptyStorageData), std::nullopt);
+
+    const StorageError refused = first->saveAndWait(test::awkwardData());
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->contains(u"open in another Aurelo window"_s)) << refused->toStdString();
+    EXPECT_EQ(second->load().data, emptyStorageData);
+    // The first one going does not take the second one's lock with it.
+    first.reset();
+    EXPECT_TRUE(QFileInfo::exists(m_dataFolder + u"/.aurelo.lock"_s));
+    auto third = makeStorage();
+    ASSERT_EQ(third->init(), std::nullopt);
+    EXPECT_TRUE(third->folderHeldElsewhere());
+}
+
+TEST_F(CsvStorageTest, EmptiedFolderIsWrittenAgainNotReadAsEmpty)
+{
+    auto storage = makeStorage();
+    int outsideChanges = 0;
+    storage->setOutsideChangeHandler([&] { ++outsideChanges; });
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    ASSERT_EQ(storage->saveAndWait(test::awkwardData()), std::nullopt);
+    for (const QString& name : QDir(m_dataFolder).entryList(QDir::Files | QDir::Hidden))
+        ASSERT_TRUE(QFile::remove(m_dataFolder + u"/"_s + name));
+
+    storage->checkForOutsideChanges();
+    ASSERT_TRUE(storage->flush(15000));
+    EXPECT_EQ(outsideChanges, 0);
+    EXPECT_EQ(storage->load().data, test::awkwardData());
+    EXPECT_TRUE(QFileInfo::exists(m_dataFolder + u"/.aurelo.lock"_s));
+    // One file taken away is an edit like any other.
+    ASSERT_TRUE(QFile::remove(dataFile("goals")));
+    storage->checkForOutsideChanges();
+    EXPECT_EQ(outsideChanges, 1);
+}
+
+#ifndef Q_OS_WIN
+TEST_F(CsvStorageTest, FolderWhereNoLockCanBeMadeOpensReadOnly)
+{
+    {
+        auto storage = makeStorage();
+        ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+        ASSERT_EQ(storage->saveAndWait(test::awkwardData()), std::nullopt);
+    }
+    test::PermissionsBind bind;
+    if (!bind.active())
+        GTEST_SKIP() << "permissions cannot be made to bind here";
+    ASSERT_TRUE(QFile::setPermissions(m_dataFolder, QFile::ReadOwner | QFile::ExeOwner));
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->init(), std::nullopt);
+    EXPECT_FALSE(storage->needsSetup());
+    EXPECT_FALSE(storage->folderHeldElsewhere());
+    EXPECT_TRUE(storage->readOnlyReason().contains(u"read-only"_s))
+        << storage->readOnlyReason().toStdString();
+
+    AppState state;
+    QStringList refusals;
+    QObject::connect(&state, &AppState::changeRefused,
+                     [&](const QString& reason) { refusals.append(reason); });
+    ASSERT_EQ(state.init(storage.get()), std::nullopt);
+    EXPECT_EQ(state.snapshot(), test::awkwardData());
+    state.addExpItem({900, u"Essential"_s, u"Rent"_s, {}, 900, u"2026-04"_s});
+    EXPECT_EQ(state.snapshot(), test::awkwardData());
+    EXPECT_EQ(refusals, QStringList{storage->readOnlyReason()});
+    EXPECT_FALSE(state.canUndo());
+    const StorageError refused = storage->saveAndWait(emptyStorageData);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->contains(u"read-only"_s)) << refused->toStdString();
+
+    // Writable again: the lock is taken and changes are saved.
+    ASSERT_TRUE(QFile::setPermissions(m_dataFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    storage->checkForOutsideChanges();
+    EXPECT_EQ(storage->readOnlyReason(), QString());
+    state.addExpItem({900, u"Essential"_s, u"Rent"_s, {}, 900, u"2026-04"_s});
+    ASSERT_TRUE(storage->flush(5000));
+    EXPECT_EQ(storage->load().data.expItems.size(), test::awkwardData().expItems.size() + 1);
+}
+
+TEST_F(CsvStorageTest, StaleLockThatCannotBeRemovedOpensReadOnlyNotHeldElsewhere)
+{
+    QProcess gone;
+    gone.start(QStringLiteral(AURELO_SAVE_KILL_CHILD), {});
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 child = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    {
+        auto storage = makeStorage();
+        ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+        ASSERT_EQ(storage->saveAndWait(test::awkwardData()), std::nullopt);
+    }
+    test::writeFile(m_dataFolder + u"/.aurelo.lock"_s,
+                    QByteArray::number(child) + "\nAurelo\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    test::PermissionsBind bind;
+    if (!bind.active())
+        GTEST_SKIP() << "permissions cannot be made to bind here";
+    ASSERT_TRUE(QFile::setPermissions(m_dataFolder, QFile::ReadOwner | QFile::ExeOwner));
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->init(), std::nullopt);
+    QFile::setPermissions(m_dataFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(storage->folderHeldElsewhere());
+    EXPECT_FALSE(storage->needsSetup());
+    EXPECT_TRUE(storage->readOnlyReason().contains(u"no longer running"_s))
+        << storage->readOnlyReason().toStdString();
+    EXPECT_EQ(storage->load().data, test::awkwardData());
+}
+#endif
 
 } // namespace
 } // namespace aurelo
