@@ -10,6 +10,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <filesystem>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace aurelo {
@@ -98,6 +105,76 @@ TEST(Backups, FirstSaveOfTheDayBacksUpAndARestoreCanBeTakenBack)
     EXPECT_EQ(files(), filesBefore);
     clock::resetForTesting();
 }
+
+// Sets the time a folder was last changed to `age` ago.
+void age(const QString& path, std::chrono::seconds age)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::last_write_time(fs::path(path.toStdU16String()), fs::file_time_type::clock::now() - age, error);
+    ASSERT_FALSE(error) << error.message();
+}
+
+TEST(Backups, LeftoversOfBackupsCutShortAreRemoved)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath(u"data"_s);
+    const QString root = dir.filePath(u"backups"_s);
+    ASSERT_TRUE(QDir().mkpath(data));
+    test::writeFile(dataFilePath(data, "networth", kSuffix), "id");
+    // Left by a program killed while copying, a month ago and a quarter of an hour ago;
+    // one being made by another running program right now; and a folder of the person's own.
+    const QString monthOld = root + u"/2026-11-16_080000.partial"_s;
+    const QString killedToday = root + u"/2026-12-16_090000.partial"_s;
+    const QString underWay = root + u"/2026-12-16_093000.partial"_s;
+    const QString own = root + u"/notes.partial"_s;
+    for (const QString& folder : {monthOld, killedToday, underWay, own}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        test::writeFile(folder + u"/networth"_s + kSuffix + u".csv"_s, "half");
+    }
+    age(monthOld, std::chrono::hours(24 * 30));
+    age(killedToday, std::chrono::minutes(15));
+    age(own, std::chrono::hours(24 * 30));
+
+    Backups backups(root);
+    ASSERT_EQ(
+        backups.backUpIfDue(FileSystem::real(), data, kSuffix, QDateTime(QDate(2026, 12, 16), QTime(9, 31))),
+        std::nullopt);
+    EXPECT_FALSE(QFileInfo::exists(monthOld));
+    EXPECT_FALSE(QFileInfo::exists(killedToday));
+    EXPECT_TRUE(QFileInfo::exists(underWay));
+    EXPECT_TRUE(QFileInfo::exists(own));
+    EXPECT_EQ(backups.list().size(), 1);
+
+    // The rotation sees them too, as does a start (CsvStorage::init).
+    age(underWay, std::chrono::hours(1));
+    backups.rotate(QDate(2026, 12, 16));
+    EXPECT_FALSE(QFileInfo::exists(underWay));
+    EXPECT_TRUE(QFileInfo::exists(own));
+}
+
+#ifndef Q_OS_WIN
+TEST(Backups, AreViewableOnlyByThePersonsAccount)
+{
+    const mode_t umaskBefore = ::umask(022);
+    QTemporaryDir dir;
+    const QString data = dir.filePath(u"data"_s);
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QString networth = dataFilePath(data, "networth", kSuffix);
+    test::writeFile(networth, "id");
+    ASSERT_EQ(::chmod(QFile::encodeName(networth).constData(), 0644), 0);
+    Backups backups(dir.filePath(u"backups"_s));
+    const StorageError error =
+        backups.backUpIfDue(FileSystem::real(), data, kSuffix, QDateTime(QDate(2026, 12, 16), QTime(9, 30)));
+    ::umask(umaskBefore);
+    ASSERT_EQ(error, std::nullopt);
+    ASSERT_EQ(backups.list().size(), 1);
+    const QString backup = backups.list().first().path;
+    EXPECT_EQ(test::modeOf(dir.filePath(u"backups"_s)), 0700);
+    EXPECT_EQ(test::modeOf(backup), 0700);
+    EXPECT_EQ(test::modeOf(backup + u"/networth"_s + kSuffix + u".csv"_s), 0600);
+}
+#endif
 
 } // namespace
 } // namespace aurelo
