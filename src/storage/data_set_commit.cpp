@@ -266,7 +266,7 @@ std::optional<FileLedger::Mark> parseMark(const QByteArray& text, bool& ok)
     return mark;
 }
 
-// A record names only the nine files of its own suffix, by plain names; a
+// A record names the nine files of its own suffix, each once, by plain names; a
 // link's target is any full path without control characters (whether the
 // link still points there is checked before it is followed).
 ParsedRecord parseRecord(const QByteArray& text, const QString& suffix)
@@ -328,6 +328,11 @@ ParsedRecord parseRecord(const QByteArray& text, const QString& suffix)
             return parsed;
         }
         parsed.entries.append(entry);
+    }
+    // Every save writes all nine, so a record that names fewer was not written by one.
+    if (parsed.entries.size() != allowed.size()) {
+        parsed.reason = QStringLiteral("it does not name the nine files of its data set");
+        return parsed;
     }
     parsed.kind = ParsedRecord::Kind::Valid;
     return parsed;

@@ -49,9 +49,13 @@ TEST(DataSetRecovery, CompletesRecordedCommitsAndRemovesOnlyOurStrays)
     const QString folder = dir.path();
     const QString name = u"networth"_s + kSuffix + u".csv"_s;
     test::writeFile(folder + u"/"_s + name, "old");
-    // A commit whose record was in place: its file goes in.
+    // A commit whose record was in place, in the record's older form: its
+    // file that was not renamed yet goes in.
     test::writeFile(folder + u"/."_s + name + u".aurelo-saving"_s, "new");
-    test::writeFile(folder + u"/.aurelo-commit"_s + kSuffix, "aurelo commit 1\n" + name.toUtf8() + "\nend\n");
+    QByteArray record = "aurelo commit 1\n";
+    for (const char* baseName : kDataFileBaseNames)
+        record += fileName(baseName).toUtf8() + '\n';
+    test::writeFile(folder + u"/.aurelo-commit"_s + kSuffix, record + "end\n");
     // A save that never reached its record, and a damaged record of another set.
     const QString otherName = u"income_20250101_000000.csv"_s;
     test::writeFile(folder + u"/"_s + otherName, "kept");
@@ -157,11 +161,12 @@ TEST(DataSetRecovery, FileChangedBeforeAnInterruptedCommitIsCompletedIsKept)
 
 TEST(DataSetRecovery, RecordsThatBreakTheRulesAreNotFollowed)
 {
-    const QByteArray header = "aurelo commit 2\n";
+    // Each case is a whole record of the nine files with one line replaced.
     const QByteArray fields = "\t\t-\t0\n";
     const struct {
         const char* what;
         QByteArray line;
+        int replaces = 0; // the index of the line it replaces
         bool plantLinkAsTemp = false;
     } cases[] = {
         {"a file of another data set", "networth_20250101_000000.csv" + fields},
@@ -171,9 +176,10 @@ TEST(DataSetRecovery, RecordsThatBreakTheRulesAreNotFollowed)
         {"a name with a path", "../networth_20260412_093015.csv" + fields},
         {"a relative link target", "networth_20260412_093015.csv\tx.csv\t-\t0\n"},
         {"a link target for a file that is no link", "networth_20260412_093015.csv\t/tmp/x.csv\t-\t0\n"},
-        {"a temporary file that is a link", "networth_20260412_093015.csv" + fields, true},
-        {"a file named twice",
-         "networth_20260412_093015.csv" + fields + "networth_20260412_093015.csv" + fields},
+        {"a temporary file that is a link", "networth_20260412_093015.csv" + fields, 0, true},
+        {"a file named twice", "networth_20260412_093015.csv" + fields, 1},
+        {"a line with a field missing", "networth_20260412_093015.csv\t\t-\n"},
+        {"a file left out", "", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -194,7 +200,10 @@ TEST(DataSetRecovery, RecordsThatBreakTheRulesAreNotFollowed)
             ASSERT_TRUE(QFile::link(outside + u"/secret.csv"_s, temp));
         else
             test::writeFile(temp, "planted");
-        test::writeFile(folder + u"/.aurelo-commit"_s + kSuffix, header + c.line + "end\n");
+        QByteArray record = "aurelo commit 2\n";
+        for (int i = 0; i < int(kDataFileBaseNames.size()); ++i)
+            record += i == c.replaces ? c.line : fileName(kDataFileBaseNames[size_t(i)]).toUtf8() + fields;
+        test::writeFile(folder + u"/.aurelo-commit"_s + kSuffix, record + "end\n");
 
         const Recovery recovery = recoverFolder(FileSystem::real(), folder, u"s"_s);
         EXPECT_EQ(recovery.completed, QStringList());
