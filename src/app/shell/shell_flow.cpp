@@ -42,6 +42,7 @@ ShellFlow::ShellFlow(AppState* state, DataStorage* storage, bool onboardingDone,
             Q_EMIT message(outsideCopiesMessage(copies), argbName(kOrange), 10000);
         Q_EMIT changed();
     });
+    connect(state, &AppState::loadNoticesChanged, this, &ShellFlow::changed);
     connect(state, &AppState::deleted, this,
             [this](const QString& text) { Q_EMIT undoableMessage(text, kUndoMessageMs); });
     connect(state, &AppState::reloaded, this, [this] {
@@ -56,6 +57,11 @@ ShellFlow::ShellFlow(AppState* state, DataStorage* storage, bool onboardingDone,
 QString ShellFlow::saveNotice() const
 {
     return saveNoticeText(m_state->saveStatus());
+}
+
+QString ShellFlow::loadNotice() const
+{
+    return m_state->loadNotices().join(u'\n');
 }
 
 QString ShellFlow::displayFolder() const

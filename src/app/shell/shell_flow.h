@@ -22,6 +22,7 @@ class ShellFlow : public QObject {
     Q_PROPERTY(bool canStart READ canStart NOTIFY changed FINAL)
     Q_PROPERTY(QString setupError READ setupError NOTIFY changed FINAL)
     Q_PROPERTY(QString saveNotice READ saveNotice NOTIFY changed FINAL)
+    Q_PROPERTY(QString loadNotice READ loadNotice NOTIFY changed FINAL)
 
 public:
     // How long a floating message stays when its sender names no time.
@@ -42,6 +43,10 @@ public:
     [[nodiscard]] QString setupError() const { return m_setupError; }
     // Shown over every page while changes are not on disk because saving fails; empty otherwise.
     [[nodiscard]] QString saveNotice() const;
+    // Shown over every page after a load found something the person should
+    // know (one line per file and kind) until dismissed; empty otherwise.
+    [[nodiscard]] QString loadNotice() const;
+    Q_INVOKABLE void dismissLoadNotice() { m_state->dismissLoadNotices(); }
 
     // Remembers that the tour was seen and hides it.
     Q_INVOKABLE void dismissOnboarding();
