@@ -10,23 +10,25 @@
 namespace aurelo {
 namespace {
 
+// The list with the first record of the item's id replaced: a change reaches one record only.
 template <typename T> QList<T> replacedById(const QList<T>& list, const T& item)
 {
-    QList<T> result;
-    result.reserve(list.size());
-    for (const T& old : list)
-        result.append(old.id == item.id ? item : old);
+    QList<T> result = list;
+    const auto found =
+        std::find_if(result.begin(), result.end(), [&item](const T& old) { return old.id == item.id; });
+    if (found != result.end())
+        *found = item;
     return result;
 }
 
+// The list without the first record of `id`.
 template <typename T> QList<T> removedById(const QList<T>& list, qint64 id)
 {
-    QList<T> result;
-    result.reserve(list.size());
-    for (const T& old : list) {
-        if (old.id != id)
-            result.append(old);
-    }
+    QList<T> result = list;
+    const auto found =
+        std::find_if(result.cbegin(), result.cend(), [id](const T& old) { return old.id == id; });
+    if (found != result.cend())
+        result.erase(found);
     return result;
 }
 
@@ -129,6 +131,27 @@ void AppState::attachStorage(DataStorage* storage)
             Q_EMIT saveFailed(*status.error);
     });
     storage->setOutsideChangeHandler([this] { reloadFromOutside(); });
+    storage->setLoadNoticeHandler([this](const QStringList& notices) {
+        QStringList shown;
+        for (const QString& notice : notices) {
+            if (!m_dismissedNotices.contains(notice))
+                shown.append(notice);
+        }
+        if (shown == m_loadNotices)
+            return;
+        m_loadNotices = shown;
+        Q_EMIT loadNoticesChanged();
+    });
+}
+
+void AppState::dismissLoadNotices()
+{
+    if (m_loadNotices.isEmpty())
+        return;
+    for (const QString& notice : std::as_const(m_loadNotices))
+        m_dismissedNotices.insert(notice);
+    m_loadNotices.clear();
+    Q_EMIT loadNoticesChanged();
 }
 
 void AppState::reloadFromOutside()

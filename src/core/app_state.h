@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -53,6 +54,11 @@ public:
     [[nodiscard]] const SaveStatus& saveStatus() const { return m_saveStatus; }
     // Reads the data files again after someone else changed them.
     void reloadFromOutside();
+    // What the person should know about the files as last read (cells that
+    // could not be read, new ids, an older encoding), less what they dismissed.
+    [[nodiscard]] const QStringList& loadNotices() const { return m_loadNotices; }
+    // Hides the load notices; the same texts are not shown again in this run.
+    Q_INVOKABLE void dismissLoadNotices();
 
     // Fields
     [[nodiscard]] QString page() const { return m_page; }
@@ -155,6 +161,8 @@ Q_SIGNALS:
     void reloaded();
     // Someone else changed the files and they could not be read; the data in memory stays.
     void reloadFailed(const QString& reason);
+    // The load notices changed.
+    void loadNoticesChanged();
     // Something was deleted and can be taken back: "Entry deleted", "Account and 2 rules deleted".
     void deleted(const QString& message);
     // A change was not made because the data folder is open read-only; `reason` says why.
@@ -181,6 +189,8 @@ private:
     bool m_ready = false;
     DataStorage* m_storage = nullptr;
     SaveStatus m_saveStatus;
+    QStringList m_loadNotices;
+    QSet<QString> m_dismissedNotices;
     QList<Step> m_undo;
     QList<Step> m_redo;
     int m_groupDepth = 0;

@@ -20,6 +20,9 @@ struct LoadResult {
     StorageData data;
     // A data file that exists but could not be read; `data` is then not to be used.
     StorageError error;
+    // What the person should know about what was read (cells that could not
+    // be read, repeated ids, an older text encoding), one text per file and kind.
+    QStringList notices;
 };
 
 // Where saving stands, reported after every attempt.
@@ -67,6 +70,9 @@ public:
     virtual void setSaveStatusHandler(std::function<void(const SaveStatus&)> handler) = 0;
     // Called on the thread that owns the storage when someone else changed the data files.
     virtual void setOutsideChangeHandler(std::function<void()> handler) { (void)handler; }
+    // Called on the thread that owns the storage with the notices of every
+    // load of the data folder that succeeded (none when all was read cleanly).
+    virtual void setLoadNoticeHandler(std::function<void(const QStringList&)> handler) { (void)handler; }
     // Changes not yet on disk.
     [[nodiscard]] virtual SaveStatus saveStatus() const { return {}; }
     // Tries a failing save again now instead of after its pause.

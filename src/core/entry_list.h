@@ -205,17 +205,18 @@ public:
             appendRun(chunk->items);
     }
 
-    // Puts `item` in place of every entry with its id; false when there is none.
-    // An entry moved to another month keeps its place in the list.
+    // Puts `item` in place of the first entry with its id; false when there is none.
+    // An entry moved to another month keeps its place in the list. Ids are
+    // unique once read, but a change must never reach more than one entry.
     bool replaceById(const T& item)
     {
-        return rebuildWhere(item.id, [&item](const T&) { return std::optional<T>(item); });
+        return rebuildFirst(item.id, [&item](const T&) { return std::optional<T>(item); });
     }
 
-    // Removes every entry with `id`; false when there is none.
+    // Removes the first entry with `id`; false when there is none.
     bool removeById(qint64 id)
     {
-        return rebuildWhere(id, [](const T&) { return std::optional<T>(); });
+        return rebuildFirst(id, [](const T&) { return std::optional<T>(); });
     }
 
     // Every entry through `change`, which must keep its month (a goal relink, say);
@@ -316,42 +317,33 @@ private:
             m_chunks.append(makeChunk(month, run.mid(start, kChunkLimit)));
     }
 
-    // Rebuilds each chunk holding `id`: such an entry becomes what `change` returns
-    // (nothing drops it), and the chunk splits into runs of one month.
-    template <typename Change> bool rebuildWhere(qint64 id, Change change)
+    // Rebuilds the chunk holding the first entry with `id`: that entry becomes
+    // what `change` returns (nothing drops it), and the chunk splits into runs of one month.
+    template <typename Change> bool rebuildFirst(qint64 id, Change change)
     {
-        bool found = false;
-        for (qsizetype c = 0; c < m_chunks.size(); ++c) {
-            const ChunkPtr old = m_chunks[c];
-            if (id < old->minId || id > old->maxId ||
-                std::none_of(old->items.cbegin(), old->items.cend(), [id](const T& e) { return e.id == id; }))
-                continue;
-            found = true;
-            QList<T> kept;
-            kept.reserve(old->items.size());
-            for (const T& entry : old->items) {
-                if (entry.id != id) {
-                    kept.append(entry);
-                } else if (std::optional<T> next = change(entry)) {
-                    kept.append(*next);
-                }
-            }
-            m_size += kept.size() - old->items.size();
-            QList<ChunkPtr> pieces;
-            qsizetype start = 0;
-            while (start < kept.size()) {
-                qsizetype end = start + 1;
-                while (end < kept.size() && kept[end].monthYear == kept[start].monthYear)
-                    ++end;
-                pieces.append(makeChunk(kept[start].monthYear, kept.mid(start, end - start)));
-                start = end;
-            }
-            m_chunks.remove(c);
-            for (qsizetype i = 0; i < pieces.size(); ++i)
-                m_chunks.insert(c + i, pieces[i]);
-            c += pieces.size() - 1;
+        const auto [c, at] = locate(id);
+        if (c < 0)
+            return false;
+        const ChunkPtr old = m_chunks[c];
+        QList<T> kept = old->items;
+        if (std::optional<T> next = change(kept[at]))
+            kept[at] = std::move(*next);
+        else
+            kept.remove(at);
+        m_size += kept.size() - old->items.size();
+        QList<ChunkPtr> pieces;
+        qsizetype start = 0;
+        while (start < kept.size()) {
+            qsizetype end = start + 1;
+            while (end < kept.size() && kept[end].monthYear == kept[start].monthYear)
+                ++end;
+            pieces.append(makeChunk(kept[start].monthYear, kept.mid(start, end - start)));
+            start = end;
         }
-        return found;
+        m_chunks.remove(c);
+        for (qsizetype i = 0; i < pieces.size(); ++i)
+            m_chunks.insert(c + i, pieces[i]);
+        return true;
     }
 
     // The chunk and place of the first entry with `id`, or {-1, -1}.

@@ -87,6 +87,17 @@ QString formatAmount(double value)
     return sign + s + QString::number(qint64(roundHalfAwayFromZero(a)));
 }
 
+QString shownText(const QString& text)
+{
+    if (text.size() <= kShownTextLimit)
+        return text;
+    // A surrogate pair is never split.
+    qsizetype cut = kShownTextLimit;
+    if (text[cut - 1].isHighSurrogate())
+        --cut;
+    return text.first(cut) + u'\u2026';
+}
+
 QString monthLabel(const QString& month)
 {
     const auto parts = splitMonth(month);

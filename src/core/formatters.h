@@ -23,6 +23,13 @@ QString formatAmount(double value);
 // bare point) removed.
 QString stripZeros(int decimals, double value);
 
+// The longest text a view is given whole: a cell of the files may hold any
+// amount of text, and laying out a hundred megabytes takes seconds.
+inline constexpr qsizetype kShownTextLimit = 1024 * 1024;
+// `text` as a view shows it: cut to kShownTextLimit characters with "…" when
+// longer (the record keeps it whole).
+QString shownText(const QString& text);
+
 // "2026-04" gives "April 2026" and "Apr"; anything else comes back unchanged.
 QString monthLabel(const QString& month);
 QString monthShort(const QString& month);

@@ -3,9 +3,11 @@
 
 #include "entry_list.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -122,6 +124,42 @@ std::optional<double> plannedValue(const PlannedPct& planned, const QString& cat
 // A new map with `category` set to `value`; a new category goes to the end.
 PlannedPct withPlannedValue(const PlannedPct& planned, const QString& category, double value);
 
+// What a row of a data file holds beyond its record's fields, kept so that a
+// save writes it back: the cells under the person's own columns, and the
+// text of cells that could not be read as their column's type.
+struct RowExtras {
+    QStringList cells;                 // under FileExtras::columns, in their order
+    QList<QPair<int, QString>> unread; // a column of today's layout and the cell's text as it stood
+
+    [[nodiscard]] bool isEmpty() const { return cells.isEmpty() && unread.isEmpty(); }
+    // The text kept for today's column `column`, if its cell could not be read.
+    [[nodiscard]] const QString* unreadAt(int column) const
+    {
+        for (const auto& [at, text] : unread) {
+            if (at == column)
+                return &text;
+        }
+        return nullptr;
+    }
+    bool operator==(const RowExtras&) const = default;
+};
+
+// What a data file holds beyond its records: the person's own columns and,
+// per row, what RowExtras keeps. Rows are found by their record's id, or by
+// the key (settings) or category (planned) of files without ids.
+struct FileExtras {
+    QStringList columns; // the names of the person's own columns, after the known ones
+    QHash<qint64, RowExtras> byId;
+    QHash<QString, RowExtras> byKey;
+    QList<QStringList> otherRows; // settings rows of keys Aurelo does not use, whole
+
+    [[nodiscard]] bool isEmpty() const
+    {
+        return columns.isEmpty() && byId.isEmpty() && byKey.isEmpty() && otherRows.isEmpty();
+    }
+    bool operator==(const FileExtras&) const = default;
+};
+
 struct StorageData {
     EntryList<NetWorthItem> nwItems;
     EntryList<IncomeItem> incItems;
@@ -133,6 +171,8 @@ struct StorageData {
     PlannedPct plannedPct;
     QList<Account> accounts;
     QList<TransferRule> transferRules;
+    // By the file's base name ("expense"); files with nothing beyond their records have none.
+    QHash<QString, FileExtras> extras;
 
     bool operator==(const StorageData&) const = default;
 };

@@ -360,6 +360,173 @@ void normalizeLineEnds(QByteArray& bytes)
     bytes.truncate(write - bytes.data());
 }
 
+// The length of the valid UTF-8 sequence at `p`, or 0 when `p` starts none
+// (a stray continuation byte, an overlong form, a surrogate, beyond U+10FFFF
+// or cut short by the end).
+int utf8SequenceLength(const unsigned char* p, const unsigned char* end)
+{
+    const unsigned c = p[0];
+    if (c < 0x80)
+        return 1;
+    int length = 0;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+    } else if (c == 0xE0) {
+        length = 3;
+        low = 0xA0;
+    } else if (c == 0xED) {
+        length = 3;
+        high = 0x9F;
+    } else if (c >= 0xE1 && c <= 0xEF) {
+        length = 3;
+    } else if (c == 0xF0) {
+        length = 4;
+        low = 0x90;
+    } else if (c >= 0xF1 && c <= 0xF3) {
+        length = 4;
+    } else if (c == 0xF4) {
+        length = 4;
+        high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (end - p < length || p[1] < low || p[1] > high)
+        return 0;
+    for (int i = 2; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
+// The position of the first byte that starts no valid UTF-8 sequence, or -1.
+qsizetype firstInvalidUtf8(QByteArrayView bytes)
+{
+    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = begin + bytes.size();
+    const auto* p = begin;
+    while (p < end) {
+        // Plain ASCII eight bytes at a time.
+        if (end - p >= 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const int length = utf8SequenceLength(p, end);
+        if (length == 0)
+            return p - begin;
+        p += length;
+    }
+    return -1;
+}
+
+void appendCodePoint(QByteArray& out, char32_t c)
+{
+    if (c < 0x80) {
+        out.append(char(c));
+    } else if (c < 0x800) {
+        out.append(char(0xC0 | (c >> 6)));
+        out.append(char(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.append(char(0xE0 | (c >> 12)));
+        out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        out.append(char(0x80 | (c & 0x3F)));
+    } else {
+        out.append(char(0xF0 | (c >> 18)));
+        out.append(char(0x80 | ((c >> 12) & 0x3F)));
+        out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        out.append(char(0x80 | (c & 0x3F)));
+    }
+}
+
+// The characters of Windows-1252 from 0x80 to 0x9F. The five bytes it leaves
+// undefined stand for the control characters of the same value, as Windows
+// reads them, so every byte maps to a character and back.
+constexpr char16_t kWindows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Valid UTF-8 sequences as they are, every other byte as its Windows-1252
+// character: a file written in that encoding, or one where a program of that
+// encoding added a few rows to a UTF-8 file, keeps every character.
+QByteArray fromWindows1252(QByteArrayView bytes, qsizetype firstInvalid)
+{
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 8 + 16);
+    out.append(bytes.first(firstInvalid));
+    const auto* const end = reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + firstInvalid;
+    while (p < end) {
+        const int length = utf8SequenceLength(p, end);
+        if (length > 0) {
+            out.append(reinterpret_cast<const char*>(p), length);
+            p += length;
+            continue;
+        }
+        const unsigned char c = *p++;
+        appendCodePoint(out, c >= 0x80 && c < 0xA0 ? char32_t(kWindows1252High[c - 0x80]) : char32_t(c));
+    }
+    return out;
+}
+
+// UTF-16 after its byte-order mark. A lone surrogate becomes "?", as the
+// writer writes one; an odd last byte is no character and is left out.
+QByteArray fromUtf16(QByteArrayView bytes, bool bigEndian)
+{
+    const qsizetype units = bytes.size() / 2;
+    const auto* const p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto unit = [&](qsizetype i) -> char32_t {
+        return bigEndian ? char32_t((p[2 * i] << 8) | p[2 * i + 1])
+                         : char32_t(p[2 * i] | (p[2 * i + 1] << 8));
+    };
+    QByteArray out;
+    out.reserve(units + units / 4 + 16);
+    for (qsizetype i = 0; i < units; ++i) {
+        const char32_t c = unit(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF) {
+            appendCodePoint(out, 0x10000 + ((c - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            out.append('?');
+        } else {
+            appendCodePoint(out, c);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+DecodedText decodeText(QByteArray bytes)
+{
+    DecodedText result;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const bool bigEndian = bytes.startsWith("\xFE\xFF");
+        result.encoding = bigEndian ? TextEncoding::Utf16BE : TextEncoding::Utf16LE;
+        result.utf8 = fromUtf16(QByteArrayView(bytes).sliced(2), bigEndian);
+        return result;
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        bytes.remove(0, 3);
+        result.encoding = TextEncoding::Utf8WithMark;
+    }
+    const qsizetype invalid = firstInvalidUtf8(bytes);
+    if (invalid < 0) {
+        result.utf8 = std::move(bytes);
+        return result;
+    }
+    result.encoding = TextEncoding::Windows1252;
+    result.utf8 = fromWindows1252(bytes, invalid);
+    return result;
+}
+
+namespace {
 } // namespace
 
 Writer::Writer(qsizetype reserveBytes)
@@ -543,8 +710,13 @@ Reader::Reader(QByteArray bytes) : m_bytes(withoutByteOrderMark(std::move(bytes)
     m_pos = m_bytes.data();
     m_end = m_pos + m_bytes.size();
     m_released = m_pos;
-    if (m_pos < m_end)
-        m_pos = splitRow(m_pos, m_end, m_row); // the header
+    if (m_pos < m_end) {
+        m_pos = splitRow(m_pos, m_end, m_row);
+        m_rowNumber = 1;
+        m_header.reserve(qsizetype(m_row.size()));
+        for (const Cell& cell : m_row)
+            m_header.append(utf8Text(cell.bytes()));
+    }
 }
 
 bool Reader::readRow()
@@ -552,6 +724,7 @@ bool Reader::readRow()
     if (m_pos >= m_end)
         return false;
     m_pos = splitRow(m_pos, m_end, m_row);
+    ++m_rowNumber;
     return true;
 }
 
@@ -562,6 +735,15 @@ bool Reader::next()
         if (m_row.front().size > 0)
             return true;
     }
+    m_row.clear();
+    return false;
+}
+
+bool Reader::nextRow()
+{
+    releaseReadPart(m_pos);
+    if (readRow())
+        return true;
     m_row.clear();
     return false;
 }
@@ -815,6 +997,48 @@ qint64 truncateToInteger(double value)
     if (value <= -kLimit)
         return std::numeric_limits<qint64>::min();
     return qint64(value);
+}
+
+QString cellBytesText(QByteArrayView bytes)
+{
+    return utf8Text(bytes);
+}
+
+bool isBlankCell(const Cell& cell)
+{
+    return isBlankText(cell.bytes());
+}
+
+std::optional<double> cellNumber(const Cell& cell)
+{
+    if (cell.quoted)
+        return parseDoubleBytes(cell.bytes());
+    const NumberCell number = typeCell(cell);
+    switch (number.kind) {
+    case NumberCell::Kind::Integer:
+        return double(number.integer);
+    case NumberCell::Kind::Double:
+        return number.real;
+    case NumberCell::Kind::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> cellWholeNumber(const Cell& cell)
+{
+    if (cell.quoted) {
+        if (const auto integer = parseIntegerBytes(cell.bytes()))
+            return integer;
+    } else if (const NumberCell number = typeCell(cell); number.kind == NumberCell::Kind::Integer) {
+        return number.integer;
+    }
+    // A whole number written as a double ("12.0", "1.714E+12") reads as one too.
+    const auto real = cellNumber(cell);
+    constexpr double kLimit = 9223372036854775808.0; // 2^63, exact as a double
+    if (real && std::isfinite(*real) && *real == std::trunc(*real) && *real < kLimit && *real >= -kLimit)
+        return qint64(*real);
+    return std::nullopt;
 }
 
 QString cellText(const Row& row, qsizetype index, TextPool* pool)

@@ -72,16 +72,43 @@ struct Cell {
 
 using Row = std::vector<Cell>;
 
-// Splits a whole file into rows. The header row is skipped and so is every
-// row whose first cell is empty; what is left are the records.
+// How the text of a file was encoded.
+enum class TextEncoding {
+    Utf8,
+    Utf8WithMark,
+    Utf16LE, // with its byte-order mark
+    Utf16BE, // with its byte-order mark
+    // Not valid UTF-8: each byte that is not part of a valid UTF-8 sequence
+    // was read as the Windows-1252 character it stands for.
+    Windows1252,
+};
+
+struct DecodedText {
+    QByteArray utf8; // valid UTF-8, without a byte-order mark
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// A file's bytes as UTF-8 text. Every byte stands for a character, so
+// nothing becomes U+FFFD that was not in the file; valid UTF-8 without a
+// mark, by far the most common, is passed through as it is.
+DecodedText decodeText(QByteArray bytes);
+
+// Splits a whole file into rows. The header row is kept apart and every
+// row whose first cell is empty is skipped; what is left are the records.
 class Reader {
 public:
     // Takes the file's bytes; "\r\n" is read as "\n" and a leading byte-order mark is ignored.
     explicit Reader(QByteArray bytes);
 
+    // The cells of the header row as they stand (unquoted, untrimmed); empty for a blank file.
+    [[nodiscard]] const QStringList& header() const { return m_header; }
     // Moves to the next record; false when there is none left.
     bool next();
+    // Moves to the next row, whatever its first cell holds; false when there is none left.
+    bool nextRow();
     [[nodiscard]] const Row& row() const { return m_row; }
+    // The number of the current record's row in the file, the header being row 1.
+    [[nodiscard]] qsizetype rowNumber() const { return m_rowNumber; }
     // A quick estimate of the number of records, to reserve lists: exact for
     // small files, from a sample for large ones.
     [[nodiscard]] qsizetype estimatedRows() const;
@@ -95,6 +122,8 @@ private:
     char* m_pos = nullptr;
     char* m_end = nullptr;
     Row m_row;
+    QStringList m_header;
+    qsizetype m_rowNumber = 0;
 };
 
 // The cells of the first line of a file (the text before the first line
@@ -135,6 +164,16 @@ NumberCell typeCell(const Cell& cell);
 // The integer a double stands for: truncated toward zero, limited to the
 // 64-bit range, 0 for NaN and the infinities.
 qint64 truncateToInteger(double value);
+
+// The text of a cell's UTF-8 bytes, a leading U+FEFF included.
+QString cellBytesText(QByteArrayView bytes);
+// Whether the cell holds nothing but white space.
+bool isBlankCell(const Cell& cell);
+// The cell as a double: a number cell, or a text cell parsed as one; absent when it is neither.
+std::optional<double> cellNumber(const Cell& cell);
+// The cell as an integer: an integer cell, a double cell with a whole value
+// in range, or a text cell parsed as an integer; absent otherwise.
+std::optional<qint64> cellWholeNumber(const Cell& cell);
 
 // Readers of the cell at `index` of a row; an index past the end is a missing cell.
 

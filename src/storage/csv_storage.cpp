@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 namespace aurelo {
@@ -43,30 +44,52 @@ bool sameFolder(const QString& a, const QString& b)
 // Reads the data set with `suffix` in `folder`. Missing files give defaults;
 // a file that is there but cannot be read is an error, never taken for an
 // empty one (the next save would replace it with nothing). What is read goes
-// to `ledger` when one is given.
-LoadResult readDataSet(FileSystem& fs, const QString& folder, const QString& suffix, FileLedger* ledger)
+// to `ledger` when one is given; files read from another encoding than UTF-8
+// are named in `reencoded`.
+LoadResult readDataSet(FileSystem& fs, const QString& folder, const QString& suffix, FileLedger* ledger,
+                       QStringList* reencoded = nullptr)
 {
-    LoadResult result;
-    result.data = decodeDataFiles([&](const char* baseName) -> std::optional<QByteArray> {
-        const QString path = dataFilePath(folder, baseName, suffix);
-        if (result.error)
-            return std::nullopt;
-        if (!QFileInfo::exists(path)) {
+    // Files are read on the reader's threads too: the first error is kept,
+    // under the lock, and the rest are not read.
+    std::mutex mutex;
+    StorageError firstError;
+    const auto failed = [&] {
+        std::lock_guard lock(mutex);
+        return firstError.has_value();
+    };
+    LoadReport report;
+    StorageData data = decodeDataFiles(
+        [&](const char* baseName) -> std::optional<QByteArray> {
+            const QString path = dataFilePath(folder, baseName, suffix);
+            if (failed())
+                return std::nullopt;
+            if (!QFileInfo::exists(path)) {
+                if (ledger)
+                    ledger->recordMissing(path);
+                return std::nullopt;
+            }
+            QByteArray bytes;
+            if (StorageError error = fs.read(path, bytes)) {
+                std::lock_guard lock(mutex);
+                if (!firstError)
+                    firstError = std::move(error);
+                return std::nullopt;
+            }
             if (ledger)
-                ledger->recordMissing(path);
-            return std::nullopt;
-        }
-        QByteArray bytes;
-        if (StorageError error = fs.read(path, bytes)) {
-            result.error = error;
-            return std::nullopt;
-        }
-        if (ledger)
-            ledger->record(path, bytes);
-        return bytes;
-    });
-    if (result.error)
-        result.data = StorageData();
+                ledger->record(path, bytes);
+            return bytes;
+        },
+        &report);
+    // decodeDataFiles has joined its threads: nothing writes firstError any more.
+    LoadResult result;
+    if (firstError) {
+        result.error = std::move(firstError);
+        return result;
+    }
+    result.data = std::move(data);
+    result.notices = std::move(report.notices);
+    if (reencoded)
+        *reencoded = std::move(report.reencoded);
     return result;
 }
 
@@ -240,9 +263,17 @@ LoadResult CsvStorage::load()
     m_saver.flush(kFolderChangeWaitMs);
     if (m_folder.isEmpty())
         return {decodeDataFiles([](const char*) { return std::nullopt; }), std::nullopt};
-    LoadResult result = readDataSet(m_fs, m_folder, m_suffix, &m_ledger);
-    if (!result.error)
-        m_beforeSetFolder.reset(); // the folder change is done: the old folder is free again
+    QStringList reencoded;
+    LoadResult result = readDataSet(m_fs, m_folder, m_suffix, &m_ledger, &reencoded);
+    if (result.error)
+        return result;
+    m_beforeSetFolder.reset(); // the folder change is done: the old folder is free again
+    // A file read from another encoding is rewritten as UTF-8 by the next
+    // save; the files as they are go to a backup first.
+    if (!reencoded.isEmpty())
+        m_backupBeforeNextWrite = true;
+    if (m_loadNoticeHandler)
+        m_loadNoticeHandler(result.notices);
     return result;
 }
 
@@ -269,6 +300,11 @@ bool CsvStorage::flush(int timeoutMs)
 void CsvStorage::setSaveStatusHandler(std::function<void(const SaveStatus&)> handler)
 {
     m_saver.setStatusHandler(std::move(handler));
+}
+
+void CsvStorage::setLoadNoticeHandler(std::function<void(const QStringList&)> handler)
+{
+    m_loadNoticeHandler = std::move(handler);
 }
 
 void CsvStorage::setOutsideChangeHandler(std::function<void()> handler)
@@ -315,7 +351,8 @@ LoadResult CsvStorage::loadBackupForRestore(const QString& path)
     LoadResult result = readDataSet(m_fs, path, *suffix, nullptr);
     // What the restore replaces is kept first, so it can be taken back even
     // from the files: the saver copies the set before it writes the restore.
-    m_backupBeforeNextWrite = !result.error;
+    if (!result.error)
+        m_backupBeforeNextWrite = true;
     return result;
 }
 

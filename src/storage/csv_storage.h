@@ -81,6 +81,7 @@ public:
     bool flush(int timeoutMs) override;
     void setSaveStatusHandler(std::function<void(const SaveStatus&)> handler) override;
     void setOutsideChangeHandler(std::function<void()> handler) override;
+    void setLoadNoticeHandler(std::function<void(const QStringList&)> handler) override;
     [[nodiscard]] SaveStatus saveStatus() const override { return m_saver.status(); }
     void retrySaving() override { m_saver.retryNow(); }
     void discardUnsaved() override { m_saver.discardUnsaved(); }
@@ -126,7 +127,8 @@ private:
     FileSystem& m_fs;
     FileLedger m_ledger;
     Backups m_backups;
-    std::atomic<bool> m_backupBeforeNextWrite{false}; // a restore is about to be saved
+    // A restore, or files read from another encoding, are about to be saved over the files.
+    std::atomic<bool> m_backupBeforeNextWrite{false};
     Saver m_saver;
     mutable std::mutex m_lockMutex; // the lock is checked on the saver's thread
     QString m_lockedFolder;
@@ -137,6 +139,7 @@ private:
     QFileSystemWatcher m_watcher;
     QTimer m_outsideChangeTimer;
     std::function<void()> m_outsideChangeHandler;
+    std::function<void(const QStringList&)> m_loadNoticeHandler;
     QString m_folder;
     QString m_suffix;
     QString m_heldElsewhere;

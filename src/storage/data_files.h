@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -24,13 +25,28 @@ bool isPlainSuffix(const QString& suffix);
 // folder + "/" + base name + suffix + ".csv".
 QString dataFilePath(const QString& folder, const char* baseName, const QString& suffix);
 
-// The full contents of the file with this base name.
+// The name a data file goes by in messages: "Expenses", "Net worth".
+QString dataFileTitle(const char* baseName);
+
+// The full contents of the file with this base name: today's columns first,
+// in the order older versions read them, then the person's own columns.
 QByteArray encodeDataFile(const StorageData& data, const char* baseName);
 
 // A file's bytes by base name, or nothing when the file is missing.
 using DataFileSource = std::function<std::optional<QByteArray>(const char* baseName)>;
 
-// Builds a data set from the files; missing files and bad cells give defaults.
-StorageData decodeDataFiles(const DataFileSource& readFile);
+// What reading a data set found that the person should know.
+struct LoadReport {
+    QStringList notices;
+    // Base names of the files read from another encoding than UTF-8: the next save rewrites them.
+    QStringList reencoded;
+};
+
+// Builds a data set from the files. The layout of each file is taken from
+// its header. Missing files give defaults; a cell that cannot be read as its
+// column's type gives its column's default and keeps its text, which a save
+// writes back; a row whose id is missing, unreadable or used by an earlier
+// row gets a new one. `report`, when given, receives what the person should know.
+StorageData decodeDataFiles(const DataFileSource& readFile, LoadReport* report = nullptr);
 
 } // namespace aurelo

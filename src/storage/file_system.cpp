@@ -1,5 +1,7 @@
 #include "file_system.h"
 
+#include "regular_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -231,13 +233,7 @@ StorageError FileSystem::syncFolder(const QString& path)
 
 StorageError FileSystem::read(const QString& path, QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure("read", path, file.errorString());
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failure("read", path, file.errorString());
-    return std::nullopt;
+    return readRegularFile(path, bytes);
 }
 
 StorageError FileSystem::writeDurably(const QString& path, QByteArrayView bytes, const QString& attributesOf)

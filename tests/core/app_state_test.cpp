@@ -17,8 +17,10 @@ public:
     LoadResult load() override
     {
         if (failLoadWith)
-            return {StorageData(), failLoadWith};
-        return {stored.value_or(emptyStorageData), std::nullopt};
+            return {StorageData(), failLoadWith, {}};
+        if (onNotices)
+            onNotices(notices);
+        return {stored.value_or(emptyStorageData), std::nullopt, notices};
     }
     void save(const StorageData& data) override
     {
@@ -46,6 +48,10 @@ public:
     QString folderDisplay() const override { return folder; }
     void setSaveStatusHandler(std::function<void(const SaveStatus&)> handler) override { onStatus = handler; }
     void setOutsideChangeHandler(std::function<void()> handler) override { onOutsideChange = handler; }
+    void setLoadNoticeHandler(std::function<void(const QStringList&)> handler) override
+    {
+        onNotices = handler;
+    }
 
     std::optional<StorageData> stored;
     QList<StorageData> saves;
@@ -56,6 +62,8 @@ public:
     QHash<QString, StorageData> folderData;
     std::function<void(const SaveStatus&)> onStatus;
     std::function<void()> onOutsideChange;
+    QStringList notices;
+    std::function<void(const QStringList&)> onNotices;
 };
 
 NetWorthItem nw(qint64 id, const QString& month, double amount, std::optional<QString> goal = std::nullopt,
@@ -471,3 +479,59 @@ TEST_F(AppStateTest, DeletesSayWhatWentAndReadingTheFilesAgainClearsTheHistory)
     EXPECT_FALSE(state.canUndo());
     EXPECT_FALSE(state.canRedo());
 }
+
+namespace aurelo {
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST(AppStateLoadNotices, ShownAfterEachLoadUntilDismissedAndNotAgainInTheRun)
+{
+    MemoryStorage storage;
+    storage.stored = emptyStorageData;
+    storage.notices = {u"Expenses was saved in an older text encoding; Aurelo will write it as UTF-8"_s};
+    AppState state;
+    QSignalSpy changed(&state, &AppState::loadNoticesChanged);
+    ASSERT_FALSE(state.init(&storage));
+    EXPECT_EQ(state.loadNotices(), storage.notices);
+    EXPECT_EQ(changed.count(), 1);
+
+    state.dismissLoadNotices();
+    EXPECT_TRUE(state.loadNotices().isEmpty());
+    // The same file read again says nothing new; another finding is shown.
+    storage.onOutsideChange();
+    EXPECT_TRUE(state.loadNotices().isEmpty());
+    storage.notices.append(
+        u"2 cells in Income could not be read (row 3, amount: \"x\"; row 4, amount: \"y\")"_s);
+    storage.onOutsideChange();
+    EXPECT_EQ(state.loadNotices(), QStringList{storage.notices[1]});
+    storage.notices.clear();
+    storage.onOutsideChange();
+    EXPECT_TRUE(state.loadNotices().isEmpty());
+}
+
+TEST_F(AppStateTest, EditAndDeleteReachOneRecordWhereIdsRepeat)
+{
+    StorageData data = emptyStorageData;
+    data.goals = {goal(7, u"A"_s), goal(7, u"B"_s), goal(8, u"C"_s)};
+    data.nwItems = {nw(5, u"2026-01"_s, 1), nw(5, u"2026-02"_s, 2)};
+    state.replaceData(data, u"test"_s);
+
+    state.updateGoal(goal(7, u"A2"_s));
+    ASSERT_EQ(state.goals().size(), 3);
+    EXPECT_EQ(state.goals()[0].name, u"A2"_s);
+    EXPECT_EQ(state.goals()[1].name, u"B"_s);
+    state.deleteGoal(7);
+    ASSERT_EQ(state.goals().size(), 2);
+    EXPECT_EQ(state.goals()[0].name, u"B"_s);
+
+    state.updateNwItem(nw(5, u"2026-01"_s, 10));
+    ASSERT_EQ(state.nwItems().size(), 2);
+    EXPECT_EQ(state.nwItems()[0].amount, 10);
+    EXPECT_EQ(state.nwItems()[1].amount, 2);
+    EXPECT_EQ(state.nwItems()[1].monthYear, u"2026-02"_s);
+    state.deleteNwItem(5);
+    ASSERT_EQ(state.nwItems().size(), 1);
+    EXPECT_EQ(state.nwItems()[0].amount, 2);
+}
+
+} // namespace aurelo

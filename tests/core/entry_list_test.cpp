@@ -89,14 +89,14 @@ TEST(EntryListTest, BehavesLikeAPlainListUnderRandomChanges)
             changed.category = pick(cats);
             changed.amount += 1;
             EXPECT_TRUE(list.replaceById(changed));
-            for (ExpenseItem& e : model) {
-                if (e.id == changed.id)
-                    e = changed;
-            }
+            // A change reaches the first entry with the id, never its repeats.
+            *std::find_if(model.begin(), model.end(),
+                          [&](const ExpenseItem& e) { return e.id == changed.id; }) = changed;
         } else if (op == 4) {
             const qint64 id = model[random.bounded(int(model.size()))].id;
             EXPECT_TRUE(list.removeById(id));
-            model.removeIf([id](const ExpenseItem& e) { return e.id == id; });
+            model.erase(
+                std::find_if(model.begin(), model.end(), [id](const ExpenseItem& e) { return e.id == id; }));
         } else {
             const QString from = pick(cats);
             list.transform([&](ExpenseItem e) {

@@ -139,3 +139,15 @@ TEST(HomeShortened, WholeLeadingFolderBecomesTilde)
                   c.shown)
             << c.path << " with home " << c.home;
 }
+
+TEST(ShownText, LongTextsAreCutForViewsOnly)
+{
+    const QString limit(kShownTextLimit, u'a');
+    EXPECT_EQ(shownText(limit), limit);
+    EXPECT_EQ(shownText(QStringLiteral("short")), QStringLiteral("short"));
+    const QString longer = limit + QStringLiteral("bc");
+    EXPECT_EQ(shownText(longer), limit + QChar(0x2026));
+    // A character outside the basic plane is never cut in half.
+    const QString pair = QString(kShownTextLimit - 1, u'a') + QStringLiteral("\U0001F600tail");
+    EXPECT_EQ(shownText(pair), QString(kShownTextLimit - 1, u'a') + QChar(0x2026));
+}

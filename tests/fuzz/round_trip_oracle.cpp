@@ -127,6 +127,8 @@ std::string compareData(const StorageData& first, const StorageData& second)
     check("transfer rules", firstDifference(first.transferRules, second.transferRules));
     if (first.efTargetMonths != second.efTargetMonths || !(first.tweaks == second.tweaks))
         problems += "settings differ; ";
+    if (!(first.extras == second.extras))
+        problems += "the kept columns or cells differ; ";
     return problems;
 }
 

@@ -10,8 +10,9 @@ namespace aurelo::fuzz {
 
 // Reads `input` as one or two data files, saves the data set, reads it again
 // and saves it again. The data read the second time must equal the first
-// (a NaN amount equals a NaN amount) and the second save must give the same
-// bytes as the first. Returns what differed, or an empty text.
+// (a NaN amount equals a NaN amount), with the same columns and cells kept
+// beyond the records, and the second save must give the same bytes as the first. Returns what differed, or an
+// empty text.
 //
 // The first byte picks the file, by its value minus '0' modulo 10: 0 to 8 are
 // the base names in kDataFileBaseNames order, the rest of the input is that

@@ -480,5 +480,43 @@ TEST(CsvTruncate, SaturatesAndZeroesNonFinite)
     EXPECT_EQ(truncateToInteger(-kInf), 0);
 }
 
+TEST(CsvDecodeText, EveryByteStandsForACharacter)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+        TextEncoding encoding;
+    } cases[] = {
+        {"plain UTF-8", "a,\xC3\xA9,\xF0\x9F\x98\x80", u"a,\u00e9,\U0001F600"_s, TextEncoding::Utf8},
+        {"UTF-8 with its mark", "\xEF\xBB\xBFid", u"id"_s, TextEncoding::Utf8WithMark},
+        {"Windows-1252", "Caf\xE9 \x80\x85\xA3", u"Caf\u00e9 \u20ac\u2026\u00a3"_s,
+         TextEncoding::Windows1252},
+        {"bytes Windows-1252 leaves undefined", "\x81\x8D\x8F\x90\x9D", u"\u0081\u008d\u008f\u0090\u009d"_s,
+         TextEncoding::Windows1252},
+        // A row added by a program of the older encoding to a UTF-8 file: both kept.
+        {"UTF-8 and Windows-1252 mixed", "\xC3\xA9,\xE9", u"\u00e9,\u00e9"_s, TextEncoding::Windows1252},
+        // Forms UTF-8 forbids are no UTF-8: an overlong slash, a surrogate, a cut sequence.
+        {"overlong form", "\xC0\xAF", u"\u00c0\u00af"_s, TextEncoding::Windows1252},
+        {"encoded surrogate", "\xED\xA0\x80", u"\u00ed\u00a0\u20ac"_s, TextEncoding::Windows1252},
+        {"sequence cut by the end", "a\xE2\x82", u"a\u00e2\u201a"_s, TextEncoding::Windows1252},
+        {"UTF-8 mark then Windows-1252", "\xEF\xBB\xBF\xE9", u"\u00e9"_s, TextEncoding::Windows1252},
+        {"UTF-16 LE", QByteArray("\xFF\xFEi\0d\0,\0\xAC\x20", 10), u"id,\u20ac"_s, TextEncoding::Utf16LE},
+        {"UTF-16 BE", QByteArray("\xFE\xFF\0i\0d\xD8\x3D\xDE\x00", 10), u"id\U0001F600"_s,
+         TextEncoding::Utf16BE},
+        {"UTF-16 with a lone surrogate and an odd byte", QByteArray("\xFF\xFE\x00\xD8x\0y", 7), u"?x"_s,
+         TextEncoding::Utf16LE},
+        {"empty", "", QString(), TextEncoding::Utf8},
+    };
+    for (const auto& c : cases) {
+        const DecodedText decoded = decodeText(c.bytes);
+        EXPECT_EQ(QString::fromUtf8(decoded.utf8), c.text) << c.name;
+        EXPECT_EQ(decoded.encoding, c.encoding) << c.name;
+        EXPECT_FALSE(QString::fromUtf8(decoded.utf8).contains(QChar(0xFFFD))) << c.name;
+        // What is decoded is valid UTF-8: decoding it again changes nothing.
+        EXPECT_EQ(decodeText(decoded.utf8).utf8, decoded.utf8) << c.name;
+    }
+}
+
 } // namespace
 } // namespace aurelo::csv

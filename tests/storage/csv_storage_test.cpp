@@ -3,6 +3,7 @@
 #include "csv_storage.h"
 #include "data_files.h"
 #include "faulty_file_system.h"
+#include "regular_file.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <cstring>
 
 #ifndef Q_OS_WIN
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -460,6 +462,113 @@ TEST_F(CsvStorageTest, FileThatExistsButCannotBeReadStopsTheLoad)
     result = storage->load();
     ASSERT_TRUE(result.error.has_value());
     EXPECT_TRUE(result.error->contains(dataFile("income"))) << result.error->toStdString();
+}
+
+TEST_F(CsvStorageTest, FailingReadsOnTheReaderThreadsGiveOneErrorNamingAFile)
+{
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    ASSERT_EQ(storage->saveAndWait(test::awkwardData()), std::nullopt);
+    // The income and expense files are read on threads of their own: both fail at once.
+    for (const char* baseName : {"income", "expense"}) {
+        ASSERT_TRUE(QFile::remove(dataFile(baseName)));
+        ASSERT_TRUE(QDir().mkpath(dataFile(baseName)));
+    }
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const LoadResult result = storage->load();
+        ASSERT_TRUE(result.error.has_value());
+        EXPECT_TRUE(result.error->contains(dataFile("income")) || result.error->contains(dataFile("expense")))
+            << result.error->toStdString();
+        EXPECT_EQ(result.data, StorageData());
+    }
+}
+
+#ifndef Q_OS_WIN
+// A FIFO would block the open forever and a link to /dev/zero would fill the
+// memory: each is a load error naming the file, at once. (The test program
+// runs under ctest's timeout, so a regression fails instead of hanging.)
+TEST_F(CsvStorageTest, OnlyRegularFilesAreRead)
+{
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    ASSERT_EQ(storage->saveAndWait(test::awkwardData()), std::nullopt);
+    const QString expense = dataFile("expense");
+    const QByteArray saved = test::readFile(expense);
+
+    ASSERT_TRUE(QFile::remove(expense));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(expense).constData(), 0600), 0);
+    LoadResult result = storage->load();
+    ASSERT_TRUE(result.error.has_value());
+    EXPECT_EQ(*result.error, u"cannot read %1: it is not a regular file"_s.arg(expense));
+
+    ASSERT_TRUE(QFile::remove(expense));
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, expense));
+    result = storage->load();
+    ASSERT_TRUE(result.error.has_value());
+    EXPECT_EQ(*result.error, u"cannot read %1: it is not a regular file"_s.arg(expense));
+
+    // A link to a regular file is read through.
+    ASSERT_TRUE(QFile::remove(expense));
+    const QString elsewhere = m_dir.path() + u"/synced-expense.csv"_s;
+    test::writeFile(elsewhere, saved);
+    ASSERT_TRUE(QFile::link(elsewhere, expense));
+    result = storage->load();
+    ASSERT_FALSE(result.error.has_value()) << result.error->toStdString();
+    EXPECT_EQ(result.data, test::awkwardData());
+}
+#endif
+
+TEST(ReadRegularFile, FilesOverTheLimitAreNotRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"f.csv"_s);
+    test::writeFile(path, "0123456789A");
+    QByteArray bytes = "untouched";
+    EXPECT_EQ(readRegularFile(path, bytes, 10), u"cannot read %1: it is larger than 10 bytes"_s.arg(path));
+    EXPECT_EQ(bytes, "untouched");
+    ASSERT_EQ(readRegularFile(path, bytes, 11), std::nullopt);
+    EXPECT_EQ(bytes, "0123456789A");
+    EXPECT_EQ(kMaxReadBytes, qint64(1) << 30);
+    test::writeFile(path, "");
+    ASSERT_EQ(readRegularFile(path, bytes), std::nullopt);
+    EXPECT_TRUE(bytes.isEmpty());
+}
+
+// A file in another encoding is read, the person told, and the file as it
+// was kept in a backup before the first save writes it as UTF-8.
+TEST_F(CsvStorageTest, OlderEncodingIsToldAndBackedUpBeforeItIsRewritten)
+{
+    auto storage = makeStorage();
+    storage->setBackupFolder(m_dir.path() + u"/backups"_s);
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    ASSERT_EQ(storage->saveAndWait(emptyStorageData), std::nullopt);
+    ASSERT_EQ(storage->saveAndWait(emptyStorageData), std::nullopt); // today's backup is made
+    ASSERT_EQ(storage->backups().size(), 1);
+    const QByteArray original =
+        "id,type,category,description,amount,monthYear\n1,Essential,Caf\xE9,\x80 5,5,2024-01";
+    test::writeFile(dataFile("expense"), original);
+    QStringList told;
+    storage->setLoadNoticeHandler([&told](const QStringList& notices) { told += notices; });
+
+    LoadResult loaded = storage->load();
+    ASSERT_FALSE(loaded.error.has_value());
+    EXPECT_EQ(loaded.data.expItems[0].description, u"\u20ac 5"_s);
+    const QStringList expected{
+        u"Expenses was saved in an older text encoding; Aurelo will write it as UTF-8"_s};
+    EXPECT_EQ(loaded.notices, expected);
+    EXPECT_EQ(told, expected);
+
+    // The first save keeps the file as it was, then writes UTF-8.
+    clock::setNowForTesting([] { return kNow.addSecs(60); });
+    ASSERT_EQ(storage->saveAndWait(loaded.data), std::nullopt);
+    const QList<BackupInfo> backups = storage->backups();
+    ASSERT_EQ(backups.size(), 2);
+    EXPECT_EQ(test::readFile(backups.first().path + u"/expense"_s + kNowSuffix + u".csv"_s), original);
+    EXPECT_TRUE(test::readFile(dataFile("expense")).contains("Caf\xC3\xA9,\xE2\x82\xAC 5"));
+    told.clear();
+    loaded = storage->load();
+    EXPECT_TRUE(loaded.notices.isEmpty());
+    EXPECT_TRUE(told.isEmpty());
 }
 
 TEST_F(CsvStorageTest, SetWithoutItsNetWorthFileIsKept)

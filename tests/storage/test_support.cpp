@@ -185,7 +185,7 @@ StorageData awkwardData()
          u"Retirement"_s},
         {1700000000002, u"Liability"_s, u"Loan \"home\""_s, u"line one\nline two"_s, -2500.75, u"2024-05"_s,
          false, std::nullopt},
-        {-3, u"Asset"_s, u"  leading blanks"_s, u"trailing blanks  "_s, 1e21, u"2024-06"_s, false,
+        {-3, u"Asset"_s, u"  leading blanks"_s, u"trailing blanks  "_s, 1e15, u"2024-06"_s, false,
          u"Dubai \u062f.\u0625"_s},
         {4, u"Asset"_s, u"\u20b9 Gold"_s, u"007"_s, 1e-7, u"2024-06"_s, true, u"Trip, \"Japan\""_s},
         {5, u"Asset"_s, u"Cash"_s, QString(), 0.1 + 0.2, u"2024-07"_s, false, std::nullopt},

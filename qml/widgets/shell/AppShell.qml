@@ -24,8 +24,17 @@ Item {
         height: implicitHeight
     }
 
-    Loader {
+    LoadNotice {
+        id: loadNotice
+
         anchors.top: storageNotice.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: implicitHeight
+    }
+
+    Loader {
+        anchors.top: loadNotice.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

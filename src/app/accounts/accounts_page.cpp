@@ -57,11 +57,11 @@ QVariantList AccountsPage::cards() const
         QVariantList details;
         for (const AccountDetail& detail : accountDetails(account))
             details.append(QVariantMap{{QStringLiteral("label"), detail.label},
-                                       {QStringLiteral("value"), detail.value}});
+                                       {QStringLiteral("value"), shownText(detail.value)}});
         list.append(QVariantMap{{QStringLiteral("id"), account.id},
                                 {QStringLiteral("key"), keyOf(account.id)},
-                                {QStringLiteral("name"), account.name},
-                                {QStringLiteral("note"), account.note.value_or(QString())},
+                                {QStringLiteral("name"), shownText(account.name)},
+                                {QStringLiteral("note"), shownText(account.note.value_or(QString()))},
                                 {QStringLiteral("balanceText"), accountBalanceText(account)},
                                 {QStringLiteral("hasBalance"), account.balance.has_value()},
                                 {QStringLiteral("color"), argbName(accountColor(i))},

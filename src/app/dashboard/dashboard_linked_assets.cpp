@@ -13,8 +13,8 @@ QVariantMap linkedAssetsSheet(const QString& title, Argb color, const QList<NetW
 {
     QVariantList rows;
     for (const NetWorthItem& item : items) {
-        rows.append(QVariantMap{{QStringLiteral("description"), item.description},
-                                {QStringLiteral("category"), item.category},
+        rows.append(QVariantMap{{QStringLiteral("description"), shownText(item.description)},
+                                {QStringLiteral("category"), shownText(item.category)},
                                 {QStringLiteral("amountText"), formatAmount(item.amount)}});
     }
     return {{QStringLiteral("title"), title},

@@ -12,7 +12,7 @@ QVariantMap logRow(const EFEntry& entry)
     return {
         {QStringLiteral("id"), entry.id},
         {QStringLiteral("month"), monthLabel(entry.monthYear)},
-        {QStringLiteral("note"), entry.note.value_or(QString())},
+        {QStringLiteral("note"), shownText(entry.note.value_or(QString()))},
         {QStringLiteral("balance"), formatAmount(entry.balance)},
         {QStringLiteral("contribution"),
          entry.contribution > 0 ? QStringLiteral("+") + formatAmount(entry.contribution) : QString()},

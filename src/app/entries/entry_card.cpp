@@ -31,15 +31,15 @@ QVariantMap entryCardView(const EntryRecord& record, Argb color)
     const auto goalName = entryOptionalText(record, kGoalName);
     return {{QStringLiteral("id"), record.value(kId).toLongLong()},
             {QStringLiteral("record"), record},
-            {QStringLiteral("description"), record.value(kDescription).toString()},
-            {QStringLiteral("category"), record.value(kCategory).toString()},
-            {QStringLiteral("type"), record.value(kType).toString()},
+            {QStringLiteral("description"), shownText(record.value(kDescription).toString())},
+            {QStringLiteral("category"), shownText(record.value(kCategory).toString())},
+            {QStringLiteral("type"), shownText(record.value(kType).toString())},
             {QStringLiteral("amountText"), formatAmount(record.value(kAmount).toDouble())},
             {QStringLiteral("color"), argbName(color)},
             {QStringLiteral("borderColor"), argbName(entryColorWithAlpha(color, 64))},
             {QStringLiteral("showEf"), entryFlag(record, kIsEmergencyFund)},
             {QStringLiteral("showGoal"), goalName.has_value()},
-            {QStringLiteral("goalName"), goalName.value_or(QString())}};
+            {QStringLiteral("goalName"), shownText(goalName.value_or(QString()))}};
 }
 
 namespace {

@@ -46,7 +46,7 @@ QVariantMap goalCardToVariant(const Goal& goal, int linkedCount, const QDateTime
     const int percent = cardPercent(progress);
     return {{QStringLiteral("id"), goal.id},
             {QStringLiteral("key"), QStringLiteral("goalCard_%1").arg(goal.id)},
-            {QStringLiteral("name"), goal.name},
+            {QStringLiteral("name"), shownText(goal.name)},
             {QStringLiteral("color"), argbName(goal.color)},
             {QStringLiteral("percentText"), QString::number(percent) + QLatin1Char('%')},
             {QStringLiteral("progress"), progress},
@@ -56,7 +56,7 @@ QVariantMap goalCardToVariant(const Goal& goal, int linkedCount, const QDateTime
             {QStringLiteral("linkedCount"), linkedCount},
             {QStringLiteral("deadlineLabel"), deadlineLabel(goal.deadline, now).value_or(QString())},
             {QStringLiteral("deadlineColor"), argbName(percent >= 100 ? kGreen : kGrey)},
-            {QStringLiteral("description"), goal.description.value_or(QString())},
+            {QStringLiteral("description"), shownText(goal.description.value_or(QString()))},
             {QStringLiteral("remainingText"), remainingText(goal)},
             {QStringLiteral("current"), goal.current},
             {QStringLiteral("goal"), goalToVariant(goal)}};

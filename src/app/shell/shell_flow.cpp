@@ -47,6 +47,7 @@ ShellFlow::ShellFlow(AppState* state, DataStorage* storage, bool onboardingDone,
             Q_EMIT message(outsideCopiesMessage(copies), argbName(kOrange), 10000);
         Q_EMIT changed();
     });
+    connect(state, &AppState::loadNoticesChanged, this, &ShellFlow::changed);
     connect(state, &AppState::deleted, this,
             [this](const QString& text) { Q_EMIT undoableMessage(text, kUndoMessageMs); });
     connect(state, &AppState::reloaded, this, [this] {
@@ -86,6 +87,11 @@ void ShellFlow::dismissStorageNotice()
 {
     m_startNoticeDismissed = true;
     Q_EMIT changed();
+}
+
+QString ShellFlow::loadNotice() const
+{
+    return m_state->loadNotices().join(u'\n');
 }
 
 QString ShellFlow::displayFolder() const

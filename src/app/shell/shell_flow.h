@@ -24,6 +24,7 @@ class ShellFlow : public QObject {
     Q_PROPERTY(QString saveNotice READ saveNotice NOTIFY changed FINAL)
     Q_PROPERTY(QString storageNotice READ storageNotice NOTIFY changed FINAL)
     Q_PROPERTY(bool storageNoticeDismissable READ storageNoticeDismissable NOTIFY changed FINAL)
+    Q_PROPERTY(QString loadNotice READ loadNotice NOTIFY changed FINAL)
 
 public:
     // How long a floating message stays when its sender names no time.
@@ -49,6 +50,10 @@ public:
     [[nodiscard]] QString storageNotice() const;
     [[nodiscard]] bool storageNoticeDismissable() const;
     Q_INVOKABLE void dismissStorageNotice();
+    // Shown over every page after a load found something the person should
+    // know (one line per file and kind) until dismissed; empty otherwise.
+    [[nodiscard]] QString loadNotice() const;
+    Q_INVOKABLE void dismissLoadNotice() { m_state->dismissLoadNotices(); }
 
     // Remembers that the tour was seen and hides it.
     Q_INVOKABLE void dismissOnboarding();

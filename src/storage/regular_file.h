@@ -1,0 +1,20 @@
+// Reading a data file whole, only when it is a regular file of a bounded size:
+// a FIFO, a device or a link to one would block the program or fill its memory.
+#pragma once
+
+#include "data_storage.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace aurelo {
+
+// The largest file read; a data set of decades of entries is a few hundred megabytes.
+inline constexpr qint64 kMaxReadBytes = qint64(1) << 30;
+
+// The whole file at `path` (a link is followed). Checked before reading
+// without blocking: anything but a regular file, or a file larger than
+// `limit`, is an error naming the file, as is a failed read.
+StorageError readRegularFile(const QString& path, QByteArray& bytes, qint64 limit = kMaxReadBytes);
+
+} // namespace aurelo
