@@ -65,7 +65,8 @@ void expectSame(const List& list, const QList<ExpenseItem>& model, const QString
     }
 }
 
-// The chunks a month-ordered list of the same entries would have: each month's count over the limit, rounded up.
+// The chunks a month-ordered list of the same entries would have: each month's count over the limit, rounded
+// up.
 qsizetype chunksInMonthOrder(const QList<ExpenseItem>& items)
 {
     QHash<QString, qsizetype> counts;
