@@ -49,6 +49,7 @@ LineChart::LineChart(QQuickItem* parent) : QQuickPaintedItem(parent)
         update();
     });
     connect(this, &LineChart::layoutChanged, this, [this] { update(); });
+    connect(this, &LineChart::chartWidthChanged, this, [this] { update(); });
 }
 
 void LineChart::setModel(LineChartModel* model)

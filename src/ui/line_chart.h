@@ -35,7 +35,7 @@ class LineChart : public QQuickPaintedItem {
     // then shows (and paints) only the part from visibleX on, as wide as
     // itself, so a chart of decades costs what its part in sight costs. A
     // negative width makes the item the whole chart.
-    Q_PROPERTY(double chartWidth MEMBER m_chartWidth NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(double chartWidth MEMBER m_chartWidth NOTIFY chartWidthChanged FINAL)
     // The month under the pointer, -1 for none.
     Q_PROPERTY(int touchedIndex READ touchedIndex NOTIFY touchedChanged FINAL)
     // The tooltip's box in item coordinates; empty when none is shown.
@@ -57,6 +57,8 @@ public:
 Q_SIGNALS:
     void modelChanged();
     void layoutChanged();
+    // Its own signal: the scrolling view's content width follows it, and the scroll position follows that.
+    void chartWidthChanged();
     void touchedChanged();
 
 protected:
