@@ -1,14 +1,19 @@
-// Drives the real views offscreen on generated data sets and prints one table:
-// how long each action takes until the next frame is on screen, the longest
-// stall of the UI thread during a burst of edits, and peak memory against the
-// size of the data on disk.
-//   ui_bench [ENTRIES...] [--repeat N] [--only TEXT]   (default 10000 100000 1000000, N = 5)
-// Each size runs in a fresh process (the program starts itself again), so
-// peak memory and start-up belong to that size alone.
+// Drives the real views offscreen on generated data sets and prints one table
+// per size and row order: how long each action takes until the next frame is
+// on screen (first visits of the pages, edits, month switches, the chart's
+// "All" range), the longest stall of the UI thread during a burst of edits,
+// and peak and steady memory against the size of the data on disk; then the
+// same data with its expense file sorted by amount, as a spreadsheet leaves
+// it, beside the month-ordered one.
+//   ui_bench [ENTRIES...] [--repeat N] [--only TEXT] [--month-order-only]
+//   (default 10000 100000 1000000, N = 5)
+// Each size and order runs in a fresh process (the program starts itself
+// again), so memory and start-up belong to that run alone.
 #include "app_constants.h"
 #include "app_state.h"
 #include "csv_storage.h"
 #include "data_generator.h"
+#include "line_chart_model.h"
 #include "preferences.h"
 #include "session.h"
 #include "view_harness.h"
@@ -16,7 +21,9 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,6 +31,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -70,6 +78,18 @@ double peakMegabytes()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
+// What the process holds now (its resident set), not its peak.
+double residentMegabytes()
+{
+    QFile statm(u"/proc/self/statm"_qs);
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1
+               ? double(fields[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
+               : 0;
+}
+
 double folderMegabytes(const QString& path)
 {
     qint64 bytes = 0;
@@ -110,23 +130,51 @@ ExpenseItem anExpense(qint64 id)
     return {id, u"Essential"_qs, u"Groceries"_qs, u"Weekly shop"_qs, 1234.5, kMonths().first()};
 }
 
-int generate(qsizetype entries, const QString& folder)
+// `sorted`: the expense file sorted by amount, largest first, so every month's rows are spread over the file.
+int generate(qsizetype entries, const QString& folder, bool sorted)
 {
     useFixtureClock();
     QTemporaryDir preferences;
     CsvStorage storage(std::make_unique<SettingsPreferences>(preferences.filePath(u"p.ini"_qs)));
     if (storage.setFolder(folder))
         return 1;
-    return storage.saveAndWait(bench::generateDataSet(entries, 20240412, QDate(2026, 12, 1))) ? 1 : 0;
+    StorageData data = bench::generateDataSet(entries, 20240412, QDate(2026, 12, 1));
+    if (sorted) {
+        QList<ExpenseItem> rows = data.expItems.toList();
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const ExpenseItem& a, const ExpenseItem& b) { return a.amount > b.amount; });
+        data.expItems = EntryList<ExpenseItem>(rows);
+    }
+    return storage.saveAndWait(data) ? 1 : 0;
 }
 
-int runOne(qsizetype entries, int repeat, const QString& only)
+// The chart models of the visible page.
+QList<LineChartModel*> shownChartModels(QQuickWindow* window)
+{
+    QList<LineChartModel*> shown;
+    for (LineChartModel* model : window->contentItem()->findChildren<LineChartModel*>()) {
+        const auto* item = qobject_cast<QQuickItem*>(model->parent());
+        if (item && item->isVisible())
+            shown.append(model);
+    }
+    return shown;
+}
+
+void setChartRange(QQuickWindow* window, ChartRange range)
+{
+    for (LineChartModel* model : shownChartModels(window))
+        model->setRange(range);
+}
+
+int runOne(qsizetype entries, int repeat, const QString& only, bool sorted)
 {
     useFixtureClock();
     QTemporaryDir data;
     // Generated in a child process, so that the generator's memory is not this process's peak.
-    if (QProcess::execute(QCoreApplication::applicationFilePath(),
-                          {u"--generate"_qs, QString::number(entries), data.path()}) != 0)
+    QStringList generateArgs{u"--generate"_qs, QString::number(entries), data.path()};
+    if (sorted)
+        generateArgs.append(u"--sorted"_qs);
+    if (QProcess::execute(QCoreApplication::applicationFilePath(), generateArgs) != 0)
         return 1;
     const double diskMb = folderMegabytes(data.path());
 
@@ -143,16 +191,21 @@ int runOne(qsizetype entries, int repeat, const QString& only)
     AppState& state = harness.session().state();
     calm(harness);
 
-    // Every page once, so page switches below compare kept pages.
-    for (const QString& page : kPages)
-        toNextFrame(window, [&] { state.setPage(page); });
-    calm(harness);
-
     struct Row {
         QString name;
         QList<double> ms;
     };
     QList<Row> rows;
+
+    // Every page once: its first visit builds it, so page switches below compare kept pages.
+    for (const QString& page : kPages.mid(1)) {
+        const double ms = toNextFrame(window, [&] { state.setPage(page); });
+        if ((u"first visit "_qs + page).contains(only))
+            rows.append({u"first visit dashboard -> "_qs + page, {ms}});
+        calm(harness);
+        state.setPage(u"dashboard"_qs);
+        calm(harness);
+    }
     const auto measure = [&](const QString& name, const std::function<void()>& action) {
         if (!name.contains(only))
             return;
@@ -189,6 +242,31 @@ int runOne(qsizetype entries, int repeat, const QString& only)
         measure(u"page switch dashboard -> "_qs + page, [&] { state.setPage(page); });
         state.setPage(u"dashboard"_qs);
     }
+    calm(harness);
+
+    // The trend charts' longest range, every month since the first entry.
+    state.setPage(u"dashboard"_qs);
+    calm(harness);
+    if (QString(u"chart range All, dashboard shown"_qs).contains(only)) {
+        Row row{u"chart range All, dashboard shown"_qs, {}};
+        for (int i = 0; i < repeat; ++i) {
+            setChartRange(window, ChartRange::y1);
+            calm(harness);
+            row.ms.append(toNextFrame(window, [&] { setChartRange(window, ChartRange::all); }));
+            calm(harness);
+        }
+        rows.append(row);
+    }
+    setChartRange(window, ChartRange::all);
+    calm(harness);
+    {
+        qint64 id = 9'050'000'000'000;
+        measure(u"add, dashboard shown, All range"_qs, [&] { state.addExpItem(anExpense(++id)); });
+        int month = 0;
+        measure(u"month switch, dashboard shown, All range"_qs, [&] { state.setMonthIdx(++month % 12); });
+        state.setMonthIdx(0);
+    }
+    setChartRange(window, ChartRange::y1);
     calm(harness);
 
     // The longest gap between ticks of a 1 ms timer while 50 edits are made
@@ -237,7 +315,18 @@ int runOne(qsizetype entries, int repeat, const QString& only)
     ticker.stop();
     window->show();
 
-    std::printf("## %lld entries (%.1f MB on disk)\n\n", static_cast<long long>(entries), diskMb);
+    // What stays held after 100 more edits, the history full of steps.
+    for (int i = 0; i < 100; ++i) {
+        ExpenseItem item = anExpense(9'200'000'000'000 + i);
+        item.monthYear = kMonths()[i % kMonths().size()];
+        state.addExpItem(item);
+        QCoreApplication::processEvents();
+    }
+    calm(harness);
+    const double steadyMb = residentMegabytes();
+
+    std::printf("## %lld entries (%.1f MB on disk), %s\n\n", static_cast<long long>(entries), diskMb,
+                sorted ? "expense file sorted by amount" : "files in month order");
     std::printf("| action | median ms | min ms | max ms |\n|---|---|---|---|\n");
     std::printf("| start to first frame | %.1f | | |\n", startMs);
     for (const Row& row : rows) {
@@ -249,8 +338,10 @@ int runOne(qsizetype entries, int repeat, const QString& only)
     std::printf("| burst of 50 adds: longest UI-thread stall outside the adds (window hidden; of it "
                 "working: %.1f ms) | %.1f | | |\n",
                 longestGapCpuMs, longestGapMs);
-    std::printf("| peak memory | %.0f MB (%.1fx the data on disk) | | |\n\n", peakMegabytes(),
+    std::printf("| peak memory | %.0f MB (%.1fx the data on disk) | | |\n", peakMegabytes(),
                 peakMegabytes() / std::max(diskMb, 0.001));
+    std::printf("| steady memory after 100 more edits | %.0f MB (%.1fx the data on disk) | | |\n\n", steadyMb,
+                steadyMb / std::max(diskMb, 0.001));
     std::fflush(stdout);
     return 0;
 }
@@ -273,21 +364,57 @@ int main(int argc, char** argv)
         only = args[at + 1];
         args.remove(at, 2);
     }
+    const bool sorted = args.removeAll(u"--sorted"_qs) > 0;
+    const bool monthOrderOnly = args.removeAll(u"--month-order-only"_qs) > 0;
     if (const qsizetype at = args.indexOf(u"--generate"_qs); at >= 0 && at + 2 < args.size())
-        return generate(args[at + 1].toLongLong(), args[at + 2]);
+        return generate(args[at + 1].toLongLong(), args[at + 2], sorted);
     if (const qsizetype at = args.indexOf(u"--one"_qs); at >= 0 && at + 1 < args.size())
-        return runOne(args[at + 1].toLongLong(), repeat, only);
+        return runOne(args[at + 1].toLongLong(), repeat, only, sorted);
 
     if (args.isEmpty())
         args = {u"10000"_qs, u"100000"_qs, u"1000000"_qs};
     int failures = 0;
     for (const QString& size : args) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {u"--one"_qs, size, u"--repeat"_qs, QString::number(repeat), u"--only"_qs, only});
-        child.waitForFinished(-1);
-        failures += child.exitCode() != 0 ? 1 : 0;
+        // The median of each row of a table, by action.
+        QList<std::pair<QString, QString>> medians[2];
+        for (const bool sortedRun : {false, true}) {
+            if (sortedRun && monthOrderOnly)
+                break;
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            QStringList childArgs{u"--one"_qs,  size, u"--repeat"_qs, QString::number(repeat),
+                                  u"--only"_qs, only};
+            if (sortedRun)
+                childArgs.append(u"--sorted"_qs);
+            child.start(QCoreApplication::applicationFilePath(), childArgs);
+            child.waitForFinished(-1);
+            const QByteArray out = child.readAllStandardOutput();
+            std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+            failures += child.exitCode() != 0 ? 1 : 0;
+            for (const QByteArray& line : out.split('\n')) {
+                const QList<QByteArray> cells = line.split('|');
+                if (cells.size() > 3 && !cells[2].trimmed().isEmpty() && cells[1].trimmed() != "action" &&
+                    !cells[1].startsWith("---"))
+                    medians[sortedRun ? 1 : 0].append(
+                        {QString::fromUtf8(cells[1].trimmed()), QString::fromUtf8(cells[2].trimmed())});
+            }
+        }
+        if (monthOrderOnly)
+            continue;
+        std::printf("## %s entries: sorted expense file against month order\n\n", qPrintable(size));
+        std::printf("| action | month order | sorted | sorted / month order |\n|---|---|---|---|\n");
+        for (const auto& [name, value] : medians[0]) {
+            const auto other = std::find_if(medians[1].cbegin(), medians[1].cend(),
+                                            [&](const auto& row) { return row.first == name; });
+            if (other == medians[1].cend())
+                continue;
+            const double a = value.section(u' ', 0, 0).toDouble();
+            const double b = other->second.section(u' ', 0, 0).toDouble();
+            std::printf("| %s | %s | %s | %.2f |\n", qPrintable(name), qPrintable(value),
+                        qPrintable(other->second), a > 0 ? b / a : 0.0);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
     }
     return failures == 0 ? 0 : 1;
 }

@@ -1,13 +1,17 @@
 // A list of monthly entries that a change never copies whole.
 //
-// The entries sit in chunks in list order; each chunk holds entries of one
-// month and is never changed once built, so copies of the list share every
-// chunk and a change rebuilds only the chunk it touches (and the short list
-// of chunk pointers). Each chunk keeps its categories, so the categories of
-// the whole list and the entries of one month cost a walk over the chunks,
-// not over the entries.
+// The entries sit in chunks of one month, each chunk never changed once built,
+// so copies of the list share every chunk and a change rebuilds only the chunk
+// it touches (and the short list of chunk pointers). The chunks of a month sit
+// together whatever order the entries came in, so a file sorted by amount costs
+// what one in month order costs; each entry keeps its place in the list (its
+// key), and a walk over the list merges the months back into that order, the
+// order the file is written in. Each chunk keeps its categories, so the
+// categories of the whole list and the entries of one month cost a walk over
+// the chunks, not over the entries.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -18,6 +22,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace aurelo {
 
@@ -27,13 +32,28 @@ public:
     struct Chunk {
         QString month;
         QList<T> items;
+        // Each entry's place in the whole list, rising: firstKey + i while
+        // `keys` is empty (entries that came in a row), otherwise keys[i].
+        qint64 firstKey = 0;
+        QList<qint64> keys;
         QStringList categories;     // sorted, unique, non-empty
         bool blankCategory = false; // some entry has an empty category
         qint64 minId = 0;
         qint64 maxId = 0;
+
+        [[nodiscard]] qint64 keyAt(qsizetype i) const { return keys.isEmpty() ? firstKey + i : keys[i]; }
+        [[nodiscard]] qint64 lastKey() const { return keyAt(items.size() - 1); }
     };
     using ChunkPtr = std::shared_ptr<const Chunk>;
 
+private:
+    // Entries of one month with their keys.
+    struct Run {
+        QList<T> items;
+        QList<qint64> keys;
+    };
+
+public:
     // A month with more entries is split, so that a change to it copies at most this many.
     static constexpr qsizetype kChunkLimit = 2048;
 
@@ -44,8 +64,11 @@ public:
     [[nodiscard]] qsizetype size() const { return m_size; }
     [[nodiscard]] qsizetype count() const { return m_size; }
     [[nodiscard]] bool isEmpty() const { return m_size == 0; }
+    // The chunks, each month's together and in list order; the months in no particular order.
     [[nodiscard]] const QList<ChunkPtr>& chunks() const { return m_chunks; }
 
+    // Walks the list in its order, merging the chunks by key: a list in month
+    // order has one chunk under way at a time, a sorted one as many as months.
     class const_iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -55,18 +78,29 @@ public:
         using reference = const T&;
 
         const_iterator() = default;
-        const_iterator(const QList<ChunkPtr>* chunks, qsizetype chunk, qsizetype item)
-            : m_chunks(chunks), m_chunk(chunk), m_item(item)
+        const_iterator(const QList<ChunkPtr>* chunks, std::shared_ptr<const std::vector<qsizetype>> order)
+            : m_chunks(chunks), m_order(std::move(order))
         {
+            refill();
         }
-        reference operator*() const { return (*m_chunks)[m_chunk]->items[m_item]; }
+        reference operator*() const
+        {
+            const Cursor& top = m_heap.front();
+            return (*m_chunks)[top.chunk]->items[top.item];
+        }
         pointer operator->() const { return &**this; }
         const_iterator& operator++()
         {
-            if (++m_item == (*m_chunks)[m_chunk]->items.size()) {
-                ++m_chunk;
-                m_item = 0;
+            std::pop_heap(m_heap.begin(), m_heap.end(), later);
+            Cursor& cursor = m_heap.back();
+            const Chunk& chunk = *(*m_chunks)[cursor.chunk];
+            if (++cursor.item < chunk.items.size()) {
+                cursor.key = chunk.keyAt(cursor.item);
+                std::push_heap(m_heap.begin(), m_heap.end(), later);
+            } else {
+                m_heap.pop_back();
             }
+            refill();
             return *this;
         }
         const_iterator operator++(int)
@@ -77,41 +111,88 @@ public:
         }
         bool operator==(const const_iterator& other) const
         {
-            return m_chunk == other.m_chunk && m_item == other.m_item;
+            if (m_heap.empty() || other.m_heap.empty())
+                return m_heap.empty() == other.m_heap.empty();
+            return m_heap.front().chunk == other.m_heap.front().chunk &&
+                   m_heap.front().item == other.m_heap.front().item;
         }
 
     private:
+        struct Cursor {
+            qint64 key;
+            qsizetype chunk;
+            qsizetype item;
+        };
+        static bool later(const Cursor& a, const Cursor& b) { return a.key > b.key; }
+
+        // Takes in every chunk that starts before the smallest key under way,
+        // so the top of the heap is the next entry of the whole list.
+        void refill()
+        {
+            if (!m_order)
+                return;
+            while (m_next < qsizetype(m_order->size())) {
+                const qsizetype c = (*m_order)[size_t(m_next)];
+                const qint64 first = (*m_chunks)[c]->firstKey;
+                if (!m_heap.empty() && m_heap.front().key < first)
+                    break;
+                m_heap.push_back({first, c, 0});
+                std::push_heap(m_heap.begin(), m_heap.end(), later);
+                ++m_next;
+            }
+        }
+
         const QList<ChunkPtr>* m_chunks = nullptr;
-        qsizetype m_chunk = 0;
-        qsizetype m_item = 0;
+        std::shared_ptr<const std::vector<qsizetype>> m_order; // chunks by first key
+        std::vector<Cursor> m_heap;
+        qsizetype m_next = 0;
     };
 
-    [[nodiscard]] const_iterator begin() const { return {&m_chunks, 0, 0}; }
-    [[nodiscard]] const_iterator end() const { return {&m_chunks, m_chunks.size(), 0}; }
+    [[nodiscard]] const_iterator begin() const
+    {
+        auto order = std::make_shared<std::vector<qsizetype>>(size_t(m_chunks.size()));
+        for (qsizetype c = 0; c < m_chunks.size(); ++c)
+            (*order)[size_t(c)] = c;
+        // Already sorted for a list in month order, which std::sort passes through quickly.
+        std::sort(order->begin(), order->end(),
+                  [this](qsizetype a, qsizetype b) { return m_chunks[a]->firstKey < m_chunks[b]->firstKey; });
+        return {&m_chunks, std::move(order)};
+    }
+    [[nodiscard]] const_iterator end() const { return {}; }
     [[nodiscard]] const_iterator cbegin() const { return begin(); }
     [[nodiscard]] const_iterator cend() const { return end(); }
 
-    // The entry at `index` in list order; a walk over the chunks.
+    // The entry at `index` in list order; a walk over the list.
     [[nodiscard]] const T& at(qsizetype index) const
     {
-        for (const ChunkPtr& chunk : m_chunks) {
-            if (index < chunk->items.size())
-                return chunk->items[index];
-            index -= chunk->items.size();
-        }
-        Q_ASSERT_X(false, "EntryList::at", "index out of range");
-        return m_chunks.last()->items.last();
+        Q_ASSERT_X(index >= 0 && index < m_size, "EntryList::at", "index out of range");
+        auto it = begin();
+        std::advance(it, index);
+        return *it;
     }
     [[nodiscard]] const T& operator[](qsizetype index) const { return at(index); }
-    [[nodiscard]] const T& first() const { return m_chunks.first()->items.first(); }
-    [[nodiscard]] const T& last() const { return m_chunks.last()->items.last(); }
+    [[nodiscard]] const T& first() const
+    {
+        const auto found =
+            std::min_element(m_chunks.cbegin(), m_chunks.cend(),
+                             [](const ChunkPtr& a, const ChunkPtr& b) { return a->firstKey < b->firstKey; });
+        return (*found)->items.first();
+    }
+    [[nodiscard]] const T& last() const
+    {
+        const auto found =
+            std::max_element(m_chunks.cbegin(), m_chunks.cend(), [](const ChunkPtr& a, const ChunkPtr& b) {
+                return a->lastKey() < b->lastKey();
+            });
+        return (*found)->items.last();
+    }
 
     [[nodiscard]] QList<T> toList() const
     {
         QList<T> result;
         result.reserve(m_size);
-        for (const ChunkPtr& chunk : m_chunks)
-            result.append(chunk->items);
+        for (const T& item : *this)
+            result.append(item);
         return result;
     }
 
@@ -123,27 +204,23 @@ public:
     // The entries of `month` in list order; shares the chunk's list when the month is one chunk.
     [[nodiscard]] QList<T> ofMonth(const QString& month) const
     {
+        const auto [from, to] = monthRange(month);
         QList<T> result;
-        bool first = true;
-        for (const ChunkPtr& chunk : m_chunks) {
-            if (chunk->month != month)
-                continue;
-            if (first)
-                result = chunk->items;
+        for (qsizetype c = from; c < to; ++c) {
+            if (c == from)
+                result = m_chunks[c]->items;
             else
-                result.append(chunk->items);
-            first = false;
+                result.append(m_chunks[c]->items);
         }
         return result;
     }
 
     [[nodiscard]] qsizetype countInMonth(const QString& month) const
     {
+        const auto [from, to] = monthRange(month);
         qsizetype n = 0;
-        for (const ChunkPtr& chunk : m_chunks) {
-            if (chunk->month == month)
-                n += chunk->items.size();
-        }
+        for (qsizetype c = from; c < to; ++c)
+            n += m_chunks[c]->items.size();
         return n;
     }
 
@@ -169,12 +246,23 @@ public:
         return result;
     }
 
+    // The first entry with `id` in list order.
     [[nodiscard]] std::optional<T> findById(qint64 id) const
     {
-        const auto [chunk, item] = locate(id);
-        if (chunk < 0)
-            return std::nullopt;
-        return m_chunks[chunk]->items[item];
+        const T* found = nullptr;
+        qint64 foundKey = 0;
+        for (const ChunkPtr& chunk : m_chunks) {
+            if (id < chunk->minId || id > chunk->maxId || (found && chunk->firstKey > foundKey))
+                continue;
+            for (qsizetype i = 0; i < chunk->items.size(); ++i) {
+                if (chunk->items[i].id == id && (!found || chunk->keyAt(i) < foundKey)) {
+                    found = &chunk->items[i];
+                    foundKey = chunk->keyAt(i);
+                    break;
+                }
+            }
+        }
+        return found ? std::optional<T>(*found) : std::nullopt;
     }
 
     void reserve(qsizetype) {}
@@ -182,28 +270,32 @@ public:
     {
         m_chunks.clear();
         m_size = 0;
+        m_nextKey = 0;
     }
 
     void append(const T& item) { append(QList<T>{item}); }
 
+    // Appends `items` in their order; each month's go after that month's chunks.
     void append(const QList<T>& items)
     {
-        qsizetype start = 0;
-        while (start < items.size()) {
-            const QString& month = items[start].monthYear;
-            qsizetype end = start + 1;
-            while (end < items.size() && items[end].monthYear == month)
-                ++end;
-            appendRun(items.mid(start, end - start));
-            start = end;
+        QList<QString> months;
+        QList<Run> runs;
+        for (const T& item : items) {
+            qsizetype r = runs.isEmpty() || months.last() != item.monthYear ? months.indexOf(item.monthYear)
+                                                                            : months.size() - 1;
+            if (r < 0) {
+                months.append(item.monthYear);
+                runs.append(Run());
+                r = runs.size() - 1;
+            }
+            runs[r].items.append(item);
+            runs[r].keys.append(m_nextKey++);
         }
+        for (Run& run : runs)
+            appendRun(std::move(run));
     }
 
-    void append(const EntryList& other)
-    {
-        for (const ChunkPtr& chunk : other.m_chunks)
-            appendRun(chunk->items);
-    }
+    void append(const EntryList& other) { append(other.toList()); }
 
     // Puts `item` in place of the first entry with its id; false when there is none.
     // An entry moved to another month keeps its place in the list. Ids are
@@ -237,49 +329,94 @@ public:
                     items.append(std::move(next));
             }
             if (changed)
-                m_chunks[c] = makeChunk(old->month, std::move(items));
+                m_chunks[c] = makeChunk(old->month, std::move(items), old->firstKey, old->keys);
         }
     }
 
-    // Builds a list entry by entry, as a reader does, without holding a
-    // second copy: each run of one month becomes chunks when the month changes.
+    // Builds a list entry by entry, as a reader does, without holding a second
+    // copy: the entries gather by month in any order, each month's in chunks.
     class Builder {
     public:
         void append(T&& item)
         {
-            if (!m_run.isEmpty() &&
-                (m_run.size() == kChunkLimit || m_run.first().monthYear != item.monthYear))
-                flush();
-            m_run.append(std::move(item));
+            if (m_last < 0 || m_months[m_last].month != item.monthYear) {
+                const auto found = m_index.constFind(item.monthYear);
+                if (found != m_index.cend()) {
+                    m_last = *found;
+                } else {
+                    m_last = m_months.size();
+                    m_index.insert(item.monthYear, m_last);
+                    m_months.append({item.monthYear, {}, {}});
+                }
+            }
+            Month& month = m_months[m_last];
+            if (month.run.items.size() == kChunkLimit)
+                flush(month);
+            if (month.run.items.isEmpty()) {
+                // Room for a whole chunk: a full run becomes the chunk without a copy.
+                month.run.items.reserve(kChunkLimit);
+                month.run.keys.reserve(kChunkLimit);
+            }
+            month.run.items.append(std::move(item));
+            month.run.keys.append(m_nextKey++);
         }
         [[nodiscard]] EntryList take()
         {
-            flush();
-            return std::move(m_list);
+            EntryList list;
+            for (Month& month : m_months) {
+                flush(month);
+                list.m_chunks.append(month.chunks);
+            }
+            list.m_size = m_nextKey;
+            list.m_nextKey = m_nextKey;
+            *this = Builder();
+            return list;
         }
 
     private:
-        void flush()
+        struct Month {
+            QString month;
+            Run run;
+            QList<ChunkPtr> chunks;
+        };
+
+        static void flush(Month& month)
         {
-            if (m_run.isEmpty())
+            if (month.run.items.isEmpty())
                 return;
-            // The run keeps its room for the next one; the chunk gets just its entries.
             QList<T> items;
-            items.reserve(m_run.size());
-            std::move(m_run.begin(), m_run.end(), std::back_inserter(items));
-            m_run.clear();
-            m_list.appendRun(std::move(items));
+            if (month.run.items.size() == month.run.items.capacity()) {
+                items = std::move(month.run.items);
+            } else {
+                // A run cut short gets a list of just its entries.
+                items.reserve(month.run.items.size());
+                std::move(month.run.items.begin(), month.run.items.end(), std::back_inserter(items));
+            }
+            const QList<qint64> keys = std::move(month.run.keys);
+            month.run = {};
+            month.chunks.append(makeChunk(month.month, std::move(items), keys.first(),
+                                          contiguous(keys) ? QList<qint64>() : keys));
         }
 
-        QList<T> m_run;
-        EntryList m_list;
+        QList<Month> m_months;
+        QHash<QString, qsizetype> m_index;
+        qsizetype m_last = -1;
+        qint64 m_nextKey = 0;
     };
 
 private:
-    static ChunkPtr makeChunk(const QString& month, QList<T> items)
+    static bool contiguous(const QList<qint64>& keys)
+    {
+        return keys.isEmpty() || keys.last() - keys.first() == keys.size() - 1;
+    }
+
+    // `keys` is empty for keys firstKey, firstKey + 1, …
+    static ChunkPtr makeChunk(const QString& month, QList<T> items, qint64 firstKey, QList<qint64> keys)
     {
         auto chunk = std::make_shared<Chunk>();
         chunk->month = month;
+        chunk->firstKey = firstKey;
+        chunk->keys = std::move(keys);
         chunk->minId = items.first().id;
         chunk->maxId = items.first().id;
         QSet<QString> seen;
@@ -298,71 +435,133 @@ private:
         return chunk;
     }
 
-    // Items of one month go to the end, topping up the last chunk when it is of that month.
-    void appendRun(QList<T> run)
+    // A chunk of `items[from, to)` with their keys.
+    static ChunkPtr makeChunk(const QString& month, const Run& run, qsizetype from, qsizetype to)
     {
-        if (run.isEmpty())
-            return;
-        m_size += run.size();
-        const QString month = run.first().monthYear;
-        if (!m_chunks.isEmpty() && m_chunks.last()->month == month &&
-            m_chunks.last()->items.size() < kChunkLimit) {
-            const qsizetype room = kChunkLimit - m_chunks.last()->items.size();
-            QList<T> topped = m_chunks.last()->items;
-            topped.append(run.mid(0, room));
-            m_chunks.last() = makeChunk(month, std::move(topped));
-            run.remove(0, std::min(room, run.size()));
+        QList<qint64> keys = run.keys.mid(from, to - from);
+        const qint64 firstKey = keys.first();
+        if (contiguous(keys))
+            keys.clear();
+        return makeChunk(month, run.items.mid(from, to - from), firstKey, std::move(keys));
+    }
+
+    static Run runOf(const Chunk& chunk)
+    {
+        Run run{chunk.items, chunk.keys};
+        if (run.keys.isEmpty()) {
+            run.keys.reserve(chunk.items.size());
+            for (qsizetype i = 0; i < chunk.items.size(); ++i)
+                run.keys.append(chunk.firstKey + i);
         }
-        for (qsizetype start = 0; start < run.size(); start += kChunkLimit)
-            m_chunks.append(makeChunk(month, run.mid(start, kChunkLimit)));
+        return run;
+    }
+
+    // The chunks of `month`: [from, to), empty where the month would go when it has none.
+    [[nodiscard]] std::pair<qsizetype, qsizetype> monthRange(const QString& month) const
+    {
+        qsizetype from = 0;
+        while (from < m_chunks.size() && m_chunks[from]->month != month)
+            ++from;
+        qsizetype to = from;
+        while (to < m_chunks.size() && m_chunks[to]->month == month)
+            ++to;
+        return {from, to};
+    }
+
+    // Chunks of `run` (of one month, with keys after every key of its month)
+    // after that month's chunks, topping up the last when it has room.
+    void appendRun(Run run)
+    {
+        if (run.items.isEmpty())
+            return;
+        m_size += run.items.size();
+        const QString month = run.items.first().monthYear;
+        auto [from, at] = monthRange(month);
+        qsizetype start = 0;
+        if (at > from && m_chunks[at - 1]->items.size() < kChunkLimit) {
+            Run topped = runOf(*m_chunks[at - 1]);
+            start = std::min(kChunkLimit - topped.items.size(), run.items.size());
+            topped.items.append(run.items.mid(0, start));
+            topped.keys.append(run.keys.mid(0, start));
+            m_chunks[at - 1] = makeChunk(month, topped, 0, topped.items.size());
+        }
+        for (; start < run.items.size(); start += kChunkLimit)
+            m_chunks.insert(at++,
+                            makeChunk(month, run, start, std::min(start + kChunkLimit, run.items.size())));
+    }
+
+    // Puts `item` with `key` among the entries of its month, in key order.
+    void insertKeyed(const T& item, qint64 key)
+    {
+        const QString& month = item.monthYear;
+        auto [from, to] = monthRange(month);
+        ++m_size;
+        if (from == to) {
+            m_chunks.append(makeChunk(month, QList<T>{item}, key, {}));
+            return;
+        }
+        qsizetype c = from;
+        while (c + 1 < to && m_chunks[c + 1]->firstKey < key)
+            ++c;
+        Run run = runOf(*m_chunks[c]);
+        const qsizetype at = std::lower_bound(run.keys.cbegin(), run.keys.cend(), key) - run.keys.cbegin();
+        run.items.insert(at, item);
+        run.keys.insert(at, key);
+        if (run.items.size() <= kChunkLimit) {
+            m_chunks[c] = makeChunk(month, run, 0, run.items.size());
+            return;
+        }
+        const qsizetype half = run.items.size() / 2;
+        m_chunks[c] = makeChunk(month, run, 0, half);
+        m_chunks.insert(c + 1, makeChunk(month, run, half, run.items.size()));
     }
 
     // Rebuilds the chunk holding the first entry with `id`: that entry becomes
-    // what `change` returns (nothing drops it), and the chunk splits into runs of one month.
+    // what `change` returns (nothing drops it); one now of another month moves
+    // to that month's chunks with its key, so it keeps its place in the list.
     template <typename Change> bool rebuildFirst(qint64 id, Change change)
     {
-        const auto [c, at] = locate(id);
-        if (c < 0)
-            return false;
-        const ChunkPtr old = m_chunks[c];
-        QList<T> kept = old->items;
-        if (std::optional<T> next = change(kept[at]))
-            kept[at] = std::move(*next);
-        else
-            kept.remove(at);
-        m_size += kept.size() - old->items.size();
-        QList<ChunkPtr> pieces;
-        qsizetype start = 0;
-        while (start < kept.size()) {
-            qsizetype end = start + 1;
-            while (end < kept.size() && kept[end].monthYear == kept[start].monthYear)
-                ++end;
-            pieces.append(makeChunk(kept[start].monthYear, kept.mid(start, end - start)));
-            start = end;
-        }
-        m_chunks.remove(c);
-        for (qsizetype i = 0; i < pieces.size(); ++i)
-            m_chunks.insert(c + i, pieces[i]);
-        return true;
-    }
-
-    // The chunk and place of the first entry with `id`, or {-1, -1}.
-    [[nodiscard]] std::pair<qsizetype, qsizetype> locate(qint64 id) const
-    {
-        for (qsizetype c = 0; c < m_chunks.size(); ++c) {
-            const Chunk& chunk = *m_chunks[c];
-            if (id < chunk.minId || id > chunk.maxId)
+        bool found = false;
+        QList<std::pair<T, qint64>> moved;
+        for (qsizetype c = 0; c < m_chunks.size() && !found; ++c) {
+            const ChunkPtr old = m_chunks[c];
+            if (id < old->minId || id > old->maxId ||
+                std::none_of(old->items.cbegin(), old->items.cend(), [id](const T& e) { return e.id == id; }))
                 continue;
-            for (qsizetype i = 0; i < chunk.items.size(); ++i) {
-                if (chunk.items[i].id == id)
-                    return {c, i};
+            found = true;
+            bool changed = false;
+            Run kept;
+            kept.items.reserve(old->items.size());
+            kept.keys.reserve(old->items.size());
+            for (qsizetype i = 0; i < old->items.size(); ++i) {
+                const T& entry = old->items[i];
+                const bool target = entry.id == id && !changed;
+                changed = changed || target;
+                std::optional<T> next = target ? change(entry) : std::optional<T>(entry);
+                if (!next)
+                    continue;
+                if (next->monthYear != old->month) {
+                    moved.append({std::move(*next), old->keyAt(i)});
+                    continue;
+                }
+                kept.items.append(std::move(*next));
+                kept.keys.append(old->keyAt(i));
+            }
+            m_size += kept.items.size() - old->items.size();
+            if (kept.items.isEmpty()) {
+                m_chunks.remove(c--);
+            } else {
+                m_chunks[c] = makeChunk(old->month, kept, 0, kept.items.size());
             }
         }
-        return {-1, -1};
+        for (const auto& [item, key] : moved)
+            insertKeyed(item, key);
+        return found;
     }
 
     QList<ChunkPtr> m_chunks;
     qsizetype m_size = 0;
+    qint64 m_nextKey = 0; // above every key in the list
 };
 
 // The sum of the amounts of `month`'s entries, added in list order.

@@ -49,6 +49,7 @@ LineChart::LineChart(QQuickItem* parent) : QQuickPaintedItem(parent)
         update();
     });
     connect(this, &LineChart::layoutChanged, this, [this] { update(); });
+    connect(this, &LineChart::chartWidthChanged, this, [this] { update(); });
 }
 
 void LineChart::setModel(LineChartModel* model)
@@ -127,13 +128,25 @@ LineChart::Plot LineChart::plotArea() const
     const double left = m_showLeftTitles ? kLeftTitleSpace : 0;
     const double bottom = (m_showBottomTitles || m_reserveBottomTitles) ? kBottomTitleSpace : 0;
     Plot plot;
-    plot.area =
-        QRectF(left, kTopSpace, std::max(width() - left, 1.0), std::max(height() - kTopSpace - bottom, 1.0));
+    plot.area = QRectF(left, kTopSpace, std::max(fullWidth() - left, 1.0),
+                       std::max(height() - kTopSpace - bottom, 1.0));
     const qsizetype count = m_to.values.isEmpty() ? 0 : m_to.values.first().size();
     // Room for the first and last month's titles, half a month at most.
     if (m_showBottomTitles && count > 0)
         plot.inset = std::min(kHalfMonth, plot.area.width() / double(2 * count));
     return plot;
+}
+
+std::pair<int, int> LineChart::monthsInSight(const Plot& plot, int count, int margin) const
+{
+    const double usable = plot.area.width() - 2 * plot.inset;
+    if (count <= 1 || usable <= 0)
+        return {0, count - 1};
+    const double perMonth = usable / double(count - 1);
+    const double start = plot.area.left() + plot.inset;
+    const int first = int(std::floor((originX() - start) / perMonth)) - margin;
+    const int last = int(std::ceil((originX() + width() - start) / perMonth)) + margin;
+    return {std::clamp(first, 0, count - 1), std::clamp(last, 0, count - 1)};
 }
 
 QPointF LineChart::toPixel(const Plot& plot, const YBounds& bounds, double x, double y, int count) const
@@ -152,6 +165,8 @@ void LineChart::paint(QPainter* painter)
     if (!m_model)
         return;
     painter->setRenderHint(QPainter::Antialiasing);
+    // Drawn in the whole chart's coordinates; what falls outside the item is cut.
+    painter->translate(-originX(), 0);
     const Plot plot = plotArea();
     const Frame frame = shownFrame();
     const int count =
@@ -190,7 +205,8 @@ void LineChart::paint(QPainter* painter)
         const QFontMetricsF metrics(chartFont(10));
         const int step = labelStep(count);
         const QStringList months = m_model->windowedLabels();
-        for (int i = 0; i < count; ++i) {
+        const auto [first, last] = monthsInSight(plot, count, 1);
+        for (int i = first; i <= last; ++i) {
             const QString title = bottomTitle(i, months, step);
             if (title.isEmpty())
                 continue;
@@ -207,15 +223,17 @@ void LineChart::paint(QPainter* painter)
     if (!m_linesVisible || count == 0)
         return;
     const QList<LineSeriesData>& series = m_model->series();
+    // Two months more on each side give the curve in sight the slopes of the whole curve.
+    const auto [first, last] = monthsInSight(plot, count, 2);
     for (qsizetype s = 0; s < frame.values.size() && s < series.size(); ++s) {
         QList<QPointF> points;
-        for (int i = 0; i < count; ++i)
+        for (int i = first; i <= last; ++i)
             points.append(toPixel(plot, b, i, frame.values[s][i], count));
         // Pixel mapping is affine, so the curve built in pixels keeps the no-overshoot promise.
         QPainterPath line(points.first());
         for (const CubicSegment& segment : monotoneCubic(points))
             line.cubicTo(segment.c1, segment.c2, segment.p1);
-        if (count == 1)
+        if (points.size() == 1)
             line.lineTo(points.first() + QPointF(0.01, 0));
 
         const Argb color = series[s].color;
@@ -288,7 +306,8 @@ QRectF LineChart::tooltipBox(const Plot& plot, const Frame& frame, QSizeF size) 
     // Never over the axis titles at the left.
     const double left = std::max(m_visibleWidth >= 0 ? std::max(0.0, m_visibleX) : 0.0,
                                  m_showLeftTitles ? plot.area.left() : 0.0);
-    const double right = m_visibleWidth >= 0 ? std::min(width(), m_visibleX + m_visibleWidth) : width();
+    const double right =
+        m_visibleWidth >= 0 ? std::min(fullWidth(), m_visibleX + m_visibleWidth) : fullWidth();
     double bx = std::clamp(x - size.width() / 2, left, std::max(left, right - size.width()));
     double by = top - size.height() - 10;
     if (by < 0)
@@ -300,7 +319,7 @@ QRectF LineChart::tooltipRect() const
 {
     if (!m_model || m_touched < 0 || m_to.values.isEmpty() || m_touched >= m_to.values.first().size())
         return {};
-    return tooltipBox(plotArea(), m_to, tooltipSize());
+    return tooltipBox(plotArea(), m_to, tooltipSize()).translated(-originX(), 0);
 }
 
 void LineChart::paintTooltip(QPainter* painter, const Plot& plot, const Frame& frame) const
@@ -371,8 +390,9 @@ void LineChart::touchAt(double x)
     const Plot plot = plotArea();
     int nearest = -1;
     double distance = kTouchThreshold;
-    for (int i = 0; i < count; ++i) {
-        const double gap = std::abs(toPixel(plot, m_to.bounds, i, 0, count).x() - x);
+    const auto [first, last] = monthsInSight(plot, count, 1);
+    for (int i = first; i <= last; ++i) {
+        const double gap = std::abs(toPixel(plot, m_to.bounds, i, 0, count).x() - originX() - x);
         if (gap <= distance) {
             distance = gap;
             nearest = i;

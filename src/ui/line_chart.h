@@ -31,6 +31,11 @@ class LineChart : public QQuickPaintedItem {
     // sight; a negative width means the whole chart.
     Q_PROPERTY(double visibleX MEMBER m_visibleX NOTIFY layoutChanged FINAL)
     Q_PROPERTY(double visibleWidth MEMBER m_visibleWidth NOTIFY layoutChanged FINAL)
+    // The width of the whole chart when the item is a window onto it: the item
+    // then shows (and paints) only the part from visibleX on, as wide as
+    // itself, so a chart of decades costs what its part in sight costs. A
+    // negative width makes the item the whole chart.
+    Q_PROPERTY(double chartWidth MEMBER m_chartWidth NOTIFY chartWidthChanged FINAL)
     // The month under the pointer, -1 for none.
     Q_PROPERTY(int touchedIndex READ touchedIndex NOTIFY touchedChanged FINAL)
     // The tooltip's box in item coordinates; empty when none is shown.
@@ -52,6 +57,8 @@ public:
 Q_SIGNALS:
     void modelChanged();
     void layoutChanged();
+    // Its own signal: the scrolling view's content width follows it, and the scroll position follows that.
+    void chartWidthChanged();
     void touchedChanged();
 
 protected:
@@ -74,6 +81,11 @@ private:
     void takeData();
     [[nodiscard]] Frame shownFrame() const;
     [[nodiscard]] Plot plotArea() const;
+    // Where the item's left edge is in the whole chart, and how wide that is.
+    [[nodiscard]] double originX() const { return m_chartWidth >= 0 ? m_visibleX : 0; }
+    [[nodiscard]] double fullWidth() const { return m_chartWidth >= 0 ? m_chartWidth : width(); }
+    // The months from `first` to `last` that reach into the item's part of the chart.
+    [[nodiscard]] std::pair<int, int> monthsInSight(const Plot& plot, int count, int margin) const;
     [[nodiscard]] QPointF toPixel(const Plot& plot, const YBounds& bounds, double x, double y,
                                   int count) const;
     void touchAt(double x);
@@ -91,6 +103,7 @@ private:
     int m_animationDuration = 0;
     double m_visibleX = 0;
     double m_visibleWidth = -1;
+    double m_chartWidth = -1;
     int m_touched = -1;
 
     Frame m_from;

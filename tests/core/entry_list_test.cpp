@@ -1,11 +1,13 @@
 #include "entry_list.h"
 #include "models.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 using namespace aurelo;
 
@@ -49,12 +51,31 @@ void expectSame(const List& list, const QList<ExpenseItem>& model, const QString
     }
     ASSERT_EQ(list.categories(), categories(model, false));
     ASSERT_EQ(list.categories(true), categories(model, true));
+    QStringList monthsSeen;
     for (const auto& chunk : list.chunks()) {
         ASSERT_FALSE(chunk->items.isEmpty());
         ASSERT_LE(chunk->items.size(), List::kChunkLimit);
         for (const ExpenseItem& e : chunk->items)
             ASSERT_EQ(e.monthYear, chunk->month);
+        // A month's chunks sit together, whatever order the entries came in.
+        if (monthsSeen.isEmpty() || monthsSeen.last() != chunk->month) {
+            ASSERT_FALSE(monthsSeen.contains(chunk->month)) << chunk->month.toStdString();
+            monthsSeen.append(chunk->month);
+        }
     }
+}
+
+// The chunks a month-ordered list of the same entries would have: each month's count over the limit, rounded
+// up.
+qsizetype chunksInMonthOrder(const QList<ExpenseItem>& items)
+{
+    QHash<QString, qsizetype> counts;
+    for (const ExpenseItem& e : items)
+        ++counts[e.monthYear];
+    qsizetype chunks = 0;
+    for (const qsizetype n : std::as_const(counts))
+        chunks += (n + List::kChunkLimit - 1) / List::kChunkLimit;
+    return chunks;
 }
 
 } // namespace
@@ -136,6 +157,51 @@ TEST(EntryListTest, BuilderGivesTheListOfItsEntries)
     expectSame(built, model, months);
     EXPECT_EQ(built.chunks().size(), List(model).chunks().size());
     EXPECT_TRUE(List::Builder().take().isEmpty());
+}
+
+// Entries of every month interleaved, as in a file sorted by amount: the list
+// has the chunks of a month-ordered one and walks the entries in the order
+// they came, through edits that move entries between months.
+TEST(EntryListTest, InterleavedMonthsGiveMonthChunksAndKeepTheirOrder)
+{
+    const QStringList months{u"Jan 2026"_qs, u"Feb 2026"_qs, u"Mar 2026"_qs, u"Apr 2026"_qs, u"May 2026"_qs};
+    QList<ExpenseItem> model;
+    for (int i = 0; i < 3 * int(List::kChunkLimit) + 123; ++i)
+        model.append(entry(i + 1, months[i % months.size()], i % 7 == 0 ? QString() : u"Food"_qs));
+    std::shuffle(model.begin(), model.end(), std::mt19937(11));
+
+    List::Builder builder;
+    for (ExpenseItem item : model)
+        builder.append(std::move(item));
+    List list = builder.take();
+    expectSame(list, model, months);
+    EXPECT_EQ(list.chunks().size(), chunksInMonthOrder(model));
+    EXPECT_EQ(List(model).chunks().size(), chunksInMonthOrder(model));
+    EXPECT_EQ(list.first(), model.first());
+    EXPECT_EQ(list.last(), model.last());
+    EXPECT_EQ(list.at(1000), model.at(1000));
+
+    QRandomGenerator random(3);
+    for (int step = 0; step < 200; ++step) {
+        const qsizetype at = random.bounded(int(model.size()));
+        if (step % 3 == 2) {
+            EXPECT_TRUE(list.removeById(model[at].id));
+            model.remove(at);
+        } else {
+            ExpenseItem changed = model[at];
+            changed.monthYear = months[random.bounded(int(months.size()))];
+            changed.amount += 0.5;
+            EXPECT_TRUE(list.replaceById(changed));
+            model[at] = changed;
+        }
+        if (step % 50 == 0) {
+            const ExpenseItem added = entry(100000 + step, months[step % months.size()]);
+            list.append(added);
+            model.append(added);
+        }
+    }
+    expectSame(list, model, months);
+    EXPECT_LE(list.chunks().size(), chunksInMonthOrder(model) + qsizetype(months.size()));
 }
 
 // A copy handed to a save or the history never changes, and a change to one

@@ -32,7 +32,7 @@ Item {
         anchors.left: axis.right
         anchors.right: parent.right
         height: view.height
-        contentWidth: body.width
+        contentWidth: body.chartWidth
         contentHeight: height
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
@@ -55,12 +55,16 @@ Item {
             }
         }
 
+        // A window onto the whole chart that stays in sight and paints only
+        // the months in it, however many years the chart spans.
         LineChart {
             id: body
 
-            // A short series fills the view rather than its left part.
-            width: Math.max(view.model ? view.model.scrollWidth : 1, flick.width)
+            x: flick.contentX
+            width: flick.width
             height: view.chartHeight
+            // A short series fills the view rather than its left part.
+            chartWidth: Math.max(view.model ? view.model.scrollWidth : 1, flick.width)
             model: view.model
             showLeftTitles: false
             visibleX: flick.contentX

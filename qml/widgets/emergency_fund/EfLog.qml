@@ -56,10 +56,16 @@ ColumnLayout {
     }
 
     Column {
+        id: rows
+
+        // Read from the page once per change: each row asking the page for
+        // the whole log would convert it once per row.
+        readonly property var list: log.page.logRows
+
         Layout.fillWidth: true
 
         Repeater {
-            model: log.page.logRows
+            model: rows.list
 
             delegate: EfLogRow {
                 required property var modelData
@@ -67,7 +73,7 @@ ColumnLayout {
 
                 width: parent.width
                 row: modelData
-                last: index === log.page.logRows.length - 1
+                last: index === rows.list.length - 1
             }
         }
     }

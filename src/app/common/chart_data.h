@@ -27,6 +27,8 @@ struct LineSeriesData {
     QHash<QString, double> values; // month "YYYY-MM" to value; a missing month counts as 0
 
     [[nodiscard]] double valueAt(const QString& month) const { return values.value(month, 0.0); }
+
+    bool operator==(const LineSeriesData&) const = default;
 };
 
 // `color` with its alpha byte replaced by `alpha` (0 to 255).

@@ -15,13 +15,24 @@ constexpr int kAreaTopAlpha = 55;
 
 void LineChartModel::setSeries(const QList<LineSeriesData>& series)
 {
+    if (series == m_series)
+        return;
     m_series = series;
-    Q_EMIT dataChanged();
+    update();
 }
 
 void LineChartModel::setLabels(const QStringList& labels)
 {
+    if (labels == m_labels)
+        return;
     m_labels = labels;
+    update();
+}
+
+void LineChartModel::update()
+{
+    m_windowed = windowed(m_labels, m_range);
+    m_bounds = yBounds(m_series, m_windowed);
     Q_EMIT dataChanged();
 }
 
@@ -38,7 +49,7 @@ void LineChartModel::setRange(ChartRange range)
     if (m_range == range)
         return;
     m_range = range;
-    Q_EMIT dataChanged();
+    update();
 }
 
 void LineChartModel::setRangeIndex(int index)

@@ -48,10 +48,10 @@ public:
     [[nodiscard]] int rangeIndex() const { return int(m_range); }
     void setRangeIndex(int index);
 
-    [[nodiscard]] QStringList windowedLabels() const { return windowed(m_labels, m_range); }
-    [[nodiscard]] bool isEmpty() const { return windowedLabels().isEmpty(); }
+    [[nodiscard]] QStringList windowedLabels() const { return m_windowed; }
+    [[nodiscard]] bool isEmpty() const { return m_windowed.isEmpty(); }
     [[nodiscard]] bool scrolls() const { return m_range != ChartRange::m6; }
-    [[nodiscard]] YBounds bounds() const { return yBounds(m_series, windowedLabels()); }
+    [[nodiscard]] YBounds bounds() const { return m_bounds; }
     [[nodiscard]] double maxY() const { return bounds().maxY; }
     [[nodiscard]] double minY() const { return bounds().minY; }
     [[nodiscard]] int labelStep() const { return aurelo::labelStep(windowedLabels().size()); }
@@ -70,9 +70,14 @@ Q_SIGNALS:
     void dataChanged();
 
 private:
+    // Works out the shown months and the bounds once per change, for the many properties that read them.
+    void update();
+
     QList<LineSeriesData> m_series;
     QStringList m_labels;
     ChartRange m_range = ChartRange::y1;
+    QStringList m_windowed;
+    YBounds m_bounds = yBounds({}, {});
 };
 
 } // namespace aurelo

@@ -69,18 +69,6 @@ CategoryGroups categoryGroups(const QList<NetWorthItem>& nw, const QList<IncomeI
 
 namespace {
 
-// Adds each entry's amount to its month's sum; months without a sum are skipped whole.
-template <typename T> void addMonthSums(const EntryList<T>& items, QHash<QString, double>& sums)
-{
-    for (const auto& chunk : items.chunks()) {
-        const auto it = sums.find(chunk->month);
-        if (it == sums.end())
-            continue;
-        for (const T& item : chunk->items)
-            *it += item.amount;
-    }
-}
-
 std::optional<QDate> monthStart(const QString& month)
 {
     if (month.size() != 7 || month[4] != u'-')
@@ -142,40 +130,79 @@ std::optional<QString> earliestEntryMonth(const EntryList<NetWorthItem>& nw, con
     return earliest;
 }
 
-TrendSeries trendSeries(const EntryList<NetWorthItem>& nw, const EntryList<IncomeItem>& inc,
-                        const EntryList<ExpenseItem>& exp, Argb accentColor, const QStringList& window)
+template <typename T, typename Add>
+void TrendSums::updateList(const EntryList<T>& items, QHash<QString, Month>& months, Add add)
 {
-    QHash<QString, double> assets;
-    QHash<QString, double> liabilities;
+    // A month's chunks sit together in list order.
+    QHash<QString, Month> next;
+    const auto& chunks = items.chunks();
+    for (qsizetype c = 0; c < chunks.size();) {
+        const QString& month = chunks[c]->month;
+        qsizetype end = c + 1;
+        while (end < chunks.size() && chunks[end]->month == month)
+            ++end;
+        const auto old = months.constFind(month);
+        const bool same =
+            old != months.cend() && old->chunks.size() == end - c &&
+            std::equal(chunks.cbegin() + c, chunks.cbegin() + end, old->chunks.cbegin(),
+                       [](const auto& chunk, const auto& kept) { return chunk.get() == kept.lock().get(); });
+        if (same) {
+            next.insert(month, *old);
+        } else {
+            Month sums;
+            for (qsizetype i = c; i < end; ++i) {
+                sums.chunks.append(chunks[i]);
+                for (const T& item : chunks[i]->items)
+                    add(item, sums);
+            }
+            next.insert(month, sums);
+            ++m_monthsAddedUp;
+        }
+        c = end;
+    }
+    months = std::move(next);
+}
+
+void TrendSums::update(const EntryList<NetWorthItem>& nw, const EntryList<IncomeItem>& inc,
+                       const EntryList<ExpenseItem>& exp)
+{
+    m_monthsAddedUp = 0;
+    updateList(nw, m_nw, [](const NetWorthItem& item, Month& sums) {
+        if (item.type == kAsset)
+            sums.first += item.amount;
+        else if (item.type == kLiability)
+            sums.second += item.amount;
+    });
+    const auto addAmount = [](const auto& item, Month& sums) { sums.first += item.amount; };
+    updateList(inc, m_inc, addAmount);
+    updateList(exp, m_exp, addAmount);
+}
+
+TrendSeries TrendSums::series(Argb accentColor, const QStringList& window) const
+{
+    QHash<QString, double> netWorth;
     QHash<QString, double> income;
     QHash<QString, double> expenses;
+    netWorth.reserve(window.size());
+    income.reserve(window.size());
+    expenses.reserve(window.size());
     for (const QString& month : window) {
-        assets.insert(month, 0.0);
-        liabilities.insert(month, 0.0);
-        income.insert(month, 0.0);
-        expenses.insert(month, 0.0);
+        const Month nw = m_nw.value(month);
+        netWorth.insert(month, nw.first - nw.second);
+        income.insert(month, m_inc.value(month).first);
+        expenses.insert(month, m_exp.value(month).first);
     }
-    // Only the chunks of the window's months are read; within a month the sum runs in list order.
-    for (const auto& chunk : nw.chunks()) {
-        const auto asset = assets.find(chunk->month);
-        if (asset == assets.end())
-            continue;
-        const auto liability = liabilities.find(chunk->month);
-        for (const NetWorthItem& item : chunk->items) {
-            if (item.type == kAsset)
-                *asset += item.amount;
-            else if (item.type == kLiability)
-                *liability += item.amount;
-        }
-    }
-    addMonthSums(inc, income);
-    addMonthSums(exp, expenses);
-    QHash<QString, double> netWorth;
-    for (const QString& month : window)
-        netWorth.insert(month, assets.value(month) - liabilities.value(month));
     return {{QStringLiteral("Net Worth"), accentColor, netWorth},
             {QStringLiteral("Income"), kIncomeSeriesColor, income},
             {QStringLiteral("Expenses"), kExpenseSeriesColor, expenses}};
+}
+
+TrendSeries trendSeries(const EntryList<NetWorthItem>& nw, const EntryList<IncomeItem>& inc,
+                        const EntryList<ExpenseItem>& exp, Argb accentColor, const QStringList& window)
+{
+    TrendSums sums;
+    sums.update(nw, inc, exp);
+    return sums.series(accentColor, window);
 }
 
 Argb signColor(double value)

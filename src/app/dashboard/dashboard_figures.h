@@ -89,6 +89,37 @@ struct TrendSeries {
     LineSeriesData netWorth;
     LineSeriesData income;
     LineSeriesData expenses;
+
+    bool operator==(const TrendSeries&) const = default;
+};
+
+// The sums behind the trend series, kept by month with the chunks they were
+// added from: a new version of the lists adds up again only the months whose
+// chunks it changed. Within a month the sum runs in list order.
+class TrendSums {
+public:
+    void update(const EntryList<NetWorthItem>& nw, const EntryList<IncomeItem>& inc,
+                const EntryList<ExpenseItem>& exp);
+    // Every month of `window` gets a value, 0 where nothing was recorded.
+    [[nodiscard]] TrendSeries series(Argb accentColor, const QStringList& window) const;
+    // How many months the last update added up again.
+    [[nodiscard]] int monthsAddedUp() const { return m_monthsAddedUp; }
+
+private:
+    // A month's chunks of one list and its sums. The chunks are only watched,
+    // so that the sums never keep a replaced list in memory.
+    struct Month {
+        QList<std::weak_ptr<const void>> chunks;
+        double first = 0;  // assets; income; expenses
+        double second = 0; // liabilities
+    };
+    template <typename T, typename Add>
+    void updateList(const EntryList<T>& items, QHash<QString, Month>& months, Add add);
+
+    QHash<QString, Month> m_nw;
+    QHash<QString, Month> m_inc;
+    QHash<QString, Month> m_exp;
+    int m_monthsAddedUp = 0;
 };
 
 // Every month of `window` gets a value, 0 where nothing was recorded.

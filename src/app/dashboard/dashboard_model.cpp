@@ -29,17 +29,27 @@ bool hasValue(const QVariantMap& record, const QString& key)
 void DashboardModel::refresh()
 {
     const AppState* s = state();
-    m_window = s ? trendWindow(earliestEntryMonth(s->nwItems(), s->incItems(), s->expItems())) : trendWindow();
+    QStringList window =
+        s ? trendWindow(earliestEntryMonth(s->nwItems(), s->incItems(), s->expItems())) : trendWindow();
+    TrendSeries trends;
     if (s) {
         m_figures = monthFigures(s->curNwItems(), s->curIncItems(), s->curExpItems());
         m_groups = categoryGroups(s->curNwItems(), s->curIncItems(), s->curExpItems());
-        m_trends = trendSeries(s->nwItems(), s->incItems(), s->expItems(), s->tweaks().accentColor, m_window);
+        m_trendSums.update(s->nwItems(), s->incItems(), s->expItems());
+        trends = m_trendSums.series(s->tweaks().accentColor, window);
     } else {
         m_figures = {};
         m_groups = {};
-        m_trends = trendSeries({}, {}, {}, kDefaultAccentColor, m_window);
+        m_trendSums = {};
+        trends = trendSeries({}, {}, {}, kDefaultAccentColor, window);
     }
+    // The charts take their series again only when they differ: a month switch leaves them.
+    const bool trendsMoved = window != m_window || !(trends == m_trends);
+    m_window = std::move(window);
+    m_trends = std::move(trends);
     Q_EMIT changed();
+    if (trendsMoved)
+        Q_EMIT trendsChanged();
 }
 
 QString DashboardModel::netWorthText() const

@@ -30,9 +30,9 @@ class DashboardModel : public StateClient {
     Q_PROPERTY(QVariantList liabilityGroups READ liabilityGroups NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList incomeGroups READ incomeGroups NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList expenseGroups READ expenseGroups NOTIFY changed FINAL)
-    Q_PROPERTY(QStringList trendLabels READ trendLabels NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList netWorthSeries READ netWorthSeries NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList incomeExpenseSeries READ incomeExpenseSeries NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList trendLabels READ trendLabels NOTIFY trendsChanged FINAL)
+    Q_PROPERTY(QVariantList netWorthSeries READ netWorthSeries NOTIFY trendsChanged FINAL)
+    Q_PROPERTY(QVariantList incomeExpenseSeries READ incomeExpenseSeries NOTIFY trendsChanged FINAL)
 
 public:
     using StateClient::StateClient;
@@ -77,6 +77,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The trend months or series changed; most changes leave them as they were.
+    void trendsChanged();
 
 protected:
     void refresh() override;
@@ -86,6 +88,7 @@ private:
     CategoryGroups m_groups;
     QStringList m_window;
     TrendSeries m_trends;
+    TrendSums m_trendSums;
 };
 
 } // namespace aurelo

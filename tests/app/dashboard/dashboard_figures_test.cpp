@@ -313,3 +313,54 @@ TEST_F(DashboardTest, HiddenPageRecomputesOnceWhenShownAgain)
     model.setActive(true);
     EXPECT_EQ(changes.count(), 1) << "nothing changed while hidden";
 }
+
+// The trend sums add up again only the months a change touched, and give what
+// adding up everything afresh gives; the charts hear of the trends only when
+// they changed, so a month switch leaves them alone.
+TEST_F(DashboardTest, TrendsAddUpOnlyTheMonthsAChangeTouched)
+{
+    EntryList<NetWorthItem> nw{asset(QStringLiteral("Bank"), 1000, QStringLiteral("2026-02")),
+                               liability(QStringLiteral("Loan"), 300, QStringLiteral("2026-02")),
+                               asset(QStringLiteral("Bank"), 50, QStringLiteral("2025-06"))};
+    EntryList<IncomeItem> inc{income(QStringLiteral("Salary"), 10, QStringLiteral("2026-03"))};
+    EntryList<ExpenseItem> exp{expense(QStringLiteral("Food"), 0.1, QStringLiteral("2026-04")),
+                               expense(QStringLiteral("Rent"), 0.2, QStringLiteral("2026-03")),
+                               expense(QStringLiteral("Food"), 0.7, QStringLiteral("2026-04"))};
+    const QStringList window = trendWindow(earliestEntryMonth(nw, inc, exp));
+    TrendSums sums;
+    sums.update(nw, inc, exp);
+    EXPECT_EQ(sums.monthsAddedUp(), 5);
+    EXPECT_EQ(sums.series(kDefaultAccentColor, window),
+              trendSeries(nw, inc, exp, kDefaultAccentColor, window));
+
+    ExpenseItem added = expense(QStringLiteral("Fuel"), 0.3, QStringLiteral("2026-04"));
+    added.id = 99;
+    exp.append(added);
+    sums.update(nw, inc, exp);
+    EXPECT_EQ(sums.monthsAddedUp(), 1);
+    added.monthYear = QStringLiteral("2026-01");
+    exp.replaceById(added); // leaves April, comes to January
+    nw.removeById(nw.first().id);
+    sums.update(nw, inc, exp);
+    EXPECT_EQ(sums.monthsAddedUp(), 3);
+    const TrendSeries fresh = trendSeries(nw, inc, exp, kDefaultAccentColor, window);
+    EXPECT_EQ(sums.series(kDefaultAccentColor, window), fresh);
+    EXPECT_EQ(fresh.expenses.valueAt(QStringLiteral("2026-04")), 0.1 + 0.7);
+    EXPECT_EQ(fresh.expenses.valueAt(QStringLiteral("2026-01")), 0.3);
+    EXPECT_EQ(fresh.netWorth.valueAt(QStringLiteral("2026-02")), -300);
+
+    DashboardModel model;
+    model.setState(&state);
+    QSignalSpy changed(&model, &DashboardModel::changed);
+    QSignalSpy trendsChanged(&model, &DashboardModel::trendsChanged);
+    state.setMonthIdx(3);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(trendsChanged.count(), 0);
+    state.addExpItem(expense(QStringLiteral("Food"), 5, QStringLiteral("2026-03")));
+    EXPECT_EQ(trendsChanged.count(), 1);
+    EXPECT_EQ(model.trends().expenses.valueAt(QStringLiteral("2026-03")), 5);
+    state.setTweaks(AppTweaks{0xFF123456, QStringLiteral("INR")});
+    EXPECT_EQ(trendsChanged.count(), 2) << "the net worth line takes the accent colour";
+    EXPECT_EQ(model.trends(), trendSeries(state.nwItems(), state.incItems(), state.expItems(), 0xFF123456,
+                                          model.trendLabels()));
+}
