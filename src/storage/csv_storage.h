@@ -9,6 +9,7 @@
 #include "folder_lock.h"
 #include "folder_picker.h"
 #include "preferences.h"
+#include "recovery.h"
 #include "saver.h"
 
 #include <QFileSystemWatcher>
@@ -18,6 +19,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace aurelo {
@@ -80,7 +82,16 @@ public:
     void retrySaving() override { m_saver.retryNow(); }
     void discardUnsaved() override { m_saver.discardUnsaved(); }
     // Looks at the data files now instead of after the quiet time.
-    void checkForOutsideChanges();
+    void checkForOutsideChanges() override;
+    [[nodiscard]] bool dataOnlyInMemory() const override;
+    [[nodiscard]] QStringList keepWindowVersion(const StorageData& window, const StorageData& files) override;
+    KeptUnsaved keepUnsavedForRecovery() override;
+    [[nodiscard]] QStringList pendingRecoveries() const override { return m_recovery.pending(); }
+    void dismissRecovery(const QString& path) override;
+    // Where unsaved data sets go when quitting cannot save them; by default
+    // under the program's data location.
+    void setRecoveryFolder(const QString& folder) { m_recovery.setRoot(folder); }
+    [[nodiscard]] QString recoveryFolder() const { return m_recovery.root(); }
 
     [[nodiscard]] QList<BackupInfo> backups() const override { return m_backups.list(); }
     [[nodiscard]] QString backupFolder() const override { return m_backups.root(); }
@@ -106,12 +117,17 @@ private:
     // Completes an unfinished save and removes stray temporary files.
     void recover(const QString& folder);
     void watchFolder();
+    // Writes the copies keepWindowVersion promised (on the saver's thread).
+    StorageError writeKeptCopies();
 
     std::unique_ptr<Preferences> m_preferences;
     FolderPicker* m_picker = nullptr;
     FileSystem& m_fs;
     FileLedger m_ledger;
     Backups m_backups;
+    RecoveryFolders m_recovery;
+    std::mutex m_copiesMutex;
+    QList<QPair<QString, QByteArray>> m_keptCopies; // path and contents, not yet written
     std::atomic<bool> m_backupBeforeNextWrite{false}; // a restore is about to be saved
     Saver m_saver;
     std::shared_ptr<FolderLock> m_lock;

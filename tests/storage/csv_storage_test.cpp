@@ -544,6 +544,47 @@ TEST_F(CsvStorageTest, OutsideEditsAreNoticedAndOwnSavesAreNot)
     ASSERT_TRUE(test::waitUntil([&] { return outsideChanges == 2; }));
 }
 
+TEST_F(CsvStorageTest, FilesAreWatchedFromTheStartForEditsInPlace)
+{
+    const QByteArray header = "id,type,category,description,amount,monthYear";
+    const QByteArray rows = "\n1,Essential,Rent,,900,2026-04\n2,Lifestyle,Books,,12,2026-04\n";
+    {
+        auto first = makeStorage();
+        ASSERT_EQ(first->setFolder(m_dataFolder), std::nullopt);
+        ASSERT_EQ(first->saveAndWait(emptyStorageData), std::nullopt);
+    }
+    test::writeFile(dataFile("expense"), header + rows);
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->init(), std::nullopt);
+    ASSERT_EQ(storage->suffix(), kNowSuffix);
+    int outsideChanges = 0;
+    storage->setOutsideChangeHandler([&] { ++outsideChanges; });
+    ASSERT_EQ(storage->load().data.expItems.size(), 2);
+
+    // A spreadsheet saving over the file in place changes no entry of the folder.
+    const struct {
+        const char* kind;
+        QByteArray contents;
+        qsizetype entries;
+    } edits[] = {
+        {"a row added", header + rows + "3,Essential,Power,,40,2026-04\n", 3},
+        {"CR LF line ends", header + "\r\n1,Essential,Rent,,900,2026-04\r\n2,Lifestyle,Books,,12,2026-04\r\n", 2},
+        {"a byte order mark", "\xEF\xBB\xBF" + header + rows, 2},
+        {"rows re-ordered", header + "\n2,Lifestyle,Books,,12,2026-04\n1,Essential,Rent,,900,2026-04\n", 2},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.kind);
+        const int before = outsideChanges;
+        QFile file(dataFile("expense"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(0));
+        ASSERT_EQ(file.write(edit.contents), edit.contents.size());
+        file.close();
+        ASSERT_TRUE(test::waitUntil([&] { return outsideChanges > before; }));
+        EXPECT_EQ(storage->load().data.expItems.size(), edit.entries);
+    }
+}
+
 TEST_F(CsvStorageTest, OutsideEditMeetingAnUnsavedChangeIsKeptAsACopy)
 {
     auto storage = makeStorage();

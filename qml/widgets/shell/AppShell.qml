@@ -15,8 +15,17 @@ Item {
         height: implicitHeight
     }
 
-    Loader {
+    RecoveryNotice {
+        id: recoveryNotice
+
         anchors.top: saveNotice.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: implicitHeight
+    }
+
+    Loader {
+        anchors.top: recoveryNotice.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -7,6 +7,7 @@
 #include "data_storage.h"
 
 #include <QObject>
+#include <QUrl>
 #include <QVariantMap>
 
 #include <functional>
@@ -22,6 +23,8 @@ class ShellFlow : public QObject {
     Q_PROPERTY(bool canStart READ canStart NOTIFY changed FINAL)
     Q_PROPERTY(QString setupError READ setupError NOTIFY changed FINAL)
     Q_PROPERTY(QString saveNotice READ saveNotice NOTIFY changed FINAL)
+    Q_PROPERTY(QString recoveryNotice READ recoveryNotice NOTIFY changed FINAL)
+    Q_PROPERTY(QUrl recoveryFolderUrl READ recoveryFolderUrl NOTIFY changed FINAL)
 
 public:
     // How long a floating message stays when its sender names no time.
@@ -42,6 +45,13 @@ public:
     [[nodiscard]] QString setupError() const { return m_setupError; }
     // Shown over every page while changes are not on disk because saving fails; empty otherwise.
     [[nodiscard]] QString saveNotice() const;
+    // Shown while a recovery folder from an earlier quit waits to be restored or dismissed.
+    [[nodiscard]] QString recoveryNotice() const;
+    [[nodiscard]] QUrl recoveryFolderUrl() const;
+    // Puts the newest recovery folder's data set in place as one change and marks it dealt with.
+    Q_INVOKABLE void restoreRecovery();
+    // Marks the newest recovery folder as dealt with; its files stay.
+    Q_INVOKABLE void dismissRecovery();
 
     // Remembers that the tour was seen and hides it.
     Q_INVOKABLE void dismissOnboarding();
@@ -88,6 +98,7 @@ private:
     QString m_selectedPath;
     bool m_busy = false;
     QString m_setupError;
+    QStringList m_recoveries; // newest first
 };
 
 // The lasting notice while saving fails: what is not saved and that it is retried.
@@ -96,5 +107,11 @@ QString saveNoticeText(const SaveStatus& status);
 QString outsideCopiesMessage(const QStringList& fileNames);
 // Said when files changed outside could not be read again.
 QString reloadFailureMessage(const QString& reason);
+// Said when files changed outside were read again, with what became of the window's changes.
+QString reloadMessage(const ReloadOutcome& outcome);
+// The notice about a recovery folder (shown with its path shortened).
+QString recoveryNoticeText(const QString& folder);
+// Said once a recovery folder's data set is in place.
+QString recoveryRestoredMessage();
 
 } // namespace aurelo
