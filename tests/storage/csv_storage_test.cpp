@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -605,6 +606,41 @@ TEST_F(CsvStorageTest, OutsideEditMeetingAnUnsavedChangeIsKeptAsACopy)
     EXPECT_EQ(storage->load().data, ours);
     // The copy is no data set of its own.
     EXPECT_EQ(CsvStorage::scanForSuffix(m_dataFolder), kNowSuffix);
+}
+
+TEST_F(CsvStorageTest, UnsavedChangesGoCompleteToARecoveryFolderAndCanBeRestored)
+{
+    const QString recoveryRoot = m_dir.path() + u"/recovery"_s;
+    auto storage = makeStorage();
+    storage->setRecoveryFolder(recoveryRoot);
+    storage->setBackupFolder(m_dir.path() + u"/backups"_s);
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    ASSERT_EQ(storage->saveAndWait(emptyStorageData), std::nullopt);
+    EXPECT_EQ(storage->keepUnsavedForRecovery().folder, QString()); // nothing unsaved, nothing kept
+    // A half-written folder of an earlier quit is no recovery folder.
+    ASSERT_TRUE(QDir().mkpath(recoveryRoot + u"/2026-04-01_080000.partial"_s));
+
+    // Every save fails from now on: a folder stands where the expense file was.
+    ASSERT_TRUE(QFile::remove(dataFile("expense")));
+    ASSERT_TRUE(QDir().mkpath(dataFile("expense")));
+    SaveStatus status;
+    storage->setSaveStatusHandler([&](const SaveStatus& reported) { status = reported; });
+    const StorageData unsaved = test::awkwardData();
+    storage->save(unsaved);
+    ASSERT_TRUE(test::waitUntil([&] { return status.error.has_value(); }));
+
+    const KeptUnsaved kept = storage->keepUnsavedForRecovery();
+    ASSERT_EQ(kept.error, std::nullopt);
+    EXPECT_EQ(storage->pendingRecoveries(), QStringList{kept.folder});
+    EXPECT_TRUE(kept.folder.startsWith(recoveryRoot));
+    EXPECT_EQ(RecoveryFolders::dataFolderOf(kept.folder), m_dataFolder);
+    EXPECT_EQ(QDir(kept.folder).entryList({u"*.csv"_s}, QDir::Files).size(), 9);
+    EXPECT_EQ(storage->loadBackupForRestore(kept.folder).data, unsaved);
+
+    storage->discardUnsaved();
+    storage->dismissRecovery(kept.folder);
+    EXPECT_EQ(storage->pendingRecoveries(), QStringList());
+    EXPECT_TRUE(QFileInfo::exists(kept.folder)); // dismissed, not deleted
 }
 
 TEST(SettingsPreferences, KeepsTextsAndFlagsInItsFile)

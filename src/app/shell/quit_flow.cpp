@@ -122,7 +122,7 @@ void QuitFlow::quitWithoutSaving()
 
 void QuitFlow::poll()
 {
-    if (m_unattended && m_unattendedSince.elapsed() >= kUnattendedLimitMs) {
+    if (m_unattended && m_unattendedSince.elapsed() >= m_unattendedLimitMs) {
         keepUnsavedAndQuit();
         return;
     }

@@ -58,6 +58,8 @@ public:
     void requestUnattendedQuit();
     // Keeps what is not saved in a recovery folder, then ends the program.
     void keepUnsavedAndQuit();
+    // The limit of an unattended quit; tests shorten it.
+    void setUnattendedLimitMs(int ms) { m_unattendedLimitMs = ms; }
     // Saves once more and goes on waiting.
     Q_INVOKABLE void tryAgain();
     // Gives up the unsaved changes and ends the program.
@@ -80,6 +82,7 @@ private:
     std::function<void()> m_saveAgain;
     QElapsedTimer m_waited;
     QElapsedTimer m_unattendedSince;
+    int m_unattendedLimitMs = kUnattendedLimitMs;
     bool m_unattended = false;
     bool m_savedAgain = false;
     bool m_saving = false;
