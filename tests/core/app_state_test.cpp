@@ -547,7 +547,7 @@ TEST_F(AppStateTest, HistoryIsBoundedAndANewChangeDropsWhatWasUndone)
     EXPECT_EQ(state.page(), QStringLiteral("goals"));
 }
 
-TEST_F(AppStateTest, DeletesSayWhatWentAndReadingTheFilesAgainClearsTheHistory)
+TEST_F(AppStateTest, DeletesSayWhatWentAndReadingTheDataSetAnewClearsTheHistory)
 {
     QSignalSpy deleted(&state, &AppState::deleted);
     state.addAccount({7, QStringLiteral("Savings")});
@@ -568,7 +568,11 @@ TEST_F(AppStateTest, DeletesSayWhatWentAndReadingTheFilesAgainClearsTheHistory)
                                      QStringLiteral("Account deleted")}));
 
     EXPECT_TRUE(state.canUndo());
+    // The files read again hold what the window saved: every step still applies.
     storage.onOutsideChange();
+    EXPECT_EQ(state.undoText(), QStringLiteral("Undo: delete account Main"));
+    // A data set read from the start has no history.
+    ASSERT_FALSE(state.init(&storage));
     EXPECT_FALSE(state.canUndo());
     EXPECT_FALSE(state.canRedo());
 }
