@@ -136,6 +136,13 @@ void AppState::reloadFromOutside()
 {
     if (!m_storage || !m_ready)
         return;
+    // Files that are gone were not emptied by someone: read, they would empty
+    // the window, whose data is now the only copy.
+    if (m_storage->dataOnlyInMemory()) {
+        Q_EMIT filesGone();
+        save();
+        return;
+    }
     LoadResult loaded = m_storage->load();
     if (loaded.error) {
         Q_EMIT reloadFailed(*loaded.error);

@@ -170,6 +170,8 @@ Q_SIGNALS:
     void reloaded();
     // Someone else changed the files and they could not be read; the data in memory stays.
     void reloadFailed(const QString& reason);
+    // The data folder or all its files are gone; the data in memory stays and is saved again.
+    void filesGone();
     // Something was deleted and can be taken back: "Entry deleted", "Account and 2 rules deleted".
     void deleted(const QString& message);
 

@@ -74,8 +74,7 @@ bool decide(const std::optional<T>& current, const RecordChange<T>& change, Tall
     return false;
 }
 
-template <typename T>
-void carryList(QList<T>& target, const QList<T>& from, const QList<T>& to, Tally& tally)
+template <typename T> void carryList(QList<T>& target, const QList<T>& from, const QList<T>& to, Tally& tally)
 {
     if (from == to || tally.failed())
         return;
@@ -128,8 +127,9 @@ void carryEntries(EntryList<T>& target, const EntryList<T>& from, const EntryLis
     // Versions of one list share every chunk a change left alone: only the others are compared.
     QList<RecordChange<T>> changes;
     if (!changesBetween(
-            unsharedEntries(from, to), unsharedEntries(to, from), [&](qint64 id) { return from.findById(id); },
-            [&](qint64 id) { return to.findById(id); }, changes)) {
+            unsharedEntries(from, to), unsharedEntries(to, from),
+            [&](qint64 id) { return from.findById(id); }, [&](qint64 id) { return to.findById(id); },
+            changes)) {
         ++tally.conflicts;
         return;
     }

@@ -324,10 +324,11 @@ KeptUnsaved CsvStorage::keepUnsavedForRecovery()
     if (!unsaved)
         return {};
     KeptUnsaved kept;
-    kept.error = m_recovery.write(m_fs, unsaved->data, unsaved->folder, unsaved->suffix, clock::now(),
-                                  kept.folder);
+    kept.error =
+        m_recovery.write(m_fs, unsaved->data, unsaved->folder, unsaved->suffix, clock::now(), kept.folder);
     if (kept.error)
-        qWarning().noquote() << "AURELO recovery error: the unsaved changes could not be kept:" << *kept.error;
+        qWarning().noquote() << "AURELO recovery error: the unsaved changes could not be kept:"
+                             << *kept.error;
     else
         qWarning().noquote() << "AURELO save error: the unsaved changes are kept in" << kept.folder;
     return kept;

@@ -127,7 +127,7 @@ private:
     Backups m_backups;
     RecoveryFolders m_recovery;
     std::mutex m_copiesMutex;
-    QList<QPair<QString, QByteArray>> m_keptCopies; // path and contents, not yet written
+    QList<QPair<QString, QByteArray>> m_keptCopies;   // path and contents, not yet written
     std::atomic<bool> m_backupBeforeNextWrite{false}; // a restore is about to be saved
     Saver m_saver;
     std::shared_ptr<FolderLock> m_lock;

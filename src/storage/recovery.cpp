@@ -38,8 +38,8 @@ StorageError RecoveryFolders::write(FileSystem& fs, const StorageData& data, con
         return error;
     };
     for (const char* baseName : kDataFileBaseNames) {
-        if (StorageError error = fs.writeDurably(dataFilePath(partial, baseName, suffix),
-                                                 encodeDataFile(data, baseName)))
+        if (StorageError error =
+                fs.writeDurably(dataFilePath(partial, baseName, suffix), encodeDataFile(data, baseName)))
             return fail(*error);
     }
     if (StorageError error = fs.writeDurably(QDir(partial).filePath(kOriginName), dataFolder.toUtf8() + '\n'))
@@ -57,7 +57,8 @@ QStringList RecoveryFolders::pending() const
         return {};
     const QDir root(m_root);
     QStringList folders;
-    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed)) {
+    for (const QString& name :
+         root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed)) {
         const QDir folder(root.filePath(name));
         if (name.endsWith(kPartialEnding) || !folder.exists(kOriginName) || folder.exists(kDismissedName))
             continue;

@@ -3,8 +3,8 @@
 #include "formatters.h"
 
 #include <QCryptographicHash>
-#include <QDebug>
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>

@@ -43,8 +43,8 @@ private:
     void listenHere(const QString& folder); // on m_thread
 
     QThread m_thread;
-    QObject* m_worker = nullptr;         // lives on m_thread
-    QLocalServer* m_server = nullptr;    // a child of m_worker
+    QObject* m_worker = nullptr;      // lives on m_thread
+    QLocalServer* m_server = nullptr; // a child of m_worker
     QString m_folder;
 };
 

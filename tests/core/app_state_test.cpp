@@ -46,6 +46,7 @@ public:
     QString folderDisplay() const override { return folder; }
     void setSaveStatusHandler(std::function<void(const SaveStatus&)> handler) override { onStatus = handler; }
     void setOutsideChangeHandler(std::function<void()> handler) override { onOutsideChange = handler; }
+    bool dataOnlyInMemory() const override { return filesGone; }
     QStringList keepWindowVersion(const StorageData& window, const StorageData&) override
     {
         keptWindowVersions.append(window);
@@ -62,6 +63,7 @@ public:
     std::function<void(const SaveStatus&)> onStatus;
     std::function<void()> onOutsideChange;
     QList<StorageData> keptWindowVersions;
+    bool filesGone = false;
 };
 
 NetWorthItem nw(qint64 id, const QString& month, double amount, std::optional<QString> goal = std::nullopt,
@@ -438,6 +440,27 @@ TEST(AppStateReload, ARecordChangedOutsideAndHereKeepsTheOutsideVersionAndACopyO
     EXPECT_EQ(state.lastReload().copies, QStringList{QStringLiteral("window-version_expense.csv")});
     ASSERT_EQ(storage.keptWindowVersions.size(), 1);
     EXPECT_EQ(storage.keptWindowVersions.first(), window);
+}
+
+TEST(AppStateReload, FilesThatAreGoneAreWrittenAgainNotReadAsEmpty)
+{
+    MemoryStorage storage;
+    StorageData first = emptyStorageData;
+    first.nwItems = {nw(1, QStringLiteral("2026-01"), 10)};
+    storage.stored = first;
+    AppState state;
+    ASSERT_FALSE(state.init(&storage));
+    QSignalSpy gone(&state, &AppState::filesGone);
+    QSignalSpy reloaded(&state, &AppState::reloaded);
+    // The folder was removed (or re-created empty).
+    storage.stored = emptyStorageData;
+    storage.filesGone = true;
+    storage.onOutsideChange();
+    EXPECT_EQ(state.snapshot(), first);
+    EXPECT_EQ(gone.count(), 1);
+    EXPECT_EQ(reloaded.count(), 0);
+    ASSERT_EQ(storage.saves.size(), 1);
+    EXPECT_EQ(storage.saves.first(), first);
 }
 
 TEST_F(AppStateTest, EveryKindOfChangeIsUndoneAndRedoneExactly)

@@ -8,7 +8,8 @@ namespace {
 
 ExpenseItem expense(qint64 id, double amount, const QString& month = QStringLiteral("2026-04"))
 {
-    return {id, QStringLiteral("Essential"), QStringLiteral("Rent"), QStringLiteral("e%1").arg(id), amount, month};
+    return {id,   QStringLiteral("Essential"), QStringLiteral("Rent"), QStringLiteral("e%1").arg(id), amount,
+            month};
 }
 
 Goal goal(qint64 id, const QString& name)
@@ -82,7 +83,8 @@ TEST(CarryChanges, OnlyTheChunksAChangeTouchedAreCompared)
     QList<ExpenseItem> many;
     for (int month = 1; month <= 12; ++month) {
         for (int i = 0; i < 50; ++i)
-            many.append(expense(month * 1000 + i, i, QStringLiteral("2025-%1").arg(month, 2, 10, QLatin1Char('0'))));
+            many.append(
+                expense(month * 1000 + i, i, QStringLiteral("2025-%1").arg(month, 2, 10, QLatin1Char('0'))));
     }
     const StorageData base = withExpenses(many);
     StorageData mine = base;

@@ -569,7 +569,8 @@ TEST_F(CsvStorageTest, FilesAreWatchedFromTheStartForEditsInPlace)
         qsizetype entries;
     } edits[] = {
         {"a row added", header + rows + "3,Essential,Power,,40,2026-04\n", 3},
-        {"CR LF line ends", header + "\r\n1,Essential,Rent,,900,2026-04\r\n2,Lifestyle,Books,,12,2026-04\r\n", 2},
+        {"CR LF line ends", header + "\r\n1,Essential,Rent,,900,2026-04\r\n2,Lifestyle,Books,,12,2026-04\r\n",
+         2},
         {"a byte order mark", "\xEF\xBB\xBF" + header + rows, 2},
         {"rows re-ordered", header + "\n2,Lifestyle,Books,,12,2026-04\n1,Essential,Rent,,900,2026-04\n", 2},
     };

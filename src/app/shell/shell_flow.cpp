@@ -35,15 +35,24 @@ QString reloadMessage(const ReloadOutcome& outcome)
 {
     QString text = QStringLiteral("Data reloaded: files changed outside Aurelo");
     if (outcome.reapplied > 0)
-        text += outcome.reapplied == 1
-                    ? QStringLiteral(". 1 change made in this window is kept on top (Undo takes it back)")
-                    : QStringLiteral(". %1 changes made in this window are kept on top (Undo takes them back)")
-                          .arg(outcome.reapplied);
+        text +=
+            outcome.reapplied == 1
+                ? QStringLiteral(". 1 change made in this window is kept on top (Undo takes it back)")
+                : QStringLiteral(". %1 changes made in this window are kept on top (Undo takes them back)")
+                      .arg(outcome.reapplied);
     if (outcome.conflicts > 0)
         text += QStringLiteral(". Records changed outside and here keep the outside version");
     if (!outcome.copies.isEmpty())
-        text += QStringLiteral("; this window's version is kept as %1").arg(outcome.copies.join(QStringLiteral(", ")));
+        text += QStringLiteral("; this window's version is kept as %1")
+                    .arg(outcome.copies.join(QStringLiteral(", ")));
     return text;
+}
+
+QString filesGoneMessage(const QString& folderDisplay)
+{
+    return QStringLiteral("The data files in %1 are gone. Your data is still in this window; Aurelo "
+                          "writes the whole set there again.")
+        .arg(folderDisplay);
 }
 
 QString recoveryNoticeText(const QString& folder)
@@ -76,6 +85,8 @@ ShellFlow::ShellFlow(AppState* state, DataStorage* storage, bool onboardingDone,
         Q_EMIT message(reloadMessage(outcome), argbName(plain ? kGreen : kOrange),
                        plain ? kMessageMs : 10000);
     });
+    connect(state, &AppState::filesGone, this,
+            [this] { Q_EMIT message(filesGoneMessage(m_storage->folderDisplay()), argbName(kRed), 10000); });
     m_recoveries = storage->pendingRecoveries();
     connect(state, &AppState::reloadFailed, this, [this](const QString& reason) {
         Q_EMIT message(reloadFailureMessage(reason), argbName(kRed), 10000);

@@ -109,6 +109,8 @@ QString outsideCopiesMessage(const QStringList& fileNames);
 QString reloadFailureMessage(const QString& reason);
 // Said when files changed outside were read again, with what became of the window's changes.
 QString reloadMessage(const ReloadOutcome& outcome);
+// Said when the data folder or its files are gone while the window has the data.
+QString filesGoneMessage(const QString& folderDisplay);
 // The notice about a recovery folder (shown with its path shortened).
 QString recoveryNoticeText(const QString& folder);
 // Said once a recovery folder's data set is in place.
