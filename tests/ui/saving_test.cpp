@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -188,4 +189,24 @@ TEST(Quit, APersistingFaultEndsInARecoveryFolderThatTheNextStartOffers)
     EXPECT_EQ(next.recoveryNotice(), QString());
     EXPECT_TRUE(storage.pendingRecoveries().isEmpty());
     ASSERT_TRUE(storage.flush(10000));
+}
+
+TEST(Watch, AnEditInPlaceRightAfterTheStartIsReloaded)
+{
+    ViewHarness harness({fixtureDir()});
+    AppState& state = harness.session().state();
+    QSignalSpy reloaded(&state, &AppState::reloaded);
+    // A spreadsheet saves over the file in place: no entry of the folder changes.
+    QFile file(expenseFile(harness));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    if (!bytes.endsWith('\n'))
+        bytes += '\n';
+    bytes += "999,Essential,Spreadsheet,,5,2026-05\n";
+    ASSERT_TRUE(file.resize(0));
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reloaded.count() > 0; }, 8000));
+    EXPECT_TRUE(state.expItems().findById(999).has_value());
 }
