@@ -50,7 +50,8 @@ TEST(SecondStart, HandsOverToTheWindowThatHasTheFolder)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return handedOver.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000));
     EXPECT_TRUE(handedOver.get());
-    EXPECT_EQ(raised, 1);
+    // The channel answers on its own thread; the window comes to the front on its own.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raised == 1; }, 5000));
     // Nobody has this one open.
     EXPECT_FALSE(InstanceChannel::bringToFront(harness.dataFolder() + QStringLiteral("/other"), 300));
 }
