@@ -38,6 +38,7 @@ ViewHarness::ViewHarness(const Options& options)
 
     m_session = std::make_unique<Session>(std::make_unique<SettingsPreferences>(iniFile), &m_picker);
     m_session->storage().setBackupFolder(m_config.filePath(QStringLiteral("backups")));
+    m_session->storage().setRecoveryFolder(m_config.filePath(QStringLiteral("recovery")));
     m_session->start();
 
     m_engine = std::make_unique<QQmlApplicationEngine>();

@@ -1,6 +1,7 @@
 #include "app_state.h"
 
 #include "app_constants.h"
+#include "data_merge.h"
 #include "formatters.h"
 
 #include <QDebug>
@@ -158,14 +159,64 @@ void AppState::reloadFromOutside()
 {
     if (!m_storage || !m_ready)
         return;
+    // Files that are gone were not emptied by someone: read, they would empty
+    // the window, whose data is now the only copy.
+    if (m_storage->dataOnlyInMemory()) {
+        Q_EMIT filesGone();
+        save();
+        return;
+    }
     LoadResult loaded = m_storage->load();
     if (loaded.error) {
         Q_EMIT reloadFailed(*loaded.error);
         return;
     }
-    applyData(loaded.data);
-    notify();
+    const StorageData& theirs = loaded.data;
+    // The outside version may have been made from an older one than the
+    // window's last save (a sync client, an editor opened earlier): every
+    // change made here since the files were last read is made again where it
+    // is not in the files already.
+    const CarriedChanges kept = carryChanges(theirs, m_read, m_data);
+    m_lastReload = {kept.applied, kept.conflicts, {}};
+    if (kept.conflicts > 0)
+        m_lastReload.copies = m_storage->keepWindowVersion(m_data, theirs);
+    QList<Step> history = carriedHistory(kept.applied > 0 ? theirs : kept.data);
+    if (kept.applied > 0)
+        history.append({theirs, QStringLiteral("keep the changes made in this window")});
+    while (history.size() > kHistoryLimit)
+        history.removeFirst();
+    m_undo = history;
+    m_redo.clear();
+    m_read = theirs;
+    m_data = kept.data;
+    setActiveCurrency(m_data.tweaks.currency);
+    // Saved when it differs from the files, and to write the promised copies.
+    if (kept.applied > 0 || !m_lastReload.copies.isEmpty())
+        commit();
+    else
+        notify();
     Q_EMIT reloaded();
+}
+
+QList<AppState::Step> AppState::carriedHistory(const StorageData& top) const
+{
+    QList<Step> kept;
+    StorageData after = m_data;
+    StorageData carriedAfter = top;
+    for (qsizetype i = m_undo.size() - 1; i >= 0; --i) {
+        const Step& step = m_undo[i];
+        const std::optional<CarriedChanges> carried = carryChangesExactly(carriedAfter, after, step.data);
+        // A step that touches what changed outside no longer applies, nor do older ones.
+        if (!carried)
+            break;
+        // One whose change is not in the new data has nothing to take back.
+        if (carried->applied > 0) {
+            kept.prepend({carried->data, step.label});
+            carriedAfter = carried->data;
+        }
+        after = step.data;
+    }
+    return kept;
 }
 
 FolderChange AppState::pickAndChangeFolder()
@@ -213,6 +264,7 @@ void AppState::applyData(const StorageData& data)
     m_readOnlyData.reset();
     if (m_storage && !m_storage->readOnlyReason().isEmpty())
         m_readOnlyData = data;
+    m_read = data;
     setActiveCurrency(data.tweaks.currency);
     // Data read from the files starts a new history: older steps would undo someone else's work.
     m_undo.clear();

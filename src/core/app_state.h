@@ -18,6 +18,14 @@ namespace aurelo {
 // "#aarrggbb", a text that QML reads as a colour.
 QString argbName(Argb color);
 
+// What the last reload did with the changes made in this window since the
+// files were last read.
+struct ReloadOutcome {
+    int reapplied = 0;  // made again on the new version of the files, as one step to undo
+    int conflicts = 0;  // changed outside too, in another way: the outside version stands
+    QStringList copies; // where the window's version of those files is kept
+};
+
 struct FolderChange {
     std::optional<FolderChangeResult> result; // nothing when the user cancelled
     StorageError error;
@@ -52,13 +60,20 @@ public:
     [[nodiscard]] StorageData snapshot() const;
     // Where saving stands: changes not yet on disk and why, as last reported.
     [[nodiscard]] const SaveStatus& saveStatus() const { return m_saveStatus; }
-    // Reads the data files again after someone else changed them.
+    // Reads the data files again after someone else changed them. The changes
+    // made in this window since the files were last read are made again on
+    // what was read, as one step to undo; where the files changed the same
+    // record in another way, theirs stands and the window's version is kept
+    // as a copy. Undo steps that still apply to the new data are kept.
     void reloadFromOutside();
     // What the person should know about the files as last read (cells that
     // could not be read, new ids, an older encoding), less what they dismissed.
     [[nodiscard]] const QStringList& loadNotices() const { return m_loadNotices; }
     // Hides the load notices; the same texts are not shown again in this run.
     Q_INVOKABLE void dismissLoadNotices();
+    [[nodiscard]] const ReloadOutcome& lastReload() const { return m_lastReload; }
+    // Hands the data set to the storage again (its files went missing).
+    void saveAgain() { save(); }
 
     // Fields
     [[nodiscard]] QString page() const { return m_page; }
@@ -163,6 +178,8 @@ Q_SIGNALS:
     void reloadFailed(const QString& reason);
     // The load notices changed.
     void loadNoticesChanged();
+    // The data folder or all its files are gone; the data in memory stays and is saved again.
+    void filesGone();
     // Something was deleted and can be taken back: "Entry deleted", "Account and 2 rules deleted".
     void deleted(const QString& message);
     // A change was not made because the data folder is open read-only; `reason` says why.
@@ -176,6 +193,8 @@ private:
     // Keeps the data as it is now as the step that undoes the coming change.
     void remember(const QString& label);
     void applyData(const StorageData& data);
+    // The undo steps carried over to data that, before the reload, was `m_data` and now is `top`.
+    [[nodiscard]] QList<Step> carriedHistory(const StorageData& top) const;
     void notify();
     void save();
     void commit();
@@ -186,6 +205,9 @@ private:
     StorageData m_data;
     // The data as read from a folder open read-only, which no change may leave.
     std::optional<StorageData> m_readOnlyData;
+    // The data set as last read from the files: what the window and the files last had in common.
+    StorageData m_read;
+    ReloadOutcome m_lastReload;
     bool m_ready = false;
     DataStorage* m_storage = nullptr;
     SaveStatus m_saveStatus;

@@ -33,6 +33,12 @@ struct SaveStatus {
     QStringList outsideCopies; // copies kept of files changed by someone else
 };
 
+// Where the unsaved data set was written when quitting could not save it.
+struct KeptUnsaved {
+    QString folder; // empty when nothing was unsaved
+    StorageError error;
+};
+
 // One backup of the data set: its folder and when it was made.
 struct BackupInfo {
     QString path;
@@ -84,6 +90,28 @@ public:
     // What opening the folder found and the person should read once (an
     // interrupted save completed, with the versions it kept).
     [[nodiscard]] virtual QString startNotice() const { return {}; }
+    // Writes the newest data set not yet on disk, complete, to a recovery
+    // folder outside the data folder (quitting while saving keeps failing).
+    virtual KeptUnsaved keepUnsavedForRecovery() { return {}; }
+    // Recovery folders written by earlier quits and not yet dealt with, newest first.
+    [[nodiscard]] virtual QStringList pendingRecoveries() const { return {}; }
+    // Marks a recovery folder as dealt with; its files stay.
+    virtual void dismissRecovery(const QString& path) { (void)path; }
+
+    // Looks at the data files now instead of after a quiet time; the outside
+    // change handler is called when someone else changed them.
+    virtual void checkForOutsideChanges() {}
+    // The data folder, or every data file in it, is gone: the data set is in memory only.
+    [[nodiscard]] virtual bool dataOnlyInMemory() const { return false; }
+    // Keeps the window's version of each data file it would write differently
+    // from `files` as a copy beside the data set, written before the next save;
+    // the copies' file names.
+    [[nodiscard]] virtual QStringList keepWindowVersion(const StorageData& window, const StorageData& files)
+    {
+        (void)window;
+        (void)files;
+        return {};
+    }
 
     // The backups of the data set, newest first, and the folder that holds them.
     [[nodiscard]] virtual QList<BackupInfo> backups() const { return {}; }

@@ -100,15 +100,19 @@ CsvStorage::CsvStorage(std::unique_ptr<Preferences> preferences, FolderPicker* p
     : QObject(parent), m_preferences(std::move(preferences)), m_picker(picker), m_fs(fs),
       m_backups(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                 QStringLiteral("/backups")),
+      m_recovery(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                 QStringLiteral("/recovery")),
       m_saver(fs, m_ledger)
 {
     // Before the first save of a day, the files as they are go to that day's backup.
-    m_saver.setBeforeWrite([this](const QString& folder, const QString& suffix) {
+    m_saver.setBeforeWrite([this](const QString& folder, const QString& suffix) -> StorageError {
         StorageError error = m_backups.backUpIfDue(m_fs, folder, suffix, clock::now());
         if (!error && m_backupBeforeNextWrite.exchange(false))
             error = m_backups.backUpNow(m_fs, folder, suffix, clock::now());
         if (error)
             qWarning().noquote() << "AURELO backup error:" << *error;
+        // A copy promised to the person is on disk before the set that differs from it.
+        return writeKeptCopies();
     });
     // Before every save: the folder is still there and still locked by this program.
     m_saver.setGuard([this](const QString& folder, const QString&) { return prepareFolder(folder); });
@@ -146,17 +150,17 @@ StorageError CsvStorage::init()
     m_needsSetup = false;
     if (readOnly.isEmpty())
         recover(m_folder);
-    watchFolder();
 
     // A set missing only its net worth file is still the set: its other files load.
     const std::optional<QString> suffix = m_preferences->text(kSuffixKey);
-    if (suffix && isPlainSuffix(*suffix) && hasAnyDataFile(m_folder, *suffix)) {
-        m_suffix = *suffix;
-        Q_EMIT changed();
-        return std::nullopt;
-    }
-    m_suffix = scanForSuffix(m_folder).value_or(timestamp());
+    const bool rememberedSet = suffix && isPlainSuffix(*suffix) && hasAnyDataFile(m_folder, *suffix);
+    m_suffix = rememberedSet ? *suffix : scanForSuffix(m_folder).value_or(timestamp());
+    // The files are watched from now on, before anything is read or shown: an
+    // edit made in place right after the start changes no folder entry.
+    watchFolder();
     Q_EMIT changed();
+    if (rememberedSet)
+        return std::nullopt;
     return m_preferences->setText(kSuffixKey, m_suffix);
 }
 
@@ -196,8 +200,8 @@ StorageError CsvStorage::setFolder(const QString& path)
     m_heldElsewhere.clear();
     if (readOnly.isEmpty())
         recover(path);
-    watchFolder();
     m_suffix = scanForSuffix(path).value_or(timestamp());
+    watchFolder();
     Q_EMIT changed();
     if (StorageError error = m_preferences->setText(kFolderKey, path))
         return error;
@@ -329,8 +333,12 @@ void CsvStorage::checkForOutsideChanges()
         // The folder was removed or emptied: not an edit to take in. The
         // data in the window is written again, once the folder is there and
         // its lock is taken again; until then the save says the folder is gone.
+        // The store says so and hands its data over again; without one the
+        // data set last handed over is written again.
         qWarning().noquote() << "AURELO the data files are gone from" << m_folder << "; writing them again";
-        if (m_lastHanded)
+        if (m_outsideChangeHandler)
+            m_outsideChangeHandler();
+        else if (m_lastHanded)
             m_saver.save(m_folder, m_suffix, *m_lastHanded);
         return;
     }
@@ -341,6 +349,76 @@ void CsvStorage::checkForOutsideChanges()
     }
     if (outside && m_outsideChangeHandler)
         m_outsideChangeHandler();
+}
+
+bool CsvStorage::dataOnlyInMemory() const
+{
+    return !m_folder.isEmpty() && (!QFileInfo(m_folder).isDir() || !hasAnyDataFile(m_folder, m_suffix));
+}
+
+QStringList CsvStorage::keepWindowVersion(const StorageData& window, const StorageData& files)
+{
+    if (m_folder.isEmpty())
+        return {};
+    const QString stamp = clock::now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    QStringList names;
+    QList<QPair<QString, QByteArray>> copies;
+    for (const char* baseName : kDataFileBaseNames) {
+        QByteArray ours = encodeDataFile(window, baseName);
+        if (ours == encodeDataFile(files, baseName))
+            continue;
+        const QString fileName = QFileInfo(filePath(baseName)).fileName();
+        QString name = QStringLiteral("window-version_%1_%2").arg(stamp, fileName);
+        for (int n = 2; QFileInfo::exists(QDir(m_folder).filePath(name)); ++n)
+            name = QStringLiteral("window-version_%1_%2_%3").arg(stamp).arg(n).arg(fileName);
+        names.append(name);
+        copies.append({QDir(m_folder).filePath(name), std::move(ours)});
+    }
+    std::lock_guard lock(m_copiesMutex);
+    m_keptCopies.append(copies);
+    return names;
+}
+
+StorageError CsvStorage::writeKeptCopies()
+{
+    QList<QPair<QString, QByteArray>> copies;
+    {
+        std::lock_guard lock(m_copiesMutex);
+        copies.swap(m_keptCopies);
+    }
+    for (qsizetype i = 0; i < copies.size(); ++i) {
+        if (StorageError error = m_fs.writeDurably(copies[i].first, copies[i].second)) {
+            // Kept for the next attempt, which this failure brings about.
+            std::lock_guard lock(m_copiesMutex);
+            m_keptCopies = copies.mid(i) + m_keptCopies;
+            return error;
+        }
+    }
+    return std::nullopt;
+}
+
+KeptUnsaved CsvStorage::keepUnsavedForRecovery()
+{
+    const std::optional<Saver::Unsaved> unsaved = m_saver.newestUnsaved();
+    if (!unsaved)
+        return {};
+    KeptUnsaved kept;
+    kept.error =
+        m_recovery.write(m_fs, unsaved->data, unsaved->folder, unsaved->suffix, clock::now(), kept.folder);
+    if (kept.error)
+        qWarning().noquote() << "AURELO recovery error: the unsaved changes could not be kept:"
+                             << *kept.error;
+    else
+        qWarning().noquote() << "AURELO save error: the unsaved changes are kept in" << kept.folder;
+    return kept;
+}
+
+void CsvStorage::dismissRecovery(const QString& path)
+{
+    if (!m_recovery.pending().contains(path))
+        return;
+    if (StorageError error = m_recovery.dismiss(m_fs, path))
+        qWarning().noquote() << "AURELO recovery error:" << *error;
 }
 
 LoadResult CsvStorage::loadBackupForRestore(const QString& path)

@@ -9,6 +9,7 @@
 #include "folder_lock.h"
 #include "folder_picker.h"
 #include "preferences.h"
+#include "recovery.h"
 #include "saver.h"
 
 #include <QFileSystemWatcher>
@@ -86,7 +87,16 @@ public:
     void retrySaving() override { m_saver.retryNow(); }
     void discardUnsaved() override { m_saver.discardUnsaved(); }
     // Looks at the data files now instead of after the quiet time.
-    void checkForOutsideChanges();
+    void checkForOutsideChanges() override;
+    [[nodiscard]] bool dataOnlyInMemory() const override;
+    [[nodiscard]] QStringList keepWindowVersion(const StorageData& window, const StorageData& files) override;
+    KeptUnsaved keepUnsavedForRecovery() override;
+    [[nodiscard]] QStringList pendingRecoveries() const override { return m_recovery.pending(); }
+    void dismissRecovery(const QString& path) override;
+    // Where unsaved data sets go when quitting cannot save them; by default
+    // under the program's data location.
+    void setRecoveryFolder(const QString& folder) { m_recovery.setRoot(folder); }
+    [[nodiscard]] QString recoveryFolder() const { return m_recovery.root(); }
 
     [[nodiscard]] QList<BackupInfo> backups() const override { return m_backups.list(); }
     [[nodiscard]] QString backupFolder() const override { return m_backups.root(); }
@@ -121,12 +131,17 @@ private:
     // Run before every save, on the saver's thread: the folder is there and
     // its lock is this program's, taken again when the folder was made anew.
     StorageError prepareFolder(const QString& folder);
+    // Writes the copies keepWindowVersion promised (on the saver's thread).
+    StorageError writeKeptCopies();
 
     std::unique_ptr<Preferences> m_preferences;
     FolderPicker* m_picker = nullptr;
     FileSystem& m_fs;
     FileLedger m_ledger;
     Backups m_backups;
+    RecoveryFolders m_recovery;
+    std::mutex m_copiesMutex;
+    QList<QPair<QString, QByteArray>> m_keptCopies; // path and contents, not yet written
     // A restore, or files read from another encoding, are about to be saved over the files.
     std::atomic<bool> m_backupBeforeNextWrite{false};
     Saver m_saver;

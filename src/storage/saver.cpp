@@ -236,7 +236,7 @@ void Saver::setStatusHandler(std::function<void(const SaveStatus&)> handler)
     m_statusHandler = std::move(handler);
 }
 
-void Saver::setBeforeWrite(std::function<void(const QString&, const QString&)> hook)
+void Saver::setBeforeWrite(std::function<StorageError(const QString&, const QString&)> hook)
 {
     std::lock_guard lock(m_mutex);
     m_beforeWrite = std::move(hook);
@@ -246,6 +246,17 @@ void Saver::setGuard(std::function<StorageError(const QString&, const QString&)>
 {
     std::lock_guard lock(m_mutex);
     m_guard = std::move(guard);
+}
+
+std::optional<Saver::Unsaved> Saver::newestUnsaved() const
+{
+    std::lock_guard lock(m_mutex);
+    // The queue is in the order of handing over: its last job is the newest.
+    if (!m_queue.empty())
+        return Unsaved{m_queue.back().folder, m_queue.back().suffix, m_queue.back().data};
+    if (m_running && m_running->changes > 0)
+        return Unsaved{m_running->folder, m_running->suffix, m_running->data};
+    return std::nullopt;
 }
 
 void Saver::report(const CommitOutcome& outcome)
@@ -326,7 +337,7 @@ void Saver::run()
         m_retryNow = false;
         Job job = std::move(m_queue.front());
         m_queue.pop_front();
-        m_running = Job{job.firstSeq, job.seq, job.changes, job.folder, job.suffix, {}, job.retry, {}};
+        m_running = Job{job.firstSeq, job.seq, job.changes, job.folder, job.suffix, job.data, job.retry, {}};
         const auto beforeWrite = m_beforeWrite;
         const auto guard = m_guard;
         lock.unlock();
@@ -336,11 +347,10 @@ void Saver::run()
             outcome.error = guard(job.folder, job.suffix);
         else if (!job.folder.isEmpty() && !QDir::isRelativePath(job.folder))
             outcome.error = m_fs.createFolder(job.folder);
-        if (!outcome.error) {
-            if (beforeWrite)
-                beforeWrite(job.folder, job.suffix);
+        if (!outcome.error && beforeWrite)
+            outcome.error = beforeWrite(job.folder, job.suffix);
+        if (!outcome.error)
             outcome = writeDataSet(m_fs, m_ledger, job.folder, job.suffix, job.data);
-        }
         if (outcome.error)
             qWarning().noquote() << QStringLiteral("AURELO save error: ") + *outcome.error;
 

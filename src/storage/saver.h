@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -67,12 +68,21 @@ public:
 
     // Called on this object's thread after every background attempt.
     void setStatusHandler(std::function<void(const SaveStatus&)> handler);
-    // Called on the saver's thread before each data set is written (the daily backup).
-    void setBeforeWrite(std::function<void(const QString& folder, const QString& suffix)> hook);
     // Called on the saver's thread before each data set is written, first of
     // all: an error fails that attempt (a folder that is gone or not locked).
     // Without a guard the saver makes a missing folder itself.
     void setGuard(std::function<StorageError(const QString& folder, const QString& suffix)> guard);
+    // Called on the saver's thread before each data set is written (the daily
+    // backup, copies kept beside the set); an error fails that attempt, which is retried.
+    void setBeforeWrite(std::function<StorageError(const QString& folder, const QString& suffix)> hook);
+
+    // The newest data set not yet on disk, with its folder and suffix; nothing when all is written.
+    struct Unsaved {
+        QString folder;
+        QString suffix;
+        StorageData data;
+    };
+    [[nodiscard]] std::optional<Unsaved> newestUnsaved() const;
 
 private:
     struct Waiter {
@@ -101,7 +111,7 @@ private:
     FileSystem& m_fs;
     FileLedger& m_ledger;
     std::function<void(const SaveStatus&)> m_statusHandler;
-    std::function<void(const QString&, const QString&)> m_beforeWrite;
+    std::function<StorageError(const QString&, const QString&)> m_beforeWrite;
     std::function<StorageError(const QString&, const QString&)> m_guard;
 
     mutable std::mutex m_mutex;
@@ -111,7 +121,7 @@ private:
     std::vector<StorageData> m_discarded; // replaced snapshots, freed on the saver thread
     quint64 m_lastSeq = 0;
     quint64 m_discardedUpTo = 0;  // changes up to here were given up
-    std::optional<Job> m_running; // what is being written, without its data
+    std::optional<Job> m_running; // what is being written (sharing its data)
     QDateTime m_unsavedSince;
     StorageError m_lastError;
     int m_failures = 0; // attempts in a row that failed

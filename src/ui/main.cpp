@@ -4,6 +4,7 @@
 #include "session.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSessionManager>
@@ -21,8 +22,26 @@ int main(int argc, char* argv[])
     // The desktop matches the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(AURELO_APP_ID));
 
+    // Termination signals are quit requests from the first moment: one that
+    // arrives while the data or the views load is answered once they have.
+    aurelo::QuitSignals quitSignals;
     aurelo::NativeFolderPicker picker;
     aurelo::Session session(std::make_unique<aurelo::SettingsPreferences>(), &picker);
+    QPointer<QQuickWindow> window;
+    const auto toFront = [&window] {
+        if (!window)
+            return;
+        window->show();
+        window->raise();
+        window->requestActivate();
+    };
+    QObject::connect(&quitSignals, &aurelo::QuitSignals::quitRequested, &app, [&session, toFront] {
+        // A second signal, or the flow's limit, keeps what is unsaved in a recovery folder and ends.
+        session.quitFlow().requestUnattendedQuit();
+        toFront(); // the window shows "Saving…" and, if saving fails, the question
+    });
+    // Answers a second start from here on, while the views still load.
+    QObject::connect(&session.instanceChannel(), &aurelo::InstanceChannel::raiseRequested, &app, toFront);
     session.start();
 
     // A second start on an open folder hands over to the window that has it.
@@ -37,31 +56,17 @@ int main(int argc, char* argv[])
     engine.load(aurelo::Session::rootUrl());
     if (engine.rootObjects().isEmpty())
         return 1;
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
 
-    const auto toFront = [window] {
-        if (!window)
-            return;
-        window->show();
-        window->raise();
-        window->requestActivate();
-    };
-    QObject::connect(&session.instanceChannel(), &aurelo::InstanceChannel::raiseRequested, toFront);
-
-    // Termination signals quit as closing the window does: after the last save.
-    aurelo::QuitSignals quitSignals;
-    QObject::connect(&quitSignals, &aurelo::QuitSignals::quitRequested, [&session, toFront] {
-        if (session.quitFlow().requestQuit())
-            QCoreApplication::quit();
-        else
-            toFront(); // the window shows "Saving…" and, if saving fails, the question
+    // The desktop session is ending: the data must reach the disk before it
+    // does, or else a recovery folder outside the data folder.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [&session](QSessionManager&) {
+        if (!session.storage().flush(3000))
+            session.storage().keepUnsavedForRecovery();
     });
-    // The desktop session is ending: the data must reach the disk before it does.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest,
-                     [&session](QSessionManager&) { session.storage().flush(3000); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [&session] {
         if (!session.storage().flush(5000)) {
-            qWarning("AURELO save error: quitting without the changes that could not be saved");
+            session.storage().keepUnsavedForRecovery();
             session.storage().discardUnsaved();
         }
     });

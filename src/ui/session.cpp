@@ -19,6 +19,7 @@ Session::Session(std::unique_ptr<Preferences> preferences, FolderPicker* picker)
         if (!m_storage.needsSetup())
             m_channel.listen(m_storage.folder());
     });
+    m_quitFlow.setSaveAgain([this] { m_state.saveAgain(); });
 }
 
 Session::~Session()

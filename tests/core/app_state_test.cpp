@@ -52,6 +52,12 @@ public:
     {
         onNotices = handler;
     }
+    bool dataOnlyInMemory() const override { return filesGone; }
+    QStringList keepWindowVersion(const StorageData& window, const StorageData&) override
+    {
+        keptWindowVersions.append(window);
+        return {QStringLiteral("window-version_expense.csv")};
+    }
 
     std::optional<StorageData> stored;
     QList<StorageData> saves;
@@ -64,6 +70,8 @@ public:
     std::function<void()> onOutsideChange;
     QStringList notices;
     std::function<void(const QStringList&)> onNotices;
+    QList<StorageData> keptWindowVersions;
+    bool filesGone = false;
 };
 
 NetWorthItem nw(qint64 id, const QString& month, double amount, std::optional<QString> goal = std::nullopt,
@@ -347,6 +355,122 @@ TEST(AppStateReload, OutsideChangesAreReadAgainOrKeptWhenUnreadable)
     EXPECT_TRUE(storage.saves.isEmpty());
 }
 
+QList<qint64> nwIds(const AppState& state)
+{
+    QList<qint64> ids;
+    for (const NetWorthItem& item : state.nwItems())
+        ids.append(item.id);
+    return ids;
+}
+
+TEST(AppStateReload, AnOutsideVersionMadeBeforeTheWindowsChangesKeepsThemAsOneStep)
+{
+    const QString month = QStringLiteral("2026-01");
+    MemoryStorage storage;
+    StorageData first = emptyStorageData;
+    first.nwItems = {nw(1, month, 10)};
+    storage.stored = first;
+    AppState state;
+    ASSERT_FALSE(state.init(&storage));
+    state.addNwItem(nw(2, month, 20));
+    state.addNwItem(nw(3, month, 30));
+    // Right after the window's save, a version made from the first one replaces the files.
+    StorageData theirs = first;
+    theirs.nwItems.append(nw(9, month, 90));
+    storage.stored = theirs;
+    storage.saves.clear();
+    storage.onOutsideChange();
+
+    EXPECT_EQ(nwIds(state), (QList<qint64>{1, 9, 2, 3}));
+    EXPECT_EQ(state.lastReload().reapplied, 2);
+    ASSERT_EQ(storage.saves.size(), 1);
+    EXPECT_EQ(storage.saves.last(), state.snapshot());
+    // One step takes the window's changes back; the steps before it no longer apply.
+    EXPECT_EQ(state.undoText(), QStringLiteral("Undo: keep the changes made in this window"));
+    state.undo();
+    EXPECT_EQ(state.snapshot(), theirs);
+    EXPECT_FALSE(state.canUndo());
+    state.redo();
+    EXPECT_EQ(nwIds(state), (QList<qint64>{1, 9, 2, 3}));
+}
+
+TEST(AppStateReload, AnOutsideEditOfTheSavedFilesKeepsTheStepsThatStillApply)
+{
+    const QString month = QStringLiteral("2026-01");
+    MemoryStorage storage;
+    StorageData first = emptyStorageData;
+    first.nwItems = {nw(1, month, 10)};
+    storage.stored = first;
+    AppState state;
+    ASSERT_FALSE(state.init(&storage));
+    state.addNwItem(nw(2, month, 20));
+    state.updateNwItem(nw(2, month, 25));
+    // A spreadsheet opens the saved files and changes entry 1.
+    StorageData theirs = *storage.stored;
+    theirs.nwItems.replaceById(nw(1, month, 11));
+    storage.stored = theirs;
+    storage.saves.clear();
+    storage.onOutsideChange();
+
+    EXPECT_EQ(state.snapshot(), theirs);
+    EXPECT_EQ(state.lastReload().reapplied, 0);
+    EXPECT_TRUE(storage.saves.isEmpty());
+    EXPECT_EQ(state.undoText(), QStringLiteral("Undo: edit d"));
+    state.undo();
+    state.undo();
+    // Both steps are taken back; the outside edit stays.
+    EXPECT_EQ(nwIds(state), QList<qint64>{1});
+    EXPECT_EQ(state.nwItems().findById(1)->amount, 11);
+    EXPECT_FALSE(state.canUndo());
+}
+
+TEST(AppStateReload, ARecordChangedOutsideAndHereKeepsTheOutsideVersionAndACopyOfTheWindows)
+{
+    const QString month = QStringLiteral("2026-01");
+    MemoryStorage storage;
+    StorageData first = emptyStorageData;
+    first.nwItems = {nw(1, month, 10), nw(2, month, 20)};
+    storage.stored = first;
+    AppState state;
+    ASSERT_FALSE(state.init(&storage));
+    state.updateNwItem(nw(1, month, 15));
+    state.updateNwItem(nw(2, month, 25));
+    const StorageData window = state.snapshot();
+    StorageData theirs = first;
+    theirs.nwItems.replaceById(nw(1, month, 12));
+    storage.stored = theirs;
+    storage.onOutsideChange();
+
+    EXPECT_EQ(state.nwItems().findById(1)->amount, 12); // changed both ways: the files' version
+    EXPECT_EQ(state.nwItems().findById(2)->amount, 25); // changed here only: carried over
+    EXPECT_EQ(state.lastReload().reapplied, 1);
+    EXPECT_EQ(state.lastReload().conflicts, 1);
+    EXPECT_EQ(state.lastReload().copies, QStringList{QStringLiteral("window-version_expense.csv")});
+    ASSERT_EQ(storage.keptWindowVersions.size(), 1);
+    EXPECT_EQ(storage.keptWindowVersions.first(), window);
+}
+
+TEST(AppStateReload, FilesThatAreGoneAreWrittenAgainNotReadAsEmpty)
+{
+    MemoryStorage storage;
+    StorageData first = emptyStorageData;
+    first.nwItems = {nw(1, QStringLiteral("2026-01"), 10)};
+    storage.stored = first;
+    AppState state;
+    ASSERT_FALSE(state.init(&storage));
+    QSignalSpy gone(&state, &AppState::filesGone);
+    QSignalSpy reloaded(&state, &AppState::reloaded);
+    // The folder was removed (or re-created empty).
+    storage.stored = emptyStorageData;
+    storage.filesGone = true;
+    storage.onOutsideChange();
+    EXPECT_EQ(state.snapshot(), first);
+    EXPECT_EQ(gone.count(), 1);
+    EXPECT_EQ(reloaded.count(), 0);
+    ASSERT_EQ(storage.saves.size(), 1);
+    EXPECT_EQ(storage.saves.first(), first);
+}
+
 TEST_F(AppStateTest, EveryKindOfChangeIsUndoneAndRedoneExactly)
 {
     const QString month = QStringLiteral("2026-04");
@@ -454,7 +578,7 @@ TEST_F(AppStateTest, HistoryIsBoundedAndANewChangeDropsWhatWasUndone)
     EXPECT_EQ(state.page(), QStringLiteral("goals"));
 }
 
-TEST_F(AppStateTest, DeletesSayWhatWentAndReadingTheFilesAgainClearsTheHistory)
+TEST_F(AppStateTest, DeletesSayWhatWentAndReadingTheDataSetAnewClearsTheHistory)
 {
     QSignalSpy deleted(&state, &AppState::deleted);
     state.addAccount({7, QStringLiteral("Savings")});
@@ -475,7 +599,11 @@ TEST_F(AppStateTest, DeletesSayWhatWentAndReadingTheFilesAgainClearsTheHistory)
                                      QStringLiteral("Account deleted")}));
 
     EXPECT_TRUE(state.canUndo());
+    // The files read again hold what the window saved: every step still applies.
     storage.onOutsideChange();
+    EXPECT_EQ(state.undoText(), QStringLiteral("Undo: delete account Main"));
+    // A data set read from the start has no history.
+    ASSERT_FALSE(state.init(&storage));
     EXPECT_FALSE(state.canUndo());
     EXPECT_FALSE(state.canRedo());
 }

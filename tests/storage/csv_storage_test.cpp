@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
@@ -663,6 +664,48 @@ TEST_F(CsvStorageTest, OutsideEditsAreNoticedAndOwnSavesAreNot)
     ASSERT_TRUE(test::waitUntil([&] { return outsideChanges == 2; }));
 }
 
+TEST_F(CsvStorageTest, FilesAreWatchedFromTheStartForEditsInPlace)
+{
+    const QByteArray header = "id,type,category,description,amount,monthYear";
+    const QByteArray rows = "\n1,Essential,Rent,,900,2026-04\n2,Lifestyle,Books,,12,2026-04\n";
+    {
+        auto first = makeStorage();
+        ASSERT_EQ(first->setFolder(m_dataFolder), std::nullopt);
+        ASSERT_EQ(first->saveAndWait(emptyStorageData), std::nullopt);
+    }
+    test::writeFile(dataFile("expense"), header + rows);
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->init(), std::nullopt);
+    ASSERT_EQ(storage->suffix(), kNowSuffix);
+    int outsideChanges = 0;
+    storage->setOutsideChangeHandler([&] { ++outsideChanges; });
+    ASSERT_EQ(storage->load().data.expItems.size(), 2);
+
+    // A spreadsheet saving over the file in place changes no entry of the folder.
+    const struct {
+        const char* kind;
+        QByteArray contents;
+        qsizetype entries;
+    } edits[] = {
+        {"a row added", header + rows + "3,Essential,Power,,40,2026-04\n", 3},
+        {"CR LF line ends", header + "\r\n1,Essential,Rent,,900,2026-04\r\n2,Lifestyle,Books,,12,2026-04\r\n",
+         2},
+        {"a byte order mark", "\xEF\xBB\xBF" + header + rows, 2},
+        {"rows re-ordered", header + "\n2,Lifestyle,Books,,12,2026-04\n1,Essential,Rent,,900,2026-04\n", 2},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.kind);
+        const int before = outsideChanges;
+        QFile file(dataFile("expense"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(0));
+        ASSERT_EQ(file.write(edit.contents), edit.contents.size());
+        file.close();
+        ASSERT_TRUE(test::waitUntil([&] { return outsideChanges > before; }));
+        EXPECT_EQ(storage->load().data.expItems.size(), edit.entries);
+    }
+}
+
 TEST_F(CsvStorageTest, OutsideEditMeetingAnUnsavedChangeIsKeptAsACopy)
 {
     auto storage = makeStorage();
@@ -683,6 +726,41 @@ TEST_F(CsvStorageTest, OutsideEditMeetingAnUnsavedChangeIsKeptAsACopy)
     EXPECT_EQ(storage->load().data, ours);
     // The copy is no data set of its own.
     EXPECT_EQ(CsvStorage::scanForSuffix(m_dataFolder), kNowSuffix);
+}
+
+TEST_F(CsvStorageTest, UnsavedChangesGoCompleteToARecoveryFolderAndCanBeRestored)
+{
+    const QString recoveryRoot = m_dir.path() + u"/recovery"_s;
+    auto storage = makeStorage();
+    storage->setRecoveryFolder(recoveryRoot);
+    storage->setBackupFolder(m_dir.path() + u"/backups"_s);
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    ASSERT_EQ(storage->saveAndWait(emptyStorageData), std::nullopt);
+    EXPECT_EQ(storage->keepUnsavedForRecovery().folder, QString()); // nothing unsaved, nothing kept
+    // A half-written folder of an earlier quit is no recovery folder.
+    ASSERT_TRUE(QDir().mkpath(recoveryRoot + u"/2026-04-01_080000.partial"_s));
+
+    // Every save fails from now on: a folder stands where the expense file was.
+    ASSERT_TRUE(QFile::remove(dataFile("expense")));
+    ASSERT_TRUE(QDir().mkpath(dataFile("expense")));
+    SaveStatus status;
+    storage->setSaveStatusHandler([&](const SaveStatus& reported) { status = reported; });
+    const StorageData unsaved = test::awkwardData();
+    storage->save(unsaved);
+    ASSERT_TRUE(test::waitUntil([&] { return status.error.has_value(); }));
+
+    const KeptUnsaved kept = storage->keepUnsavedForRecovery();
+    ASSERT_EQ(kept.error, std::nullopt);
+    EXPECT_EQ(storage->pendingRecoveries(), QStringList{kept.folder});
+    EXPECT_TRUE(kept.folder.startsWith(recoveryRoot));
+    EXPECT_EQ(RecoveryFolders::dataFolderOf(kept.folder), m_dataFolder);
+    EXPECT_EQ(QDir(kept.folder).entryList({u"*.csv"_s}, QDir::Files).size(), 9);
+    EXPECT_EQ(storage->loadBackupForRestore(kept.folder).data, unsaved);
+
+    storage->discardUnsaved();
+    storage->dismissRecovery(kept.folder);
+    EXPECT_EQ(storage->pendingRecoveries(), QStringList());
+    EXPECT_TRUE(QFileInfo::exists(kept.folder)); // dismissed, not deleted
 }
 
 TEST(SettingsPreferences, KeepsTextsAndFlagsInItsFile)

@@ -2,9 +2,11 @@
 
 #include "instance_channel.h"
 #include "quit_signals.h"
+#include "recovery.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +42,7 @@ TEST(SecondStart, HandsOverToTheWindowThatHasTheFolder)
 {
     ViewHarness harness({fixtureDir()});
     int raised = 0;
-    QObject::connect(&harness.session().instanceChannel(), &InstanceChannel::raiseRequested,
+    QObject::connect(&harness.session().instanceChannel(), &InstanceChannel::raiseRequested, harness.window(),
                      [&] { ++raised; });
     auto handedOver = std::async(std::launch::async, [folder = harness.dataFolder()] {
         return InstanceChannel::bringToFront(folder);
@@ -48,7 +50,8 @@ TEST(SecondStart, HandsOverToTheWindowThatHasTheFolder)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return handedOver.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000));
     EXPECT_TRUE(handedOver.get());
-    EXPECT_EQ(raised, 1);
+    // The channel answers on its own thread; the window comes to the front on its own.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raised == 1; }, 5000));
     // Nobody has this one open.
     EXPECT_FALSE(InstanceChannel::bringToFront(harness.dataFolder() + QStringLiteral("/other"), 300));
 }
@@ -133,4 +136,78 @@ TEST(Quit, TheQuestionIsAnsweredWithTheKeyboard)
     QTest::keyClick(harness.window(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !quit.saving() && !quit.asking(); }, 10000));
     EXPECT_EQ(harness.session().storage().saveStatus().unsaved, 0);
+}
+
+TEST(Quit, TheQuestionClosesAndTheProgramQuitsOnceTheFaultClears)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    blockSaving(harness);
+    harness.session().state().addExpItem(rent());
+    QuitFlow& quit = harness.session().quitFlow();
+    harness.window()->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quit.asking(); }, 10000));
+    // Nobody answers; whatever blocked the save goes away.
+    ASSERT_TRUE(QDir(expenseFile(harness)).removeRecursively());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !quit.asking(); }, 20000));
+    EXPECT_EQ(harness.session().storage().saveStatus().unsaved, 0);
+    EXPECT_TRUE(quit.requestQuit());
+    EXPECT_TRUE(QFile(expenseFile(harness)).open(QIODevice::ReadOnly));
+}
+
+TEST(Quit, APersistingFaultEndsInARecoveryFolderThatTheNextStartOffers)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    blockSaving(harness);
+    AppState& state = harness.session().state();
+    state.addExpItem(rent());
+    const StorageData unsaved = state.snapshot();
+    QuitFlow& quit = harness.session().quitFlow();
+    // A logout sends SIGTERM, the question is shown, and nobody answers; then a second SIGTERM.
+    quit.requestUnattendedQuit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quit.asking(); }, 10000));
+    quit.requestUnattendedQuit();
+    EXPECT_FALSE(quit.asking());
+    CsvStorage& storage = harness.session().storage();
+    EXPECT_EQ(storage.saveStatus().unsaved, 0);
+    const QStringList recoveries = storage.pendingRecoveries();
+    ASSERT_EQ(recoveries.size(), 1);
+    EXPECT_EQ(QDir(recoveries.first()).entryList({QStringLiteral("*.csv")}, QDir::Files).size(), 9);
+    EXPECT_EQ(RecoveryFolders::dataFolderOf(recoveries.first()), harness.dataFolder());
+
+    // The next start says where the changes are and puts them back as one change.
+    ASSERT_TRUE(QDir(expenseFile(harness)).removeRecursively());
+    ShellFlow next(&state, &storage, true, [] { return StorageError(); });
+    EXPECT_TRUE(next.recoveryNotice().startsWith(QStringLiteral("Changes that could not be saved when Aurelo "
+                                                                "last quit are kept in ")))
+        << next.recoveryNotice().toStdString();
+    EXPECT_EQ(next.recoveryFolderUrl(), QUrl::fromLocalFile(recoveries.first()));
+    state.undo(); // the window no longer holds the change
+    ASSERT_NE(state.snapshot(), unsaved);
+    next.restoreRecovery();
+    EXPECT_EQ(state.snapshot(), unsaved);
+    EXPECT_EQ(next.recoveryNotice(), QString());
+    EXPECT_TRUE(storage.pendingRecoveries().isEmpty());
+    ASSERT_TRUE(storage.flush(10000));
+}
+
+TEST(Watch, AnEditInPlaceRightAfterTheStartIsReloaded)
+{
+    ViewHarness harness({fixtureDir()});
+    AppState& state = harness.session().state();
+    QSignalSpy reloaded(&state, &AppState::reloaded);
+    // A spreadsheet saves over the file in place: no entry of the folder changes.
+    QFile file(expenseFile(harness));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    if (!bytes.endsWith('\n'))
+        bytes += '\n';
+    bytes += "999,Essential,Spreadsheet,,5,2026-05\n";
+    ASSERT_TRUE(file.resize(0));
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reloaded.count() > 0; }, 8000));
+    EXPECT_TRUE(state.expItems().findById(999).has_value());
 }

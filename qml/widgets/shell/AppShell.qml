@@ -15,10 +15,19 @@ Item {
         height: implicitHeight
     }
 
+    RecoveryNotice {
+        id: recoveryNotice
+
+        anchors.top: saveNotice.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: implicitHeight
+    }
+
     StorageNotice {
         id: storageNotice
 
-        anchors.top: saveNotice.bottom
+        anchors.top: recoveryNotice.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         height: implicitHeight

@@ -1,7 +1,11 @@
 // The one way out of the program. Closing the window, the quit shortcuts,
 // a termination signal and the end of the desktop session all come here:
 // quitting waits, showing "Saving…", until the last change is on disk, and
-// when saving keeps failing asks whether to quit without it.
+// when saving keeps failing asks whether to quit without it. Saving goes on
+// while it asks, and a save that gets through ends the program. A quit that
+// nobody may be there to answer (a signal) ends within kUnattendedLimitMs:
+// what is still not saved then, or at a second signal, is written complete
+// to a recovery folder first.
 #pragma once
 
 #include "data_storage.h"
@@ -29,6 +33,9 @@ public:
     static constexpr int kFailingWaitMs = 1500;
     // A slow save that does not fail gets this long before the person is asked.
     static constexpr int kSlowWaitMs = 10000;
+    // An unattended quit ends this long after it was asked for, saved or not:
+    // a session manager stops waiting soon after (systemd after 90 s, desktops sooner).
+    static constexpr int kUnattendedLimitMs = 15000;
 
     // `quit` ends the program; it is called once everything is saved or given up.
     QuitFlow(DataStorage* storage, std::function<void()> quit, QObject* parent = nullptr);
@@ -39,9 +46,20 @@ public:
     [[nodiscard]] QString question() const;
     [[nodiscard]] QString details() const { return m_details; }
 
+    // Hands the data set to the storage again; used when its files are gone at quit.
+    void setSaveAgain(std::function<void()> saveAgain) { m_saveAgain = std::move(saveAgain); }
+
     // Asks to quit. True when nothing is left to save and the program may end
     // at once; otherwise it waits for the saver and ends the program itself.
     Q_INVOKABLE bool requestQuit();
+    // A quit asked for by a signal: it ends the program itself, at the latest
+    // after kUnattendedLimitMs; asked for again, it ends it at once. Either
+    // way what is not saved is kept in a recovery folder.
+    void requestUnattendedQuit();
+    // Keeps what is not saved in a recovery folder, then ends the program.
+    void keepUnsavedAndQuit();
+    // The limit of an unattended quit; tests shorten it.
+    void setUnattendedLimitMs(int ms) { m_unattendedLimitMs = ms; }
     // Saves once more and goes on waiting.
     Q_INVOKABLE void tryAgain();
     // Gives up the unsaved changes and ends the program.
@@ -51,13 +69,22 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // Looks once more at the files (an outside edit, a vanished folder) and
+    // whether everything is saved.
+    [[nodiscard]] bool allSaved();
+    void startWaiting();
     void poll();
     void finish();
 
     DataStorage* m_storage;
     std::function<void()> m_quit;
     QTimer m_poll;
+    std::function<void()> m_saveAgain;
     QElapsedTimer m_waited;
+    QElapsedTimer m_unattendedSince;
+    int m_unattendedLimitMs = kUnattendedLimitMs;
+    bool m_unattended = false;
+    bool m_savedAgain = false;
     bool m_saving = false;
     bool m_asking = false;
     bool m_done = false;

@@ -36,6 +36,41 @@ QString reloadFailureMessage(const QString& reason)
         .arg(reason);
 }
 
+QString reloadMessage(const ReloadOutcome& outcome)
+{
+    QString text = QStringLiteral("Data reloaded: files changed outside Aurelo");
+    if (outcome.reapplied > 0)
+        text +=
+            outcome.reapplied == 1
+                ? QStringLiteral(". 1 change made in this window is kept on top (Undo takes it back)")
+                : QStringLiteral(". %1 changes made in this window are kept on top (Undo takes them back)")
+                      .arg(outcome.reapplied);
+    if (outcome.conflicts > 0)
+        text += QStringLiteral(". Records changed outside and here keep the outside version");
+    if (!outcome.copies.isEmpty())
+        text += QStringLiteral("; this window's version is kept as %1")
+                    .arg(outcome.copies.join(QStringLiteral(", ")));
+    return text;
+}
+
+QString filesGoneMessage(const QString& folderDisplay)
+{
+    return QStringLiteral("The data files in %1 are gone. Your data is still in this window; Aurelo "
+                          "writes the whole set there again.")
+        .arg(folderDisplay);
+}
+
+QString recoveryNoticeText(const QString& folder)
+{
+    return QStringLiteral("Changes that could not be saved when Aurelo last quit are kept in %1.")
+        .arg(homeShortened(folder));
+}
+
+QString recoveryRestoredMessage()
+{
+    return QStringLiteral("The unsaved changes are restored. Undo takes them back.");
+}
+
 ShellFlow::ShellFlow(AppState* state, DataStorage* storage, bool onboardingDone,
                      MarkOnboardingDone markOnboardingDone, QObject* parent)
     : QObject(parent), m_state(state), m_storage(storage),
@@ -51,13 +86,18 @@ ShellFlow::ShellFlow(AppState* state, DataStorage* storage, bool onboardingDone,
     connect(state, &AppState::deleted, this,
             [this](const QString& text) { Q_EMIT undoableMessage(text, kUndoMessageMs); });
     connect(state, &AppState::reloaded, this, [this] {
-        Q_EMIT message(QStringLiteral("Data reloaded: files changed outside Aurelo"), argbName(kGreen),
-                       kMessageMs);
+        const ReloadOutcome& outcome = m_state->lastReload();
+        const bool plain = outcome.reapplied == 0 && outcome.conflicts == 0;
+        Q_EMIT message(reloadMessage(outcome), argbName(plain ? kGreen : kOrange),
+                       plain ? kMessageMs : 10000);
     });
     connect(state, &AppState::changeRefused, this, [this](const QString& reason) {
         Q_EMIT message(changeRefusedMessage(reason), argbName(kRed), 10000);
         Q_EMIT changed();
     });
+    connect(state, &AppState::filesGone, this,
+            [this] { Q_EMIT message(filesGoneMessage(m_storage->folderDisplay()), argbName(kRed), 10000); });
+    m_recoveries = storage->pendingRecoveries();
     connect(state, &AppState::reloadFailed, this, [this](const QString& reason) {
         Q_EMIT message(reloadFailureMessage(reason), argbName(kRed), 10000);
     });
@@ -92,6 +132,39 @@ void ShellFlow::dismissStorageNotice()
 QString ShellFlow::loadNotice() const
 {
     return m_state->loadNotices().join(u'\n');
+}
+
+QString ShellFlow::recoveryNotice() const
+{
+    return m_recoveries.isEmpty() ? QString() : recoveryNoticeText(m_recoveries.first());
+}
+
+QUrl ShellFlow::recoveryFolderUrl() const
+{
+    return m_recoveries.isEmpty() ? QUrl() : QUrl::fromLocalFile(m_recoveries.first());
+}
+
+void ShellFlow::restoreRecovery()
+{
+    if (m_recoveries.isEmpty() || !m_state->ready())
+        return;
+    const QString folder = m_recoveries.first();
+    const LoadResult loaded = m_storage->loadBackupForRestore(folder);
+    if (loaded.error) {
+        Q_EMIT message(*loaded.error, argbName(kRed), 10000);
+        return;
+    }
+    m_state->replaceData(loaded.data, QStringLiteral("restore the unsaved changes"));
+    Q_EMIT message(recoveryRestoredMessage(), argbName(kGreen), kMessageMs);
+    dismissRecovery();
+}
+
+void ShellFlow::dismissRecovery()
+{
+    if (m_recoveries.isEmpty())
+        return;
+    m_storage->dismissRecovery(m_recoveries.takeFirst());
+    Q_EMIT changed();
 }
 
 QString ShellFlow::displayFolder() const

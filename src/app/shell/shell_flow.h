@@ -7,6 +7,7 @@
 #include "data_storage.h"
 
 #include <QObject>
+#include <QUrl>
 #include <QVariantMap>
 
 #include <functional>
@@ -25,6 +26,8 @@ class ShellFlow : public QObject {
     Q_PROPERTY(QString storageNotice READ storageNotice NOTIFY changed FINAL)
     Q_PROPERTY(bool storageNoticeDismissable READ storageNoticeDismissable NOTIFY changed FINAL)
     Q_PROPERTY(QString loadNotice READ loadNotice NOTIFY changed FINAL)
+    Q_PROPERTY(QString recoveryNotice READ recoveryNotice NOTIFY changed FINAL)
+    Q_PROPERTY(QUrl recoveryFolderUrl READ recoveryFolderUrl NOTIFY changed FINAL)
 
 public:
     // How long a floating message stays when its sender names no time.
@@ -54,6 +57,13 @@ public:
     // know (one line per file and kind) until dismissed; empty otherwise.
     [[nodiscard]] QString loadNotice() const;
     Q_INVOKABLE void dismissLoadNotice() { m_state->dismissLoadNotices(); }
+    // Shown while a recovery folder from an earlier quit waits to be restored or dismissed.
+    [[nodiscard]] QString recoveryNotice() const;
+    [[nodiscard]] QUrl recoveryFolderUrl() const;
+    // Puts the newest recovery folder's data set in place as one change and marks it dealt with.
+    Q_INVOKABLE void restoreRecovery();
+    // Marks the newest recovery folder as dealt with; its files stay.
+    Q_INVOKABLE void dismissRecovery();
 
     // Remembers that the tour was seen and hides it.
     Q_INVOKABLE void dismissOnboarding();
@@ -101,6 +111,7 @@ private:
     bool m_busy = false;
     QString m_setupError;
     bool m_startNoticeDismissed = false;
+    QStringList m_recoveries; // newest first
 };
 
 // The lasting notice while saving fails: what is not saved and that it is retried.
@@ -111,5 +122,13 @@ QString outsideCopiesMessage(const QStringList& fileNames);
 QString changeRefusedMessage(const QString& reason);
 // Said when files changed outside could not be read again.
 QString reloadFailureMessage(const QString& reason);
+// Said when files changed outside were read again, with what became of the window's changes.
+QString reloadMessage(const ReloadOutcome& outcome);
+// Said when the data folder or its files are gone while the window has the data.
+QString filesGoneMessage(const QString& folderDisplay);
+// The notice about a recovery folder (shown with its path shortened).
+QString recoveryNoticeText(const QString& folder);
+// Said once a recovery folder's data set is in place.
+QString recoveryRestoredMessage();
 
 } // namespace aurelo

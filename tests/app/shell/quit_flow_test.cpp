@@ -29,10 +29,18 @@ public:
         ++discards;
         status = {};
     }
+    KeptUnsaved keepUnsavedForRecovery() override
+    {
+        kept.append(status.unsaved);
+        return {QStringLiteral("/recovery/2026-12-16_174500"), std::nullopt};
+    }
+    bool dataOnlyInMemory() const override { return filesGone; }
 
     SaveStatus status;
     int retries = 0;
     int discards = 0;
+    QList<int> kept; // the unsaved count at each recovery write
+    bool filesGone = false;
 };
 
 void ensureApp()
@@ -105,6 +113,75 @@ TEST(QuitFlow, FailingSaveAsksAndEitherRetriesOrGivesUp)
     EXPECT_EQ(quits, 1);
 }
 
+TEST(QuitFlow, TheQuestionClosesAndTheProgramEndsOnceASaveGetsThrough)
+{
+    ensureApp();
+    StatusStorage storage;
+    storage.status = {2, kSince, QStringLiteral("disk full"), {}};
+    int quits = 0;
+    QuitFlow flow(&storage, [&] { ++quits; });
+    EXPECT_FALSE(flow.requestQuit());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.asking(); }, 5000));
+    // Nobody answers; the saver's next attempt succeeds.
+    storage.status = {};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1; }, 2000));
+    EXPECT_FALSE(flow.asking());
+    EXPECT_EQ(storage.discards, 0);
+    EXPECT_TRUE(storage.kept.isEmpty());
+}
+
+TEST(QuitFlow, AnUnattendedQuitKeepsWhatIsUnsavedAtTheSecondSignalOrItsLimit)
+{
+    ensureApp();
+    for (const bool secondSignal : {true, false}) {
+        SCOPED_TRACE(secondSignal ? "a second signal" : "the limit");
+        StatusStorage storage;
+        storage.status = {3, kSince, QStringLiteral("the data folder is gone"), {}};
+        int quits = 0;
+        QuitFlow flow(&storage, [&] { ++quits; });
+        flow.setUnattendedLimitMs(secondSignal ? 60000 : 3000);
+        flow.requestUnattendedQuit();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return flow.asking(); }, 5000));
+        EXPECT_EQ(quits, 0);
+        if (secondSignal)
+            flow.requestUnattendedQuit();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return quits > 0; }, 10000));
+        EXPECT_EQ(storage.kept, QList<int>{3});
+        EXPECT_EQ(storage.discards, 1);
+        EXPECT_FALSE(flow.asking());
+        flow.requestUnattendedQuit();
+        QTest::qWait(3 * QuitFlow::kPollMs);
+        EXPECT_EQ(quits, 1);
+    }
+}
+
+TEST(QuitFlow, AnUnattendedQuitWithNothingUnsavedEndsAtOnce)
+{
+    ensureApp();
+    StatusStorage storage;
+    int quits = 0;
+    QuitFlow flow(&storage, [&] { ++quits; });
+    flow.requestUnattendedQuit();
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(storage.kept.isEmpty());
+}
+
+TEST(QuitFlow, FilesGoneAtQuitAreSavedAgainFirst)
+{
+    ensureApp();
+    StatusStorage storage;
+    storage.filesGone = true;
+    int savedAgain = 0;
+    QuitFlow flow(&storage, [] {});
+    flow.setSaveAgain([&] {
+        ++savedAgain;
+        storage.status = {1, kSince, std::nullopt, {}}; // handed to the saver
+    });
+    EXPECT_FALSE(flow.requestQuit());
+    EXPECT_EQ(savedAgain, 1);
+    EXPECT_TRUE(flow.saving());
+}
+
 TEST(QuitFlow, TextsNameWhatIsNotSaved)
 {
     EXPECT_EQ(unsavedChangesText({1, kSince, std::nullopt, {}}),
@@ -117,6 +194,23 @@ TEST(QuitFlow, TextsNameWhatIsNotSaved)
     EXPECT_EQ(saveNoticeText({4, kSince, QStringLiteral("disk full"), {}}),
               QStringLiteral(
                   "Not saved: 4 changes are kept in this window only (disk full). Aurelo keeps trying."));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShellTexts, TheReloadMessageSaysWhatBecameOfTheWindowsChanges)
+{
+    EXPECT_EQ(reloadMessage({}), QStringLiteral("Data reloaded: files changed outside Aurelo"));
+    EXPECT_EQ(reloadMessage({2, 0, {}}),
+              QStringLiteral("Data reloaded: files changed outside Aurelo. 2 changes made in this window are "
+                             "kept on top (Undo takes them back)"));
+    EXPECT_EQ(reloadMessage({1, 1, {QStringLiteral("window-version_20261216_093000_expense_x.csv")}}),
+              QStringLiteral("Data reloaded: files changed outside Aurelo. 1 change made in this window is "
+                             "kept on top (Undo takes it back). Records changed outside and here keep the "
+                             "outside version; this window's version is kept as "
+                             "window-version_20261216_093000_expense_x.csv"));
 }
 
 } // namespace
