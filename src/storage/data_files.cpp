@@ -290,6 +290,9 @@ public:
             for (qsizetype at = m_beyond; at < width; ++at)
                 add(at);
             m_widest = std::max(m_widest, width - m_beyond);
+            // Empty cells at the end are what a save writes for a shorter row anyway.
+            while (!cells.isEmpty() && cells.last().isEmpty())
+                cells.removeLast();
             if (any)
                 m_extras.cells = std::move(cells);
         }

@@ -76,6 +76,30 @@ TEST(SaveNotice, StaysWhileSavingFailsAndGoesOnceItWorks)
     EXPECT_TRUE(QFile(expenseFile(harness)).open(QIODevice::ReadOnly));
 }
 
+TEST(LoadNotice, SaysWhatTheFilesHeldUntilDismissed)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    QObject* notice = harness.find(QStringLiteral("loadNotice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(isShown(notice));
+
+    // A spreadsheet saved the expense file in Windows-1252, with an amount it could not read.
+    QFile file(expenseFile(harness));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("id,type,category,description,amount,monthYear\n1,Essential,Caf\xE9,x,\"1,234.56\",2026-05");
+    file.close();
+    harness.session().state().reloadFromOutside();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isShown(notice); }, 5000));
+    EXPECT_EQ(harness.find(QStringLiteral("loadNoticeText"))->property("text").toString(),
+              QStringLiteral("Expenses was saved in an older text encoding; Aurelo will write it as UTF-8\n"
+                             "1 cell in Expenses could not be read (row 2, amount: \"1,234.56\")"));
+
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("loadNoticeDismiss"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !isShown(notice); }, 5000));
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
+}
+
 TEST(Quit, ClosingWaitsForTheLastSaveAndAsksWhenItFails)
 {
     ViewHarness harness({fixtureDir()});
