@@ -89,7 +89,8 @@ TEST_F(InstallTest, InstallsTheProgramAndTheLicences)
         EXPECT_EQ(text, readAll(QStringLiteral(AURELO_SOURCE_DIR "/") + licence));
     }
     // The licence the metainfo names is the one shipped.
-    EXPECT_TRUE(readAll(path(u"share/doc/aurelo/LICENSE"_s)).contains("GNU GENERAL PUBLIC LICENSE\n                       Version 3"));
+    EXPECT_TRUE(readAll(path(u"share/doc/aurelo/LICENSE"_s))
+                    .contains("GNU GENERAL PUBLIC LICENSE\n                       Version 3"));
 }
 
 TEST_F(InstallTest, DesktopEntryIsValidAndStartsTheProgramWithItsIcon)
