@@ -46,6 +46,24 @@ void collectControls(QQuickItem* scope, std::vector<QQuickItem*>& out)
     }
 }
 
+bool inPopup(const QQuickItem* item)
+{
+    for (const QQuickItem* up = item; up; up = up->parentItem()) {
+        if (up->inherits("QQuickPopupItem"))
+            return true;
+    }
+    return false;
+}
+
+// A drop-down that is closed and cannot be typed in leaves Enter to the form around it.
+bool isClosedDropDown(const QQuickItem* item)
+{
+    if (!item->inherits("QQuickComboBox") || item->property("editable").toBool())
+        return false;
+    const auto* popup = item->property("popup").value<QObject*>();
+    return !popup || !popup->property("visible").toBool();
+}
+
 QRectF scenePlace(const QQuickItem* item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -125,6 +143,28 @@ void KeyboardFocus::focusChanged()
         }
     });
     m_focusedDestroyed = connect(item, &QObject::destroyed, this, &KeyboardFocus::focusedItemLost);
+    if (!inPopup(item)) {
+        m_outside = item;
+        m_outsidePlace = m_focusedPlace;
+        m_outsideAncestors = m_focusedAncestors;
+    }
+}
+
+bool KeyboardFocus::returnFromPopup()
+{
+    if (m_outside && m_outside->isVisible() && m_outside->isEnabled()) {
+        m_outside->forceActiveFocus(focusReason());
+        return true;
+    }
+    for (const QPointer<QQuickItem>& around : m_outsideAncestors) {
+        if (!around || around->window() != m_window || !around->isVisible())
+            continue;
+        if (QQuickItem* target = nearestControlIn(around, m_outsidePlace)) {
+            target->forceActiveFocus(focusReason());
+            return true;
+        }
+    }
+    return false;
 }
 
 void KeyboardFocus::focusedItemLost()
@@ -224,6 +264,16 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
     if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || modifiers != Qt::NoModifier)
         return false;
     QQuickItem* item = m_window->activeFocusItem();
+    if (item && item->isEnabled() && isClosedDropDown(item)) {
+        // Handed to the items around it, as an unanswered key goes: the form saves.
+        for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+            QKeyEvent copy(event->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat());
+            QCoreApplication::sendEvent(up, &copy);
+            if (copy.isAccepted())
+                break;
+        }
+        return true;
+    }
     if (!item || !item->isEnabled() || !item->inherits("QQuickAbstractButton") || takesOnlySpace(item))
         return false;
     // Handed on as Space, so the button shows its press and clicks on release.
@@ -265,6 +315,12 @@ bool FocusChain::focusFirstIn(QQuickItem* scope)
     if (first)
         first->forceActiveFocus(Qt::OtherFocusReason);
     return first != nullptr;
+}
+
+bool FocusChain::returnFromPopup(QQuickItem* anyItem)
+{
+    KeyboardFocus* keeper = KeyboardFocus::of(anyItem);
+    return keeper && keeper->returnFromPopup();
 }
 
 bool FocusChain::focusNear(QQuickItem* lost)

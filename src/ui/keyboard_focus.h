@@ -45,6 +45,10 @@ public:
     // Why a control given the focus gets it: with its ring after keys, without after the pointer.
     [[nodiscard]] Qt::FocusReason focusReason() const;
 
+    // After a sheet or dialog closed: back to the control that had the focus
+    // outside it, or, when that has gone, to the one now nearest to it.
+    bool returnFromPopup();
+
 Q_SIGNALS:
     void marginChanged();
 
@@ -70,6 +74,10 @@ private:
     std::vector<QPointer<QQuickItem>> m_focusedAncestors;
     QMetaObject::Connection m_focusedVisible;
     QMetaObject::Connection m_focusedDestroyed;
+    // The same for the last control focused outside every sheet and dialog.
+    QPointer<QQuickItem> m_outside;
+    QRectF m_outsidePlace;
+    std::vector<QPointer<QQuickItem>> m_outsideAncestors;
 };
 
 // What QML asks of the window's keyboard focus.
@@ -86,6 +94,9 @@ public:
     // Gives the focus to the control nearest to `lost` (hidden or about to
     // go) inside its nearest ancestor that shows.
     Q_INVOKABLE static bool focusNear(QQuickItem* lost);
+    // After a popup of the window `anyItem` is in has closed and the control
+    // that opened it has gone: see KeyboardFocus::returnFromPopup.
+    Q_INVOKABLE static bool returnFromPopup(QQuickItem* anyItem);
 };
 
 } // namespace aurelo

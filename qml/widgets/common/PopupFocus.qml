@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Aurelo
 
 // The focus of a sheet or dialog: `initialFocus` takes it once the popup has
 // opened, unless a control inside took it meanwhile, and it goes back to
@@ -48,6 +49,8 @@ QtObject {
                 keeper._opener.forceActiveFocus(keeper._openerShowedFocus ? Qt.TabFocusReason : Qt.OtherFocusReason);
             else if (keeper._opener)
                 FocusChain.focusNear(keeper._opener);
+            else if (keeper.popup.parent)
+                FocusChain.returnFromPopup(keeper.popup.parent);
             keeper._opener = null;
         }
 
