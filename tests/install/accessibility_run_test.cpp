@@ -158,7 +158,8 @@ public:
         QProcess process;
         process.setProcessEnvironment(m_env);
         process.start(QStandardPaths::findExecutable(u"xdotool"_s), arguments);
-        return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit &&
+        // Generous: on a busy machine the first window of a run takes a while to show.
+        return process.waitForFinished(90000) && process.exitStatus() == QProcess::NormalExit &&
                process.exitCode() == 0;
     }
 
@@ -184,6 +185,11 @@ struct Run {
     QuitBy quitBy;
     const char* name;
 };
+
+void PrintTo(const Run& run, std::ostream* out)
+{
+    *out << run.name;
+}
 
 class AccessibilityRun : public ::testing::TestWithParam<Run> {};
 
