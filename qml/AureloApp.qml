@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Aurelo
@@ -9,8 +10,11 @@ ApplicationWindow {
     // The accent follows the settings, with a short colour transition.
     property color accent: AppState.accentColor
 
-    width: 1280
-    height: 800
+    // At most 90 % of the screen's free area, so it opens whole on a small or scaled screen.
+    readonly property size initialSize: WindowSize.initial(Screen.desktopAvailableWidth, Screen.desktopAvailableHeight)
+
+    width: initialSize.width
+    height: initialSize.height
     minimumWidth: 360
     minimumHeight: 520
     visible: true

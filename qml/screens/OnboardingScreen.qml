@@ -3,9 +3,12 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Aurelo
 
-// The five-slide tour before first use, with "Skip", position dots and the main button.
+// The five-slide tour before first use, with "Skip", position dots and the
+// main button, which has the keyboard from the start.
 Item {
     id: screen
+
+    Component.onCompleted: Qt.callLater(() => main.forceActiveFocus(Qt.TabFocusReason))
 
     readonly property int index: pager.currentIndex
 
@@ -60,12 +63,18 @@ Item {
         anchors.margins: 12
         visible: Onboarding.showSkip(screen.index)
         flat: true
+        Accessible.name: "Skip the tour"
         onClicked: screen.done()
         contentItem: Label {
             text: "Skip"
             color: Theme.textMuted
             font.pixelSize: 15
             font.weight: Font.Medium
+        }
+
+        FocusRing {
+            shown: parent.visualFocus
+            corner: 10
         }
     }
 
@@ -104,6 +113,7 @@ Item {
                 Rectangle {
                     required property int index
 
+                    Accessible.ignored: true
                     Layout.preferredWidth: index === screen.index ? 22 : 7
                     Layout.preferredHeight: 7
                     radius: 3.5
@@ -131,6 +141,8 @@ Item {
                 id: main
 
                 objectName: "nextButton"
+                Accessible.name: Onboarding.buttonLabel(screen.index)
+                Accessible.description: Onboarding.positionText(screen.index)
                 onClicked: screen.next()
                 leftPadding: 24
                 rightPadding: 18
@@ -156,6 +168,11 @@ Item {
                     implicitHeight: 48
                     radius: 14
                     color: main.down ? Qt.darker(Theme.slate, 1.15) : Theme.slate
+
+                    FocusRing {
+                        shown: main.visualFocus
+                        corner: 14
+                    }
                 }
             }
         }

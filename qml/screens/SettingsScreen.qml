@@ -185,8 +185,13 @@ Flickable {
                         implicitWidth: 110
                         radius: 10
                         color: openBackups.hovered ? Theme.withAlpha(screen.accent, 18) : "transparent"
-                        border.color: openBackups.visualFocus ? screen.accent : Theme.border
-                        border.width: openBackups.visualFocus ? 2 : 1
+                        border.color: Theme.border
+                        border.width: 1
+
+                        FocusRing {
+                            shown: openBackups.visualFocus
+                            corner: 10
+                        }
                     }
                 }
             }
@@ -225,8 +230,11 @@ Flickable {
                             implicitWidth: 84
                             radius: 10
                             color: restore.hovered ? Theme.withAlpha(screen.accent, 18) : "transparent"
-                            border.color: restore.visualFocus ? screen.accent : "transparent"
-                            border.width: 2
+
+                            FocusRing {
+                                shown: restore.visualFocus
+                                corner: 10
+                            }
                         }
                     }
                 }

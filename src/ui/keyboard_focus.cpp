@@ -6,9 +6,82 @@
 #include <QKeyEvent>
 #include <QQuickWindow>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace aurelo {
 
-KeyboardFocus::KeyboardFocus(QQuickItem* parent) : QQuickItem(parent) {}
+namespace {
+
+std::vector<KeyboardFocus*>& instances()
+{
+    static std::vector<KeyboardFocus*> all;
+    return all;
+}
+
+// A control Tab can reach, as the person sees it now.
+bool isReachable(const QQuickItem* item)
+{
+    return item->activeFocusOnTab() && item->isVisible() && item->isEnabled();
+}
+
+// Check boxes, switches and radio buttons take Space; Enter belongs to the form around them.
+bool takesOnlySpace(const QQuickItem* item)
+{
+    return item->inherits("QQuickCheckBox") || item->inherits("QQuickSwitch") ||
+           item->inherits("QQuickRadioButton") || item->inherits("QQuickCheckDelegate") ||
+           item->inherits("QQuickSwitchDelegate") || item->inherits("QQuickRadioDelegate");
+}
+
+// Every reachable control inside `scope`, in Tab order (the order of the item tree).
+void collectControls(QQuickItem* scope, std::vector<QQuickItem*>& out)
+{
+    for (QQuickItem* child : scope->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (isReachable(child))
+            out.push_back(child);
+        collectControls(child, out);
+    }
+}
+
+bool inPopup(const QQuickItem* item)
+{
+    for (const QQuickItem* up = item; up; up = up->parentItem()) {
+        if (up->inherits("QQuickPopupItem"))
+            return true;
+    }
+    return false;
+}
+
+// A drop-down that is closed and cannot be typed in leaves Enter to the form around it.
+bool isClosedDropDown(const QQuickItem* item)
+{
+    if (!item->inherits("QQuickComboBox") || item->property("editable").toBool())
+        return false;
+    const auto* popup = item->property("popup").value<QObject*>();
+    return !popup || !popup->property("visible").toBool();
+}
+
+QRectF scenePlace(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+} // namespace
+
+KeyboardFocus::KeyboardFocus(QQuickItem* parent) : QQuickItem(parent)
+{
+    instances().push_back(this);
+}
+
+KeyboardFocus::~KeyboardFocus()
+{
+    std::erase(instances(), this);
+    disconnect(m_focusedVisible);
+    disconnect(m_focusedDestroyed);
+}
 
 void KeyboardFocus::setMargin(double margin)
 {
@@ -16,6 +89,17 @@ void KeyboardFocus::setMargin(double margin)
         return;
     m_margin = margin;
     Q_EMIT marginChanged();
+}
+
+KeyboardFocus* KeyboardFocus::of(const QQuickItem* item)
+{
+    if (!item || !item->window())
+        return nullptr;
+    for (KeyboardFocus* keeper : instances()) {
+        if (keeper->m_window == item->window())
+            return keeper;
+    }
+    return nullptr;
 }
 
 void KeyboardFocus::itemChange(ItemChange change, const ItemChangeData& data)
@@ -36,20 +120,161 @@ void KeyboardFocus::watch(QQuickWindow* window)
     if (!window)
         return;
     window->installEventFilter(this);
-    m_connection = connect(window, &QQuickWindow::activeFocusItemChanged, this,
-                           [this] { reveal(m_window ? m_window->activeFocusItem() : nullptr); });
+    m_connection = connect(window, &QQuickWindow::activeFocusItemChanged, this, &KeyboardFocus::focusChanged);
+}
+
+void KeyboardFocus::focusChanged()
+{
+    QQuickItem* item = m_window ? m_window->activeFocusItem() : nullptr;
+    reveal(item);
+    if (!item || !isReachable(item) || item == m_focused)
+        return;
+    disconnect(m_focusedVisible);
+    disconnect(m_focusedDestroyed);
+    m_focused = item;
+    m_focusedPlace = scenePlace(item);
+    m_focusedAncestors.clear();
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+        m_focusedAncestors.emplace_back(up);
+    m_focusedVisible = connect(item, &QQuickItem::visibleChanged, this, [this] {
+        if (m_focused && !m_focused->isVisible()) {
+            m_focusedPlace = scenePlace(m_focused);
+            focusedItemLost();
+        }
+    });
+    m_focusedDestroyed = connect(item, &QObject::destroyed, this, &KeyboardFocus::focusedItemLost);
+    if (!inPopup(item)) {
+        m_outside = item;
+        m_outsidePlace = m_focusedPlace;
+        m_outsideAncestors = m_focusedAncestors;
+    }
+}
+
+bool KeyboardFocus::returnFromPopup()
+{
+    if (m_outside && m_outside->isVisible() && m_outside->isEnabled()) {
+        m_outside->forceActiveFocus(focusReason());
+        return true;
+    }
+    for (const QPointer<QQuickItem>& around : m_outsideAncestors) {
+        if (!around || around->window() != m_window || !around->isVisible())
+            continue;
+        if (QQuickItem* target = nearestControlIn(around, m_outsidePlace)) {
+            target->forceActiveFocus(focusReason());
+            return true;
+        }
+    }
+    return false;
+}
+
+void KeyboardFocus::focusedItemLost()
+{
+    // Decided once the change that hid or removed it has settled: a page
+    // switch shows the next page, a list rebuilds its rows.
+    if (m_recoveryQueued)
+        return;
+    m_recoveryQueued = true;
+    QMetaObject::invokeMethod(this, &KeyboardFocus::recover, Qt::QueuedConnection);
+}
+
+void KeyboardFocus::recover()
+{
+    m_recoveryQueued = false;
+    if (!m_window)
+        return;
+    QQuickItem* current = m_window->activeFocusItem();
+    if (current && isReachable(current))
+        return; // the focus is on a control that shows
+    for (const QPointer<QQuickItem>& around : m_focusedAncestors) {
+        if (!around || around->window() != m_window || !around->isVisible())
+            continue;
+        if (QQuickItem* target = nearestControlIn(around, m_focusedPlace)) {
+            target->forceActiveFocus(focusReason());
+            return;
+        }
+    }
+}
+
+Qt::FocusReason KeyboardFocus::focusReason() const
+{
+    return m_keyboardUsed ? Qt::TabFocusReason : Qt::OtherFocusReason;
+}
+
+QQuickItem* KeyboardFocus::firstControlIn(QQuickItem* scope)
+{
+    if (!scope || !scope->isVisible())
+        return nullptr;
+    std::vector<QQuickItem*> controls;
+    collectControls(scope, controls);
+    return controls.empty() ? nullptr : controls.front();
+}
+
+QQuickItem* KeyboardFocus::nearestControlIn(QQuickItem* scope, const QRectF& place)
+{
+    if (!scope || !scope->isVisible())
+        return nullptr;
+    std::vector<QQuickItem*> controls;
+    collectControls(scope, controls);
+    QQuickItem* nearest = nullptr;
+    double best = std::numeric_limits<double>::max();
+    for (QQuickItem* control : controls) {
+        const QPointF d = scenePlace(control).center() - place.center();
+        const double distance = std::hypot(d.x(), d.y());
+        if (distance < best) {
+            best = distance;
+            nearest = control;
+        }
+    }
+    return nearest;
+}
+
+bool KeyboardFocus::focusFirstIn(QQuickItem* scope)
+{
+    // An open sheet or dialog keeps the focus; the page takes it when it closes.
+    for (const QQuickItem* up = m_window ? m_window->activeFocusItem() : nullptr; up; up = up->parentItem()) {
+        if (up->inherits("QQuickPopupItem") && !scope->isAncestorOf(up))
+            return false;
+    }
+    QQuickItem* first = firstControlIn(scope);
+    if (!first)
+        return false;
+    first->forceActiveFocus(focusReason());
+    return true;
 }
 
 bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_window || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+    if (watched != m_window)
         return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        m_keyboardUsed = false;
+        return false;
+    case QEvent::KeyPress:
+        m_keyboardUsed = true;
+        break;
+    case QEvent::KeyRelease:
+        break;
+    default:
+        return false;
+    }
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || modifiers != Qt::NoModifier)
         return false;
     QQuickItem* item = m_window->activeFocusItem();
-    if (!item || !item->isEnabled() || !item->inherits("QQuickAbstractButton"))
+    if (item && item->isEnabled() && isClosedDropDown(item)) {
+        // Handed to the items around it, as an unanswered key goes: the form saves.
+        for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+            QKeyEvent copy(event->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat());
+            QCoreApplication::sendEvent(up, &copy);
+            if (copy.isAccepted())
+                break;
+        }
+        return true;
+    }
+    if (!item || !item->isEnabled() || !item->inherits("QQuickAbstractButton") || takesOnlySpace(item))
         return false;
     // Handed on as Space, so the button shows its press and clicks on release.
     QKeyEvent space(event->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), key->isAutoRepeat());
@@ -80,6 +305,39 @@ void KeyboardFocus::reveal(QQuickItem* item) const
         if (!qFuzzyCompare(y + 1, reveal.contentY + 1))
             view->setProperty("contentY", y);
     }
+}
+
+bool FocusChain::focusFirstIn(QQuickItem* scope)
+{
+    if (KeyboardFocus* keeper = KeyboardFocus::of(scope))
+        return keeper->focusFirstIn(scope);
+    QQuickItem* first = KeyboardFocus::firstControlIn(scope);
+    if (first)
+        first->forceActiveFocus(Qt::OtherFocusReason);
+    return first != nullptr;
+}
+
+bool FocusChain::returnFromPopup(QQuickItem* anyItem)
+{
+    KeyboardFocus* keeper = KeyboardFocus::of(anyItem);
+    return keeper && keeper->returnFromPopup();
+}
+
+bool FocusChain::focusNear(QQuickItem* lost)
+{
+    if (!lost)
+        return false;
+    const QRectF place = scenePlace(lost);
+    for (QQuickItem* around = lost->parentItem(); around; around = around->parentItem()) {
+        if (!around->isVisible())
+            continue;
+        if (QQuickItem* target = KeyboardFocus::nearestControlIn(around, place)) {
+            const KeyboardFocus* keeper = KeyboardFocus::of(lost);
+            target->forceActiveFocus(keeper ? keeper->focusReason() : Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace aurelo

@@ -1,11 +1,16 @@
 // The window-wide part of keyboard use: whenever the focus moves, each
-// scrolling view around the focused item scrolls just enough to show it, and
-// Enter presses a focused button as Space does.
+// scrolling view around the focused item scrolls just enough to show it;
+// Enter presses a focused button as Space does (a check box leaves Enter to
+// the form around it); and the focus never stays on, or vanishes with, a
+// control that is hidden or destroyed: it moves to the nearest control that
+// shows, in the same part of the window.
 #pragma once
 
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
+
+#include <vector>
 
 namespace aurelo {
 
@@ -17,12 +22,32 @@ class KeyboardFocus : public QQuickItem {
 
 public:
     explicit KeyboardFocus(QQuickItem* parent = nullptr);
+    ~KeyboardFocus() override;
 
     [[nodiscard]] double margin() const { return m_margin; }
     void setMargin(double margin);
 
     // Scrolls every view around `item` so that it shows.
     void reveal(QQuickItem* item) const;
+
+    // The first control Tab reaches inside `scope` that shows and is enabled; null when none.
+    static QQuickItem* firstControlIn(QQuickItem* scope);
+    // The control inside `scope` nearest to `place` (scene coordinates); null when none.
+    static QQuickItem* nearestControlIn(QQuickItem* scope, const QRectF& place);
+
+    // Gives the focus to the first control of `scope`, with its ring when the
+    // person was using the keyboard. False when `scope` has none.
+    Q_INVOKABLE bool focusFirstIn(QQuickItem* scope);
+
+    // The KeyboardFocus of the window `item` is in; null when it has none.
+    static KeyboardFocus* of(const QQuickItem* item);
+
+    // Why a control given the focus gets it: with its ring after keys, without after the pointer.
+    [[nodiscard]] Qt::FocusReason focusReason() const;
+
+    // After a sheet or dialog closed: back to the control that had the focus
+    // outside it, or, when that has gone, to the one now nearest to it.
+    bool returnFromPopup();
 
 Q_SIGNALS:
     void marginChanged();
@@ -33,10 +58,45 @@ protected:
 
 private:
     void watch(QQuickWindow* window);
+    void focusChanged();
+    void focusedItemLost();
+    void recover();
 
     double m_margin = 16;
+    bool m_keyboardUsed = false;
+    bool m_recoveryQueued = false;
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_connection;
+    // The control that has the focus, where it was and the items around it
+    // (innermost first), to find its nearest neighbour when it goes.
+    QPointer<QQuickItem> m_focused;
+    QRectF m_focusedPlace;
+    std::vector<QPointer<QQuickItem>> m_focusedAncestors;
+    QMetaObject::Connection m_focusedVisible;
+    QMetaObject::Connection m_focusedDestroyed;
+    // The same for the last control focused outside every sheet and dialog.
+    QPointer<QQuickItem> m_outside;
+    QRectF m_outsidePlace;
+    std::vector<QPointer<QQuickItem>> m_outsideAncestors;
+};
+
+// What QML asks of the window's keyboard focus.
+class FocusChain : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+    // Gives the focus to the first control of `scope` (a page shown, a screen
+    // opened); false when it has none.
+    Q_INVOKABLE static bool focusFirstIn(QQuickItem* scope);
+    // Gives the focus to the control nearest to `lost` (hidden or about to
+    // go) inside its nearest ancestor that shows.
+    Q_INVOKABLE static bool focusNear(QQuickItem* lost);
+    // After a popup of the window `anyItem` is in has closed and the control
+    // that opened it has gone: see KeyboardFocus::returnFromPopup.
+    Q_INVOKABLE static bool returnFromPopup(QQuickItem* anyItem);
 };
 
 } // namespace aurelo

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "app_state.h"
+#include "focus_ring.h"
 #include "keyboard_shortcuts.h"
 #include "navigation.h"
 #include "onboarding.h"
 #include "quit_flow.h"
 #include "shell_flow.h"
+#include "window_size.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -65,6 +67,20 @@ struct KeyboardShortcutsForeign {
     Q_GADGET
     QML_FOREIGN(aurelo::KeyboardShortcuts)
     QML_NAMED_ELEMENT(KeyboardShortcuts)
+    QML_SINGLETON
+};
+
+struct FocusRingColorsForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::FocusRingColors)
+    QML_NAMED_ELEMENT(FocusRingColors)
+    QML_SINGLETON
+};
+
+struct WindowSizeForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::WindowSize)
+    QML_NAMED_ELEMENT(WindowSize)
     QML_SINGLETON
 };
 

@@ -1,6 +1,6 @@
 // `cmake --install` into a temporary prefix: the program, its desktop entry and
-// metainfo (valid for the desktop's own validators, under one desktop id), the
-// icon at each size of the icon theme and the fonts' licences.
+// metainfo (valid for the desktop's and the software centres' validators, under
+// one desktop id), the icon at each size of the icon theme and the licences.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -77,16 +77,20 @@ protected:
     static inline bool installed = false;
 };
 
-TEST_F(InstallTest, InstallsTheProgramAndTheFontLicences)
+TEST_F(InstallTest, InstallsTheProgramAndTheLicences)
 {
     const QFileInfo program(path(u"bin/aurelo"_s));
     EXPECT_TRUE(program.isFile() && program.isExecutable());
-    for (const QString& licence : {u"DMSans-OFL.txt"_s, u"MaterialIcons-LICENSE.txt"_s}) {
+    for (const QString& licence :
+         {u"LICENSE"_s, u"assets/fonts/DMSans-OFL.txt"_s, u"assets/fonts/MaterialIcons-LICENSE.txt"_s}) {
         SCOPED_TRACE(qPrintable(licence));
-        const QByteArray text = readAll(path(u"share/doc/aurelo/"_s + licence));
+        const QByteArray text = readAll(path(u"share/doc/aurelo/"_s + QFileInfo(licence).fileName()));
         EXPECT_FALSE(text.isEmpty());
-        EXPECT_EQ(text, readAll(QStringLiteral(AURELO_SOURCE_DIR "/assets/fonts/") + licence));
+        EXPECT_EQ(text, readAll(QStringLiteral(AURELO_SOURCE_DIR "/") + licence));
     }
+    // The licence the metainfo names is the one shipped.
+    EXPECT_TRUE(readAll(path(u"share/doc/aurelo/LICENSE"_s))
+                    .contains("GNU GENERAL PUBLIC LICENSE\n                       Version 3"));
 }
 
 TEST_F(InstallTest, DesktopEntryIsValidAndStartsTheProgramWithItsIcon)
@@ -112,11 +116,24 @@ TEST_F(InstallTest, MetainfoIsValidAndDescribesThisDesktopEntryAndVersion)
     ASSERT_TRUE(QFileInfo::exists(metainfo));
     const QString validate = validator(u"appstreamcli"_s);
     if (!validate.isEmpty()) {
-        const Finished result = run(validate, {u"validate"_s, u"--no-net"_s, u"--no-color"_s, metainfo});
+        const Finished result =
+            run(validate, {u"validate"_s, u"--pedantic"_s, u"--no-net"_s, u"--no-color"_s, metainfo});
         EXPECT_EQ(result.exitCode, 0) << qPrintable(result.output);
+        // Warnings fail a store's review even when the exit code is 0.
+        EXPECT_FALSE(result.output.contains(u"\nW: "_s) || result.output.startsWith(u"W: "_s))
+            << qPrintable(result.output);
+    }
+    // The software centres' older validator, as distributions run it.
+    const QString appstreamUtil = validator(u"appstream-util"_s);
+    if (!appstreamUtil.isEmpty()) {
+        for (const QString& mode : {u"validate-relax"_s, u"validate"_s}) {
+            const Finished result = run(appstreamUtil, {mode, u"--nonet"_s, metainfo});
+            EXPECT_EQ(result.exitCode, 0) << qPrintable(mode) << ": " << qPrintable(result.output);
+        }
     }
 
-    QString id, launchable, newestRelease;
+    QString id, launchable, newestRelease, projectLicense, homepage, developerId, releaseNotes;
+    int screenshots = 0;
     QXmlStreamReader xml(readAll(metainfo));
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -127,12 +144,45 @@ TEST_F(InstallTest, MetainfoIsValidAndDescribesThisDesktopEntryAndVersion)
             launchable = xml.readElementText();
         else if (xml.name() == u"release" && newestRelease.isEmpty())
             newestRelease = xml.attributes().value(u"version"_s).toString();
+        else if (xml.name() == u"project_license")
+            projectLicense = xml.readElementText();
+        else if (xml.name() == u"url" && xml.attributes().value(u"type"_s) == u"homepage")
+            homepage = xml.readElementText();
+        else if (xml.name() == u"developer")
+            developerId = xml.attributes().value(u"id"_s).toString();
+        else if (xml.name() == u"image")
+            ++screenshots;
+        else if (xml.name() == u"li" && !newestRelease.isEmpty() && releaseNotes.isEmpty())
+            releaseNotes = xml.readElementText();
     }
     EXPECT_FALSE(xml.hasError()) << qPrintable(xml.errorString());
     EXPECT_EQ(id, kAppId);
     EXPECT_EQ(launchable, kAppId + u".desktop"_s);
     // The newest release listed first is the version being built.
     EXPECT_EQ(newestRelease, QStringLiteral(AURELO_VERSION));
+    EXPECT_EQ(projectLicense, u"GPL-3.0-or-later"_s);
+    EXPECT_TRUE(homepage.startsWith(u"https://"_s)) << qPrintable(homepage);
+    EXPECT_FALSE(developerId.isEmpty());
+    EXPECT_GE(screenshots, 1);
+    EXPECT_FALSE(releaseNotes.isEmpty()); // the newest release says what it brings
+}
+
+// Each screenshot the metainfo shows is one the repository holds, so the
+// published address serves it.
+TEST_F(InstallTest, MetainfoScreenshotsAreTheRepositorysOwn)
+{
+    QXmlStreamReader xml(readAll(path(u"share/metainfo/"_s + kAppId + u".metainfo.xml"_s)));
+    int found = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"image")
+            continue;
+        const QString url = xml.readElementText();
+        const qsizetype at = url.indexOf(u"/docs/screenshots/"_s);
+        ASSERT_GE(at, 0) << qPrintable(url);
+        EXPECT_FALSE(QImage(QStringLiteral(AURELO_SOURCE_DIR) + url.mid(at)).isNull()) << qPrintable(url);
+        ++found;
+    }
+    EXPECT_GT(found, 0);
 }
 
 TEST_F(InstallTest, IconIsInstalledAtEachSizeOfTheIconTheme)

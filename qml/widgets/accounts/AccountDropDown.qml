@@ -42,6 +42,8 @@ ColumnLayout {
     ComboBox {
         id: combo
 
+        Accessible.name: field.label
+
         Layout.fillWidth: true
         implicitHeight: 46
         // The style's insets would draw the box 34 pixels tall beside 46-pixel fields.

@@ -49,6 +49,8 @@ ColumnLayout {
         font.pixelSize: 14
         color: Theme.textDark
         selectByMouse: true
+        Accessible.name: field.label
+        Accessible.description: field.errorText
         onTextEdited: field.edited(text)
 
         background: Rectangle {
@@ -76,6 +78,7 @@ ColumnLayout {
         font.pixelSize: 14
         color: Theme.textDark
         selectByMouse: true
+        Accessible.name: field.label
         clip: true
         // Tab and Shift+Tab move on, as in the one-line fields.
         Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)

@@ -151,7 +151,7 @@ Column {
                                     ToolTip.visible: hovered || visualFocus
                                     ToolTip.text: "Delete rule"
                                     ToolTip.delay: 300
-                                    Accessible.name: "Delete rule"
+                                    Accessible.name: "Delete rule " + group.modelData.name + " → " + row.modelData.toName
                                     onClicked: chart.remove(row.modelData.id)
                                     contentItem: MIcon {
                                         name: "delete_outline"

@@ -2,16 +2,22 @@ import QtQuick
 import QtQuick.Controls
 import Aurelo
 
-// The application icon, square at the given size.
+// The application icon, square at the given size. Where `linksHome` is set it
+// is a button that opens the dashboard; elsewhere (the tour, the setup
+// screen) it is a picture named after the program.
 Item {
     id: logo
 
     property real size: 36
+    property bool linksHome: true
 
     signal tapped
 
     implicitWidth: size
     implicitHeight: size
+    Accessible.role: logo.linksHome ? Accessible.NoRole : Accessible.Graphic
+    Accessible.name: logo.linksHome ? "" : "Aurelo"
+    Accessible.ignored: logo.linksHome
 
     Image {
         anchors.fill: parent
@@ -20,10 +26,12 @@ Item {
         fillMode: Image.PreserveAspectFit
         smooth: true
         mipmap: true
+        Accessible.ignored: true
     }
 
     FocusTapArea {
-        Accessible.name: "Dashboard"
+        visible: logo.linksHome
+        Accessible.name: "Open the dashboard"
         ToolTip.visible: hovered || visualFocus
         ToolTip.text: "Dashboard"
         ToolTip.delay: 300

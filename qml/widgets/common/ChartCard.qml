@@ -68,7 +68,7 @@ Item {
                     focusPolicy: Qt.StrongFocus
                     ToolTip.visible: hovered || visualFocus
                     ToolTip.text: "Add entry"
-                    Accessible.name: "Add entry"
+                    Accessible.name: "Add " + card.title + " entry"
                     onClicked: card.add()
                     contentItem: MIcon {
                         name: "add"

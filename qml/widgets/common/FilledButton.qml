@@ -35,15 +35,10 @@ AbstractButton {
         radius: button.corner
         color: button.pressed ? Qt.darker(button.fill, 1.15) : button.hovered ? Qt.lighter(button.fill, 1.08) : button.fill
 
-        // The focus ring, outside the fill so it shows on a button of the accent colour too.
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -3
-            radius: button.corner + 3
-            color: "transparent"
-            border.width: 2
-            border.color: AppState.accentColor
-            visible: button.visualFocus
+        // Outside the fill, so it shows on a button of the accent colour too.
+        FocusRing {
+            shown: button.visualFocus
+            corner: button.corner
         }
     }
 }

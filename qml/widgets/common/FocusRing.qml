@@ -1,10 +1,13 @@
 import QtQuick
 import Aurelo
 
-// The keyboard focus ring of the custom controls: an outline in the accent
-// colour just outside the item it fills, shown while `shown` is true (bind
-// it to the control's `visualFocus`).
+// The keyboard focus ring of the custom controls, shown while `shown` is true
+// (bind it to the control's `visualFocus`): just outside the item it fills, a
+// dark ring in the accent's hue with a white inner edge, so that it stands
+// out against the window, a card and an accent-filled control alike.
 Rectangle {
+    id: ring
+
     property bool shown: false
     // The corner radius of the item the ring goes round.
     property real corner: 8
@@ -14,7 +17,16 @@ Rectangle {
     radius: Math.max(0, corner - anchors.margins)
     color: "transparent"
     border.width: 2
-    border.color: AppState.accentColor
+    border.color: FocusRingColors.ring(AppState.accentColor)
     visible: shown
     z: 1
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: ring.border.width
+        radius: Math.max(0, ring.radius - ring.border.width)
+        color: "transparent"
+        border.width: 1
+        border.color: FocusRingColors.inner()
+    }
 }

@@ -1,10 +1,13 @@
 import QtQuick
 import QtQuick.Templates as T
+import Aurelo
 
 // The focus of a sheet or dialog: `initialFocus` takes it once the popup has
 // opened, unless a control inside took it meanwhile, and it goes back to
 // where it was when the popup closes (with its ring if it showed one), so the
-// keyboard carries on from the same place.
+// keyboard carries on from the same place; when that control has gone (the
+// empty list's button after the first item was added), to the control that
+// now stands nearest to it.
 QtObject {
     id: keeper
 
@@ -44,6 +47,10 @@ QtObject {
         function onClosed() {
             if (keeper._opener && keeper._opener.visible)
                 keeper._opener.forceActiveFocus(keeper._openerShowedFocus ? Qt.TabFocusReason : Qt.OtherFocusReason);
+            else if (keeper._opener)
+                FocusChain.focusNear(keeper._opener);
+            else if (keeper.popup.parent)
+                FocusChain.returnFromPopup(keeper.popup.parent);
             keeper._opener = null;
         }
 

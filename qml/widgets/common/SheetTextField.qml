@@ -5,7 +5,9 @@ import Aurelo
 
 // A labelled text field of the editor sheets: white box with rounded corners,
 // a border in grey, the accent colour when focused or red in error, and
-// "Required" under it while it is in error.
+// "Required" under it while it is in error. A field that falls in error takes
+// the focus (unless another field in error has it), and a screen reader says
+// its error with its name.
 ColumnLayout {
     id: field
 
@@ -20,6 +22,11 @@ ColumnLayout {
     signal edited(string text)
 
     spacing: 4
+    onHasErrorChanged: {
+        const current = input.Window.activeFocusItem;
+        if (hasError && !(current && current.parent && current.parent.hasError === true))
+            input.forceActiveFocus(Qt.TabFocusReason);
+    }
 
     Label {
         text: field.label
@@ -42,6 +49,8 @@ ColumnLayout {
         font.pixelSize: 14
         color: Theme.textDark
         selectByMouse: true
+        Accessible.name: field.label
+        Accessible.description: field.hasError ? "Required" : ""
         onTextEdited: field.edited(text)
 
         background: Rectangle {

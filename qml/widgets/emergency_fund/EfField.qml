@@ -44,6 +44,8 @@ Column {
         topPadding: 10
         bottomPadding: 10
         selectByMouse: true
+        Accessible.name: field.caption
+        Accessible.description: field.errorText
         onTextEdited: field.edited(text)
         background: Rectangle {
             implicitHeight: 40

@@ -122,7 +122,12 @@ ChartCard {
                 Slider {
                     id: slider
 
+                    // The names a screen reader reads a slider's range by.
+                    readonly property real minimumValue: from
+                    readonly property real maximumValue: to
+
                     objectName: "efTargetSlider"
+                    Accessible.name: "Target, in months of expenses"
                     Layout.fillWidth: true
                     Layout.leftMargin: -6
                     Layout.rightMargin: -6

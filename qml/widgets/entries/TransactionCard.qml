@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Aurelo
 
-// One entry of a list page. A tap unfolds the Edit and Delete actions; Delete
-// asks for confirmation inside the card. The page keeps the fold state per
+// One entry of a list page. A tap, Enter or Space unfolds the Edit and Delete
+// actions; Delete asks for confirmation inside the card. The page keeps the fold state per
 // entry id, so it stays with its entry when other entries come and go.
 Rectangle {
     id: card
@@ -38,7 +38,11 @@ Rectangle {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: description + ", " + amountText
+    Accessible.description: expanded ? "Unfolded: Edit and Delete follow" : "Folded: press to show Edit and Delete"
+    Accessible.onPressAction: card.tapped()
     Keys.onSpacePressed: card.tapped()
+    Keys.onReturnPressed: card.tapped()
+    Keys.onEnterPressed: card.tapped()
 
     Behavior on implicitHeight  {
         NumberAnimation {
@@ -165,6 +169,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: "Edit"
+                Accessible.name: "Edit " + card.description
                 iconName: "edit"
                 textColor: card.typeColor
                 borderColor: card.typeColor
@@ -176,6 +181,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: "Delete"
+                Accessible.name: "Delete " + card.description
                 iconName: "delete"
                 textColor: Theme.red
                 fillColor: "#ffebee"
@@ -200,6 +206,7 @@ Rectangle {
             EntryActionButton {
                 objectName: "cardConfirmDeleteButton"
                 text: "Delete"
+                Accessible.name: "Delete " + card.description + " for good"
                 textColor: "white"
                 fillColor: Theme.red
                 onClicked: card.deleteConfirmed()
@@ -208,6 +215,7 @@ Rectangle {
             EntryActionButton {
                 objectName: "cardCancelDeleteButton"
                 text: "Cancel"
+                Accessible.name: "Keep " + card.description
                 textColor: Theme.textMuted
                 borderColor: Theme.lightGrey
                 onClicked: card.deleteCancelled()

@@ -4,7 +4,9 @@ import QtQuick.Layouts
 import Aurelo
 
 // The calendar the goal editor picks its deadline from: a month grid with
-// year and month steps, offering only the days its editor allows.
+// year and month steps, offering only the days its editor allows. Its Cancel
+// and OK are plain buttons of the footer: the dialog's standard buttons crash
+// Qt 6.4 when the dialog is destroyed while a screen reader is attached.
 Dialog {
     id: picker
 
@@ -49,7 +51,6 @@ Dialog {
     padding: 16
     topPadding: 16
     width: Math.min(340, parent ? parent.width - 32 : 340)
-    standardButtons: Dialog.Cancel | Dialog.Ok
     onAccepted: editor.pickDeadlineDay(pickedYear, pickedMonth, pickedDay)
 
     PopupFocus {
@@ -60,6 +61,33 @@ Dialog {
     background: Rectangle {
         radius: 20
         color: Theme.surface
+    }
+
+    footer: RowLayout {
+        spacing: 8
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        Button {
+            objectName: "pickerCancel"
+            Layout.bottomMargin: 12
+            text: "Cancel"
+            flat: true
+            Accessible.name: "Cancel: keep the deadline"
+            onClicked: picker.reject()
+        }
+
+        Button {
+            objectName: "pickerOk"
+            Layout.bottomMargin: 12
+            Layout.rightMargin: 12
+            text: "OK"
+            flat: true
+            Accessible.name: "Set the deadline"
+            onClicked: picker.accept()
+        }
     }
 
     contentItem: ColumnLayout {

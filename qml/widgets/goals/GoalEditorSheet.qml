@@ -322,6 +322,7 @@ ModalSheet {
 
                             FocusTapArea {
                                 corner: 18
+                                Accessible.role: Accessible.RadioButton
                                 Accessible.name: swatch.modelData.name
                                 Accessible.checkable: true
                                 Accessible.checked: swatch.modelData.selected

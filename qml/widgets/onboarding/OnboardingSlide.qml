@@ -77,6 +77,7 @@ Flickable {
                     AppLogo {
                         anchors.centerIn: parent
                         size: 60
+                        linksHome: false
                     }
                 }
             }

@@ -48,6 +48,7 @@ Item {
     FocusTapArea {
         corner: width / 2
         ringMargin: 0
+        Accessible.role: Accessible.RadioButton
         Accessible.name: swatch.name
         Accessible.checkable: true
         Accessible.checked: swatch.selected

@@ -62,6 +62,7 @@ Rectangle {
         id: area
 
         corner: tile.radius
+        Accessible.role: Accessible.RadioButton
         Accessible.name: tile.name
         Accessible.checkable: true
         Accessible.checked: tile.selected

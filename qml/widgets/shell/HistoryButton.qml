@@ -28,7 +28,10 @@ ToolButton {
     background: Rectangle {
         radius: 20
         color: button.hovered && button.enabled ? Theme.background : "transparent"
-        border.width: button.visualFocus ? 2 : 0
-        border.color: AppState.accentColor
+
+        FocusRing {
+            shown: button.visualFocus
+            corner: 20
+        }
     }
 }

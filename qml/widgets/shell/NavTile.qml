@@ -20,6 +20,10 @@ ItemDelegate {
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     Accessible.name: tile.item.label ?? ""
+    Accessible.role: Accessible.PageTab
+    Accessible.selectable: true
+    Accessible.selected: tile.selected
+    Accessible.onPressAction: tile.clicked()
     Keys.onUpPressed: tile.stepRequested(false)
     Keys.onDownPressed: tile.stepRequested(true)
     Keys.onReturnPressed: tile.clicked()

@@ -4,7 +4,8 @@ import Aurelo
 // Shows the page named by the store's page key; unknown keys show the dashboard.
 // A page is built the first time it is shown and then kept: switching back
 // shows it again without building it anew, and a hidden page's classes
-// recompute nothing until it is shown.
+// recompute nothing until it is shown. The page shown takes the focus on its
+// first control, so the keyboard carries on there and not on the page left.
 Item {
     id: area
 
@@ -37,6 +38,19 @@ Item {
             active: shown || built
             sourceComponent: area.pages[modelData]
             onLoaded: built = true
+            onShownChanged: {
+                if (shown)
+                    Qt.callLater(slot.takeFocus);
+            }
+            Component.onCompleted: {
+                if (shown)
+                    Qt.callLater(slot.takeFocus);
+            }
+
+            function takeFocus() {
+                if (slot.shown && slot.item)
+                    FocusChain.focusFirstIn(slot.item);
+            }
         }
     }
 

@@ -4,9 +4,12 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Aurelo
 
-// The first-run screen: choose the folder that holds the data files, then start.
+// The first-run screen: choose the folder that holds the data files, then
+// start. The keyboard starts on the screen's main button.
 Flickable {
     id: screen
+
+    Component.onCompleted: Qt.callLater(() => FocusChain.focusFirstIn(screen.contentItem))
 
     contentWidth: width
     contentHeight: Math.max(height, column.implicitHeight + 64)
@@ -26,6 +29,7 @@ Flickable {
         AppLogo {
             Layout.alignment: Qt.AlignHCenter
             size: 64
+            linksHome: false
         }
 
         Label {
@@ -84,6 +88,7 @@ Flickable {
                     enabled: !Shell.busy
                     flat: true
                     icon.width: 0
+                    Accessible.name: "Choose Folder"
                     onClicked: Shell.pickFolder()
                     contentItem: Item {
                         implicitHeight: 24
@@ -113,6 +118,11 @@ Flickable {
                         radius: 12
                         color: parent.hovered ? Theme.withAlpha(Theme.slate, 14) : "transparent"
                         border.color: Theme.lightGrey
+
+                        FocusRing {
+                            shown: parent.parent.visualFocus
+                            corner: 12
+                        }
                     }
                 }
 
@@ -141,6 +151,7 @@ Flickable {
                     Button {
                         objectName: "changeFolderButton"
                         text: "Change"
+                        Accessible.name: "Change the data folder"
                         flat: true
                         enabled: !Shell.busy
                         font.pixelSize: 13
@@ -157,6 +168,8 @@ Flickable {
             Layout.fillWidth: true
             Layout.topMargin: 20
             enabled: Shell.canStart
+            Accessible.name: "Get Started"
+            Accessible.description: Shell.canStart ? "" : "Choose a folder first"
             onClicked: Shell.getStarted()
             contentItem: Item {
                 implicitHeight: 24
@@ -183,6 +196,11 @@ Flickable {
                 implicitHeight: 50
                 radius: 14
                 color: start.enabled || Shell.busy ? Theme.slate : Theme.lightGrey
+
+                FocusRing {
+                    shown: start.visualFocus
+                    corner: 14
+                }
             }
         }
 

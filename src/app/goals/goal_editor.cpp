@@ -1,5 +1,7 @@
 #include "goal_editor.h"
 
+#include "colour_names.h"
+
 #include "app_constants.h"
 #include "app_state.h"
 #include "chart_data.h"
@@ -287,9 +289,10 @@ QVariantList GoalEditor::swatches() const
 {
     QVariantList list;
     for (int i = 0; i < kSwatchCount; ++i) {
-        list.append(QVariantMap{{QStringLiteral("color"), argbName(kPalette[std::size_t(i)])},
-                                {QStringLiteral("selected"), kPalette[std::size_t(i)] == m_color},
-                                {QStringLiteral("name"), QStringLiteral("Colour %1").arg(i + 1)}});
+        list.append(QVariantMap{
+            {QStringLiteral("color"), argbName(kPalette[std::size_t(i)])},
+            {QStringLiteral("selected"), kPalette[std::size_t(i)] == m_color},
+            {QStringLiteral("name"), QStringLiteral("Goal colour ") + colourName(kPalette[std::size_t(i)])}});
     }
     return list;
 }

@@ -28,6 +28,11 @@ public:
         return finishes(index) ? QStringLiteral("arrow_forward") : QStringLiteral("chevron_right");
     }
     Q_INVOKABLE static bool showSkip(int index) { return !finishes(index); }
+    // Where the tour is, for a screen reader: "Slide 2 of 5".
+    Q_INVOKABLE static QString positionText(int index)
+    {
+        return QStringLiteral("Slide %1 of %2").arg(index + 1).arg(count());
+    }
 };
 
 } // namespace aurelo

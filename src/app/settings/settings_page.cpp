@@ -1,5 +1,7 @@
 #include "settings_page.h"
 
+#include "colour_names.h"
+
 #include <QLocale>
 
 #include "app_constants.h"
@@ -79,7 +81,7 @@ QVariantList SettingsPage::accents() const
         list.append(QVariantMap{
             {QStringLiteral("color"), argbName(color)},
             {QStringLiteral("selected"), color == current},
-            {QStringLiteral("name"), QStringLiteral("Accent colour %1").arg(list.size() + 1)},
+            {QStringLiteral("name"), QStringLiteral("Accent colour ") + colourName(color)},
         });
     }
     return list;

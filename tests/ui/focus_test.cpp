@@ -1,0 +1,197 @@
+// Where the keyboard focus goes as a person works: a page shown takes it, a
+// control hidden or removed passes it to its nearest neighbour, a sheet that
+// closes gives it back to something that shows, Enter saves from every field
+// of a form and unfolds a card, and the tour starts on its main button.
+#include "keyboard_shortcuts.h"
+#include "ui_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace aurelo;
+using namespace aurelo::testing;
+
+namespace {
+
+QQuickItem* focused(ViewHarness& harness)
+{
+    return harness.window()->activeFocusItem();
+}
+
+void press(ViewHarness& harness, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+           int settle = 60)
+{
+    QTest::keyClick(harness.window(), key, modifiers);
+    harness.settle(settle);
+}
+
+bool within(const QQuickItem* item, const QObject* scope)
+{
+    for (const QQuickItem* up = item; up; up = up->parentItem()) {
+        if (up == scope)
+            return true;
+    }
+    return false;
+}
+
+// The focus is on a control a person can see and use with Tab.
+bool onAVisibleControl(ViewHarness& harness)
+{
+    QQuickItem* item = focused(harness);
+    return item && item->isVisible() && item->activeFocusOnTab();
+}
+
+std::string describe(QQuickItem* item)
+{
+    if (!item)
+        return "nothing";
+    std::string where;
+    for (QQuickItem* up = item->parentItem(); up && where.empty(); up = up->parentItem())
+        where = up->objectName().toStdString();
+    return std::string(item->metaObject()->className()) + " " + item->objectName().toStdString() + " in " +
+           where + (item->activeFocusOnTab() ? " (a control)" : " (not a control)");
+}
+
+bool opened(ViewHarness& harness, const QString& popupName)
+{
+    QObject* popup = harness.find(popupName);
+    return popup && popup->property("opened").toBool();
+}
+
+// Presses Tab until the focused control (or the item it fills) has a name
+// starting with `prefix`; false when it never gets there.
+bool tabTo(ViewHarness& harness, const QString& prefix, int limit = 150)
+{
+    for (int i = 0; i < limit; ++i) {
+        QQuickItem* item = focused(harness);
+        if (item && (item->objectName().startsWith(prefix) ||
+                     (item->parentItem() && item->parentItem()->objectName().startsWith(prefix))))
+            return true;
+        press(harness, Qt::Key_Tab, Qt::NoModifier, 25);
+    }
+    return false;
+}
+
+} // namespace
+
+// Every page shortcut, from a control of the page before: the new page's
+// first control takes the focus, never a control of the page left.
+TEST(Focus, APageShownTakesTheFocusOnItsFirstControl)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    struct Step {
+        Qt::Key key;
+        QString page;
+    };
+    std::vector<Step> steps;
+    for (int digit = 2; !pageForDigit(digit).isEmpty(); ++digit)
+        steps.push_back({Qt::Key(Qt::Key_0 + digit), pageForDigit(digit)});
+    steps.push_back({Qt::Key_Comma, QStringLiteral("settings")});
+    steps.push_back({Qt::Key_1, QStringLiteral("dashboard")});
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.page.toStdString());
+        // Into the page first, so the focus starts on a control that will be hidden.
+        press(harness, Qt::Key_Tab);
+        press(harness, Qt::Key_Tab);
+        press(harness, step.key, Qt::ControlModifier, 300);
+        ASSERT_EQ(harness.session().state().page(), step.page);
+        EXPECT_TRUE(onAVisibleControl(harness)) << describe(focused(harness));
+        EXPECT_TRUE(within(focused(harness), harness.find(QStringLiteral("page_") + step.page)))
+            << describe(focused(harness));
+        EXPECT_TRUE(focused(harness)->hasActiveFocus());
+    }
+}
+
+// Enter unfolds a card; its Delete, hidden by the question it asks, passes the
+// focus to the question's buttons where it was.
+TEST(Focus, StaysNextToTheControlUsedWhenItIsHidden)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    harness.session().state().setPage(QStringLiteral("expense"));
+    harness.settle(300);
+
+    ASSERT_TRUE(tabTo(harness, QStringLiteral("entryCard_")));
+    const QString cardName = focused(harness)->objectName();
+    press(harness, Qt::Key_Return, Qt::NoModifier, 300);
+    EXPECT_TRUE(focused(harness)->property("expanded").toBool()) << "Enter unfolds the card";
+    press(harness, Qt::Key_Tab);
+    press(harness, Qt::Key_Tab);
+    ASSERT_EQ(focused(harness)->objectName(), QStringLiteral("cardDeleteButton"))
+        << describe(focused(harness));
+    press(harness, Qt::Key_Return, Qt::NoModifier, 300);
+    EXPECT_TRUE(onAVisibleControl(harness)) << describe(focused(harness));
+    // On the question's Delete or its Cancel, where Delete was.
+    ASSERT_EQ(focused(harness)->parentItem()->objectName(), QStringLiteral("cardConfirm"))
+        << describe(focused(harness));
+    if (focused(harness)->objectName() != QStringLiteral("cardConfirmDeleteButton"))
+        press(harness, Qt::Key_Backtab);
+    ASSERT_EQ(focused(harness)->objectName(), QStringLiteral("cardConfirmDeleteButton"))
+        << describe(focused(harness));
+    press(harness, Qt::Key_Return, Qt::NoModifier, 500);
+    EXPECT_EQ(harness.find(cardName), nullptr);
+}
+
+// The goal editor closes on save; the button that opened it is still there or
+// has gone with the empty list: either way the focus is on the goals page,
+// not on a hidden page's control behind it.
+TEST(Focus, AClosingSheetGivesTheFocusBackToThePageShown)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    harness.session().state().setPage(QStringLiteral("expense"));
+    harness.settle(300);
+    press(harness, Qt::Key_5, Qt::ControlModifier, 300);
+    press(harness, Qt::Key_N, Qt::ControlModifier, 500);
+    ASSERT_TRUE(opened(harness, QStringLiteral("goalEditorSheet")));
+    for (const QChar c : QStringLiteral("Bike"))
+        QTest::keyClick(harness.window(), c.toLatin1());
+    ASSERT_TRUE(tabTo(harness, QStringLiteral("goalTargetField"), 6));
+    for (const QChar c : QStringLiteral("900"))
+        QTest::keyClick(harness.window(), c.toLatin1());
+    press(harness, Qt::Key_Return, Qt::NoModifier, 600);
+    ASSERT_FALSE(opened(harness, QStringLiteral("goalEditorSheet")));
+    EXPECT_TRUE(onAVisibleControl(harness)) << describe(focused(harness));
+    EXPECT_TRUE(within(focused(harness), harness.find(QStringLiteral("page_goals"))))
+        << describe(focused(harness));
+}
+
+// Enter saves the entry form from its check box and its drop-downs as from its
+// text fields; Space still ticks the box.
+TEST(Focus, EnterSavesTheEntryFormFromItsCheckBoxAndDropDowns)
+{
+    for (const char* from : {"emergencyFundBox", "goalBox"}) {
+        SCOPED_TRACE(from);
+        ViewHarness harness({fixtureDir()});
+        harness.resize(1280, 800);
+        // A net worth asset: the form with the check box and "Link to Goal".
+        harness.session().state().setPage(QStringLiteral("networth"));
+        harness.settle(300);
+        press(harness, Qt::Key_N, Qt::ControlModifier, 500);
+        ASSERT_TRUE(opened(harness, QStringLiteral("entryFormPopup")));
+        press(harness, Qt::Key_Down);
+        ASSERT_TRUE(tabTo(harness, QStringLiteral("descriptionField"), 12));
+        for (const QChar c : QStringLiteral("Bonus"))
+            QTest::keyClick(harness.window(), c.toLatin1());
+        ASSERT_TRUE(tabTo(harness, QStringLiteral("amountField"), 12));
+        for (const QChar c : QStringLiteral("77"))
+            QTest::keyClick(harness.window(), c.toLatin1());
+        ASSERT_TRUE(tabTo(harness, QString::fromLatin1(from), 12));
+        if (QString::fromLatin1(from) == u"emergencyFundBox") {
+            press(harness, Qt::Key_Space);
+            EXPECT_TRUE(focused(harness)->property("checked").toBool()) << "Space ticks";
+        }
+        press(harness, Qt::Key_Return, Qt::NoModifier, 600);
+        EXPECT_FALSE(opened(harness, QStringLiteral("entryFormPopup"))) << "Enter saved";
+    }
+}
+
+TEST(Focus, TheTourStartsOnItsMainButtonWithTheRing)
+{
+    ViewHarness harness({QString(), false});
+    harness.resize(1280, 800);
+    harness.settle(400);
+    ASSERT_TRUE(focused(harness));
+    EXPECT_EQ(focused(harness)->objectName(), QStringLiteral("nextButton"));
+    EXPECT_TRUE(focused(harness)->property("visualFocus").toBool());
+}
