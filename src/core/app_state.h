@@ -170,7 +170,8 @@ private:
     void applyData(const StorageData& data);
     void notify();
     void save();
-    void commit();
+    // Notifies and saves; false when the change was refused (a folder open read-only) and taken back.
+    bool commit();
     void attachStorage(DataStorage* storage);
 
     QString m_page = QStringLiteral("dashboard");

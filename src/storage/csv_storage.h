@@ -127,11 +127,13 @@ private:
     FileLedger m_ledger;
     Backups m_backups;
     std::atomic<bool> m_backupBeforeNextWrite{false}; // a restore is about to be saved
-    Saver m_saver;
-    mutable std::mutex m_lockMutex; // the lock is checked on the saver's thread
+    // Before the saver: its thread checks the lock until the saver is gone,
+    // and the lock is held until the last save is written.
+    mutable std::mutex m_lockMutex;
     QString m_lockedFolder;
     std::shared_ptr<FolderLock> m_lock;
     QString m_readOnlyReason;
+    Saver m_saver;
     QString m_startNotice;
     std::optional<StorageData> m_lastHanded; // written again when the files are gone
     QFileSystemWatcher m_watcher;
