@@ -157,7 +157,9 @@ std::string recoveryProblem(QByteArrayView input)
     (void)recoverFolder(FileSystem::real(), data, kStamp);
     const Snapshot after = snapshot(dir.path());
 
-    for (const auto& [path, entry] : after) {
+    for (const auto& item : after) {
+        const std::string& path = item.first;
+        const Entry& entry = item.second;
         const auto old = before.find(path);
         if (old == before.end()) {
             // New names: only copies in the folder, each of one of the old files.
