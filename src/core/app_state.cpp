@@ -339,7 +339,7 @@ void AppState::save()
         m_storage->save(snapshot());
 }
 
-void AppState::commit()
+bool AppState::commit()
 {
     const QString readOnly = m_storage ? m_storage->readOnlyReason() : QString();
     if (!readOnly.isEmpty()) {
@@ -353,11 +353,12 @@ void AppState::commit()
         m_redo.clear();
         notify();
         Q_EMIT changeRefused(readOnly);
-        return;
+        return false;
     }
     m_readOnlyData.reset();
     notify();
     save();
+    return true;
 }
 
 QStringList AppState::months() const
@@ -510,24 +511,24 @@ void AppState::deleteNwItem(qint64 id)
 {
     remember(named(QStringLiteral("delete"), entryNameById(m_data.nwItems, id)));
     m_data.nwItems.removeById(id);
-    commit();
-    Q_EMIT deleted(QStringLiteral("Entry deleted"));
+    if (commit())
+        Q_EMIT deleted(QStringLiteral("Entry deleted"));
 }
 
 void AppState::deleteIncItem(qint64 id)
 {
     remember(named(QStringLiteral("delete"), entryNameById(m_data.incItems, id)));
     m_data.incItems.removeById(id);
-    commit();
-    Q_EMIT deleted(QStringLiteral("Entry deleted"));
+    if (commit())
+        Q_EMIT deleted(QStringLiteral("Entry deleted"));
 }
 
 void AppState::deleteExpItem(qint64 id)
 {
     remember(named(QStringLiteral("delete"), entryNameById(m_data.expItems, id)));
     m_data.expItems.removeById(id);
-    commit();
-    Q_EMIT deleted(QStringLiteral("Entry deleted"));
+    if (commit())
+        Q_EMIT deleted(QStringLiteral("Entry deleted"));
 }
 
 void AppState::addEfEntry(const EFEntry& entry)
@@ -585,8 +586,8 @@ void AppState::deleteGoal(qint64 id)
     m_data.goals = removedById(m_data.goals, id);
     if (oldGoal)
         relink(m_data.nwItems, oldGoal->name, std::nullopt);
-    commit();
-    Q_EMIT deleted(QStringLiteral("Goal deleted"));
+    if (commit())
+        Q_EMIT deleted(QStringLiteral("Goal deleted"));
 }
 
 void AppState::addAccount(const Account& account)
@@ -615,10 +616,11 @@ void AppState::deleteAccount(qint64 id)
     }
     const qsizetype removedRules = m_data.transferRules.size() - rules.size();
     m_data.transferRules = rules;
-    commit();
-    Q_EMIT deleted(removedRules == 0   ? QStringLiteral("Account deleted")
-                   : removedRules == 1 ? QStringLiteral("Account and 1 rule deleted")
-                                       : QStringLiteral("Account and %1 rules deleted").arg(removedRules));
+    if (commit())
+        Q_EMIT deleted(removedRules == 0 ? QStringLiteral("Account deleted")
+                       : removedRules == 1
+                           ? QStringLiteral("Account and 1 rule deleted")
+                           : QStringLiteral("Account and %1 rules deleted").arg(removedRules));
 }
 
 void AppState::addTransferRule(const TransferRule& rule)
@@ -639,8 +641,8 @@ void AppState::deleteTransferRule(qint64 id)
 {
     remember(QStringLiteral("delete a transfer rule"));
     m_data.transferRules = removedById(m_data.transferRules, id);
-    commit();
-    Q_EMIT deleted(QStringLiteral("Transfer rule deleted"));
+    if (commit())
+        Q_EMIT deleted(QStringLiteral("Transfer rule deleted"));
 }
 
 void AppState::setPage(const QString& key)

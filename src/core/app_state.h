@@ -197,7 +197,8 @@ private:
     [[nodiscard]] QList<Step> carriedHistory(const StorageData& top) const;
     void notify();
     void save();
-    void commit();
+    // Notifies and saves; false when the change was refused (a folder open read-only) and taken back.
+    bool commit();
     void attachStorage(DataStorage* storage);
 
     QString m_page = QStringLiteral("dashboard");

@@ -144,11 +144,13 @@ private:
     QList<QPair<QString, QByteArray>> m_keptCopies; // path and contents, not yet written
     // A restore, or files read from another encoding, are about to be saved over the files.
     std::atomic<bool> m_backupBeforeNextWrite{false};
-    Saver m_saver;
-    mutable std::mutex m_lockMutex; // the lock is checked on the saver's thread
+    // Before the saver: its thread checks the lock until the saver is gone,
+    // and the lock is held until the last save is written.
+    mutable std::mutex m_lockMutex;
     QString m_lockedFolder;
     std::shared_ptr<FolderLock> m_lock;
     QString m_readOnlyReason;
+    Saver m_saver;
     QString m_startNotice;
     std::optional<StorageData> m_lastHanded; // written again when the files are gone
     QFileSystemWatcher m_watcher;

@@ -37,10 +37,11 @@ Snapshot snapshot(const QString& root)
     for (auto it = stdfs::recursive_directory_iterator(base, error); !error && it != stdfs::end(it);
          it.increment(error)) {
         Entry entry;
-        const stdfs::file_status status = it->symlink_status(error);
+        std::error_code entryError;
+        const stdfs::file_status status = it->symlink_status(entryError);
         if (stdfs::is_symlink(status)) {
             entry.kind = Entry::Kind::Link;
-            entry.linkTarget = stdfs::read_symlink(it->path(), error).string();
+            entry.linkTarget = stdfs::read_symlink(it->path(), entryError).string();
         } else if (stdfs::is_regular_file(status)) {
             entry.kind = Entry::Kind::File;
             QFile file(QString::fromStdString(it->path().string()));
@@ -49,7 +50,8 @@ Snapshot snapshot(const QString& root)
         } else if (stdfs::is_directory(status)) {
             entry.kind = Entry::Kind::Folder;
         }
-        entries[stdfs::relative(it->path(), base, error).string()] = entry;
+        // Lexically: relative() would follow a link to the name of what it points to.
+        entries[it->path().lexically_relative(base).string()] = entry;
     }
     return entries;
 }
@@ -157,7 +159,9 @@ std::string recoveryProblem(QByteArrayView input)
     (void)recoverFolder(FileSystem::real(), data, kStamp);
     const Snapshot after = snapshot(dir.path());
 
-    for (const auto& [path, entry] : after) {
+    for (const auto& item : after) {
+        const std::string& path = item.first;
+        const Entry& entry = item.second;
         const auto old = before.find(path);
         if (old == before.end()) {
             // New names: only copies in the folder, each of one of the old files.
@@ -177,7 +181,9 @@ std::string recoveryProblem(QByteArrayView input)
                 return QDir(dir.path()).relativeFilePath(file.file).toStdString() == path;
             });
             if (!dataFile)
-                return "something that is not a data file changed: " + path;
+                return "something that is not a data file changed: " + path + " (" +
+                       std::to_string(int(old->second.kind)) + " " + old->second.bytes.toStdString() +
+                       " -> " + std::to_string(int(entry.kind)) + " " + entry.bytes.toStdString() + ")";
         }
     }
     for (const auto& [path, entry] : before) {
