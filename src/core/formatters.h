@@ -26,6 +26,8 @@ QString stripZeros(int decimals, double value);
 // "2026-04" gives "April 2026" and "Apr"; anything else comes back unchanged.
 QString monthLabel(const QString& month);
 QString monthShort(const QString& month);
+// "Dec 2025"; any other text unchanged.
+QString monthShortWithYear(const QString& month);
 
 } // namespace aurelo
 
