@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Aurelo
 
-// Steps the selected month of every monthly view through the twelve offered
-// months: the left arrow goes to the older month, the right one to the newer.
+// Steps the selected month of every monthly view through the offered months:
+// the single arrows go a month older or newer, the double arrows a year.
 Rectangle {
     id: bar
 
@@ -26,6 +26,15 @@ Rectangle {
 
         anchors.centerIn: parent
         spacing: 0
+
+        MonthNavButton {
+            objectName: "yearOlderButton"
+            iconName: "keyboard_double_arrow_left"
+            enabled: picker.canGoOlder
+            tint: picker.olderArrowColor
+            label: "Previous year"
+            onTapped: picker.goOlderYear()
+        }
 
         MonthNavButton {
             objectName: "monthOlderButton"
@@ -54,6 +63,15 @@ Rectangle {
             tint: picker.newerArrowColor
             label: "Next month"
             onTapped: picker.goNewer()
+        }
+
+        MonthNavButton {
+            objectName: "yearNewerButton"
+            iconName: "keyboard_double_arrow_right"
+            enabled: picker.canGoNewer
+            tint: picker.newerArrowColor
+            label: "Next year"
+            onTapped: picker.goNewerYear()
         }
     }
 }

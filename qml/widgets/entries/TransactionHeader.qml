@@ -167,6 +167,16 @@ ColumnLayout {
             font.pixelSize: 13
             font.weight: Font.Bold
         }
+
+        Label {
+            objectName: "netWorthText"
+            visible: text !== ""
+            Layout.leftMargin: 8
+            text: header.rules.netWorthText
+            color: Theme.textDark
+            font.pixelSize: 13
+            font.weight: Font.Bold
+        }
     }
 
     CopyMonthDialog {

@@ -46,6 +46,12 @@ QString EfPage::balanceAmountText() const
     return formatAmount(m_figures.balance);
 }
 
+QString EfPage::sourcesText() const
+{
+    const AppState* s = state();
+    return s ? efSourcesText(s->curNwItems(), s->efEntries()) : QString();
+}
+
 QString EfPage::targetCaption() const
 {
     return QStringLiteral("Target (%1m)").arg(m_figures.targetMonths);

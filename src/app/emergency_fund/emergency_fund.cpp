@@ -2,6 +2,7 @@
 
 #include "app_constants.h"
 #include "clock.h"
+#include "formatters.h"
 #include "numbers.h"
 
 #include <QHash>
@@ -39,6 +40,19 @@ QList<EFEntry> efLogOrder(const QList<EFEntry>& entries)
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const EFEntry& a, const EFEntry& b) { return a.monthYear > b.monthYear; });
     return sorted;
+}
+
+QString efSourcesText(const QList<NetWorthItem>& monthNwItems, const QList<EFEntry>& log)
+{
+    double marked = 0;
+    for (const NetWorthItem& item : monthNwItems) {
+        if (item.isEmergencyFund && item.type == QLatin1String("Asset"))
+            marked += item.amount;
+    }
+    const QList<EFEntry> ordered = efLogOrder(log);
+    const double logged = ordered.isEmpty() ? 0.0 : ordered.first().balance;
+    return formatAmount(marked) + QStringLiteral(" marked in net worth · ") + formatAmount(logged) +
+           QStringLiteral(" logged");
 }
 
 QList<double> recentMonthlyTotals(const EntryList<ExpenseItem>& expItems, const QStringList& months)

@@ -26,6 +26,12 @@ inline constexpr Argb kEfHistoryColor = 0xFF039BE5;
 // Newest month first, by plain text comparison; entries of one month keep their stored order.
 QList<EFEntry> efLogOrder(const QList<EFEntry>& entries);
 
+// The fund has two sources: the net worth entries of the month marked as
+// fund (what the dashboard card counts) and the fund's own log (what its page
+// counts). Wherever one is shown both are named, "₹2.5 L marked in net worth ·
+// ₹0 logged", so that two different figures are never a puzzle.
+QString efSourcesText(const QList<NetWorthItem>& monthNwItems, const QList<EFEntry>& log);
+
 // The expense totals of the first three selectable months (today's calendar
 // month and the two before it), in that order.
 QList<double> recentMonthlyTotals(const EntryList<ExpenseItem>& expItems, const QStringList& months);

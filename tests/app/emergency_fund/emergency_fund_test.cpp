@@ -199,3 +199,15 @@ TEST_F(EmergencyFundTest, FormBuildsTheEntryAsTyped)
     EXPECT_GE(first->id, QDateTime(QDate(2026, 4, 15), QTime(10, 0)).toMSecsSinceEpoch());
     EXPECT_NE(first->id, second->id);
 }
+
+TEST_F(EmergencyFundTest, BothSourcesAreNamedTogether)
+{
+    const QList<NetWorthItem> month{asset(QStringLiteral("FD"), 250000, QStringLiteral("2026-04"), true),
+                                    asset(QStringLiteral("Bank"), 90000), // not marked
+                                    asset(QStringLiteral("Gold"), 5000, QStringLiteral("2026-04"), true)};
+    EXPECT_EQ(efSourcesText(month, {}), QStringLiteral("₹2.55 L marked in net worth · ₹0 logged"));
+    const QList<EFEntry> log{logged(QStringLiteral("2026-02"), 120000),
+                             logged(QStringLiteral("2026-03"), 140000)};
+    EXPECT_EQ(efSourcesText({}, log), QStringLiteral("₹0 marked in net worth · ₹1.4 L logged"))
+        << "the newest month's balance";
+}
