@@ -3,6 +3,8 @@
 #include "month_picker.h"
 #include "quick_add.h"
 
+#include <QSignalSpy>
+
 using namespace aurelo;
 using namespace aurelo::testing;
 
@@ -135,6 +137,31 @@ TEST_F(QuickAddTest, FormOfAnyKindAddsANewEntryOrReplacesTheEditedOne)
     EXPECT_EQ(state.incItems()[0].id, 2);
     EXPECT_EQ(state.incItems()[0].description, QStringLiteral("Raise"));
     EXPECT_EQ(storage.saves, 2);
+}
+
+TEST_F(QuickAddTest, AnEntrySavedIntoAnotherMonthSaysWhereAndCanBeShown)
+{
+    StorageData data;
+    data.expItems = {
+        expEntry(1, QStringLiteral("Essential"), QStringLiteral("Rent"), 900, QStringLiteral("2024-01"))};
+    load(data);
+    QuickAdd quickAdd;
+    quickAdd.setState(&state);
+    QSignalSpy said(&quickAdd, &QuickAdd::savedElsewhere);
+
+    EntryRecord record = formResult(QStringLiteral("Essential"), QVariant(), QVariant());
+    quickAdd.saveEntry(QStringLiteral("expense"), record, false);
+    EXPECT_EQ(said.count(), 0) << "the shown month needs no word";
+
+    record.insert(QStringLiteral("id"), qint64(78));
+    record.insert(QStringLiteral("monthYear"), QStringLiteral("2025-02"));
+    quickAdd.saveEntry(QStringLiteral("expense"), record, false);
+    ASSERT_EQ(said.count(), 1);
+    EXPECT_EQ(said.first().first().toString(), QStringLiteral("Saved to February 2025"));
+    quickAdd.showSavedMonth();
+    EXPECT_EQ(state.curMonth(), QStringLiteral("2025-02"));
+    EXPECT_EQ(state.curExpItems().size(), 1);
+    EXPECT_TRUE(savedToMonthText(QStringLiteral("2025-02"), QStringLiteral("2025-02")).isEmpty());
 }
 
 TEST_F(MonthPickerTest, ArrowsReactOnlyWhileAMonthLiesThatWay)
