@@ -118,6 +118,11 @@ void EfPage::setShowForm(bool show)
         return;
     m_showForm = show;
     m_formErrors.clear();
+    if (show) {
+        // A fresh log line goes to the newest month without one.
+        const AppState* s = state();
+        m_form.monthText = efFirstUnloggedMonth(kMonths(), s ? s->efEntries() : QList<EFEntry>());
+    }
     Q_EMIT formChanged();
 }
 

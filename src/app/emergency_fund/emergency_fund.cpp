@@ -1,5 +1,7 @@
 #include "emergency_fund.h"
 
+#include "amount_input.h"
+
 #include "app_constants.h"
 #include "clock.h"
 #include "formatters.h"
@@ -27,9 +29,15 @@ double clampedShare(double part, double whole)
     return std::isnan(share) ? 0 : std::clamp(share, 0.0, 1.0);
 }
 
+// The typed number, read with the currency's digit grouping ("1,45,000").
+std::optional<double> typedAmount(const QString& text)
+{
+    return parseDecimal(withoutGrouping(text, activeCurrency()).value_or(text));
+}
+
 double amountOrZero(const QString& text)
 {
-    return parseDecimal(text).value_or(0);
+    return typedAmount(text).value_or(0);
 }
 
 } // namespace
@@ -53,6 +61,17 @@ QString efSourcesText(const QList<NetWorthItem>& monthNwItems, const QList<EFEnt
     const double logged = ordered.isEmpty() ? 0.0 : ordered.first().balance;
     return formatAmount(marked) + QStringLiteral(" marked in net worth · ") + formatAmount(logged) +
            QStringLiteral(" logged");
+}
+
+QString efFirstUnloggedMonth(const QStringList& months, const QList<EFEntry>& log)
+{
+    for (const QString& month : months) {
+        const bool logged = std::any_of(log.cbegin(), log.cend(),
+                                        [&](const EFEntry& entry) { return entry.monthYear == month; });
+        if (!logged)
+            return month;
+    }
+    return months.value(0);
 }
 
 QList<double> recentMonthlyTotals(const EntryList<ExpenseItem>& expItems, const QStringList& months)
@@ -133,8 +152,8 @@ std::optional<EfHistory> efBalanceHistory(const QList<EFEntry>& entries)
 QMap<QString, QString> efFormErrors(const EfEntryForm& form)
 {
     const auto infinite = [](const QString& text) {
-        const auto value = parseDecimal(text);
-        return value && !std::isfinite(*value);
+        const auto value = typedAmount(text);
+        return value && !(std::abs(*value) <= kLargestAmount);
     };
     QMap<QString, QString> errors;
     if (infinite(form.balanceText))

@@ -211,3 +211,16 @@ TEST_F(EmergencyFundTest, BothSourcesAreNamedTogether)
     EXPECT_EQ(efSourcesText({}, log), QStringLiteral("₹0 marked in net worth · ₹1.4 L logged"))
         << "the newest month's balance";
 }
+
+TEST_F(EmergencyFundTest, ANewLogLineStartsOnTheNewestMonthWithoutOne)
+{
+    const QStringList months{QStringLiteral("2026-04"), QStringLiteral("2026-03"), QStringLiteral("2026-02")};
+    EXPECT_EQ(efFirstUnloggedMonth(months, {}), QStringLiteral("2026-04"));
+    EXPECT_EQ(efFirstUnloggedMonth(months, {logged(QStringLiteral("2026-04"), 1)}),
+              QStringLiteral("2026-03"));
+    EXPECT_EQ(efFirstUnloggedMonth(months, {logged(QStringLiteral("2026-04"), 1),
+                                            logged(QStringLiteral("2026-03"), 1),
+                                            logged(QStringLiteral("2026-02"), 1)}),
+              QStringLiteral("2026-04"))
+        << "every month logged: the newest";
+}

@@ -309,6 +309,7 @@ TEST_F(EntryFormTest, OffersTheStoresMonthsSoAnEntryFourteenMonthsBackCanBeLogge
     EXPECT_EQ(form.monthIndex(), 14);
     form.set(QStringLiteral("type"), QStringLiteral("Essential"));
     form.chooseCategory(QStringLiteral("Rent"));
+    form.setDescription(QStringLiteral("February rent"));
     form.setAmountText(QStringLiteral("900"));
     EXPECT_EQ(save(form)->value(QStringLiteral("monthYear")), QStringLiteral("2025-02"));
 }
