@@ -46,8 +46,9 @@ TEST(AmountInput, SaysWhatIsWrongAndAcceptsTheCurrencysGrouping)
         const AmountInput read = readAmount(QString::fromUtf8(c.text), QString::fromLatin1(c.currency));
         EXPECT_EQ(read.error, QString::fromLatin1(c.error)) << c.text << " " << c.currency;
         EXPECT_EQ(read.value.has_value(), read.error.isEmpty()) << c.text;
-        if (read.value)
+        if (read.value) {
             EXPECT_DOUBLE_EQ(*read.value, c.value) << c.text;
+        }
     }
 }
 

@@ -173,9 +173,10 @@ TEST_F(EmergencyFundTest, FormBuildsTheEntryAsTyped)
          1500.5,
          250,
          QStringLiteral("Bonus")},
+        // Grouped digits are the amount they show, not 0.
         {{QStringLiteral("2026-04"), QStringLiteral("abc"), QStringLiteral("1,000"), QString()},
          0,
-         0,
+         1000,
          std::nullopt},
         {{QStringLiteral("2026-04"), QStringLiteral("-2e3"), QString(), QStringLiteral(" ")},
          -2000,
