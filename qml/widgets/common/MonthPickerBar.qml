@@ -8,6 +8,9 @@ import Aurelo
 Rectangle {
     id: bar
 
+    // The year steps; a row too narrow for them leaves them out.
+    property bool yearSteps: true
+
     implicitWidth: row.implicitWidth + 8
     implicitHeight: 36
     radius: 10
@@ -29,6 +32,7 @@ Rectangle {
 
         MonthNavButton {
             objectName: "yearOlderButton"
+            visible: bar.yearSteps
             iconName: "keyboard_double_arrow_left"
             enabled: picker.canGoOlder
             tint: picker.olderArrowColor
@@ -67,6 +71,7 @@ Rectangle {
 
         MonthNavButton {
             objectName: "yearNewerButton"
+            visible: bar.yearSteps
             iconName: "keyboard_double_arrow_right"
             enabled: picker.canGoNewer
             tint: picker.newerArrowColor
