@@ -38,7 +38,7 @@ Item {
     SnackBar {
         id: savedElsewhereBar
 
-        objectName: "savedElsewhereBar"
+        name: "savedElsewhereBar"
         z: 10
         onActionTriggered: quickAddRules.showSavedMonth()
     }
