@@ -18,9 +18,10 @@ using namespace aurelo;
 namespace {
 
 const QList<QSize> kSizes{{1280, 800}, {400, 800}};
-const QStringList kPages{QStringLiteral("dashboard"), QStringLiteral("networth"),  QStringLiteral("income"),
-                         QStringLiteral("expense"),   QStringLiteral("goals"),     QStringLiteral("accounts"),
-                         QStringLiteral("transfers"), QStringLiteral("emergency"), QStringLiteral("settings")};
+const QStringList kPages{
+    QStringLiteral("dashboard"), QStringLiteral("networth"),  QStringLiteral("income"),
+    QStringLiteral("expense"),   QStringLiteral("goals"),     QStringLiteral("accounts"),
+    QStringLiteral("transfers"), QStringLiteral("emergency"), QStringLiteral("settings")};
 
 bool save(const QImage& image, const QString& path)
 {
@@ -36,10 +37,11 @@ void registerBuiltIns()
 {
     for (const QString& page : kPages)
         registerScenario({page, [page](ViewHarness& h) { h.session().state().setPage(page); }});
-    registerScenario({QStringLiteral("setup"), [](ViewHarness& h) { h.session().shell().dismissOnboarding(); }, true});
+    registerScenario(
+        {QStringLiteral("setup"), [](ViewHarness& h) { h.session().shell().dismissOnboarding(); }, true});
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -92,6 +94,12 @@ int main(int argc, char** argv)
             found->prepare(harness);
             harness.settle(600);
             ok &= save(harness.grab(), out.filePath(QStringLiteral("%1-%2.png").arg(name).arg(size.width())));
+            // A click that missed draws the wrong state; that must not pass as a picture of it.
+            for (const QString& miss : scenarioMisses(*found, harness)) {
+                std::fprintf(stderr, "%s at %d px did not reach its state: %s\n", qPrintable(name),
+                             size.width(), qPrintable(miss));
+                ok = false;
+            }
             for (const QString& warning : harness.warnings())
                 std::fprintf(stderr, "QML: %s\n", qPrintable(warning));
         }

@@ -9,7 +9,7 @@ QList<RenderScenario>& registry()
     return list;
 }
 
-}  // namespace
+} // namespace
 
 bool registerScenario(RenderScenario scenario)
 {
@@ -17,9 +17,20 @@ bool registerScenario(RenderScenario scenario)
     return true;
 }
 
+QStringList scenarioMisses(const RenderScenario& scenario, const ViewHarness& harness)
+{
+    QStringList misses;
+    for (const QString& name : harness.misses())
+        misses.append(QStringLiteral("no object named %1").arg(name));
+    if (!scenario.shows.isEmpty() && !harness.showing(scenario.shows))
+        misses.append(QStringLiteral("%1 is not on screen").arg(scenario.shows));
+    misses.removeDuplicates();
+    return misses;
+}
+
 const QList<RenderScenario>& scenarios()
 {
     return registry();
 }
 
-}  // namespace aurelo
+} // namespace aurelo

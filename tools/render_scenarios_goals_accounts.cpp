@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace aurelo {
 namespace {
 
@@ -36,11 +38,30 @@ void invoke(ViewHarness& h, const char* objectName, const char* method)
     h.settle(400);
 }
 
+// Scrolls the nearest list or page around `item` so that the item is in the window.
+void scrollIntoView(ViewHarness& h, QQuickItem* item)
+{
+    for (QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (!parent->inherits("QQuickFlickable"))
+            continue;
+        const QPointF top = item->mapToItem(parent, QPointF(0, 0));
+        if (top.y() >= 0 && top.y() + item->height() <= parent->height())
+            return;
+        const qreal contentY = parent->property("contentY").toReal();
+        const qreal most = std::max<qreal>(0, parent->property("contentHeight").toReal() - parent->height());
+        parent->setProperty("contentY",
+                            std::clamp<qreal>(contentY + top.y() - parent->height() / 3, 0, most));
+        h.settle(300);
+        return;
+    }
+}
+
 void clickItem(ViewHarness& h, QObject* object)
 {
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item)
         return;
+    scrollIntoView(h, item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(h.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     h.settle(400);
@@ -78,19 +99,25 @@ const bool registered = [] {
                           clearGoals(h.session().state());
                           show(h, "goals");
                       }});
-    registerScenario({QStringLiteral("goals-editor-new"), [](ViewHarness& h) {
+    registerScenario({QStringLiteral("goals-editor-new"),
+                      [](ViewHarness& h) {
                           show(h, "goals");
                           clickItem(h, h.find(QStringLiteral("addGoalButton")));
-                      }});
-    registerScenario({QStringLiteral("goals-editor-edit"), [](ViewHarness& h) {
+                      },
+                      false, QStringLiteral("goalEditorSheet")});
+    registerScenario({QStringLiteral("goals-editor-edit"),
+                      [](ViewHarness& h) {
                           show(h, "goals");
                           clickItem(h, h.find(QStringLiteral("goalEditButton")));
-                      }});
-    registerScenario({QStringLiteral("goals-editor-errors"), [](ViewHarness& h) {
+                      },
+                      false, QStringLiteral("goalEditorSheet")});
+    registerScenario({QStringLiteral("goals-editor-errors"),
+                      [](ViewHarness& h) {
                           show(h, "goals");
                           clickItem(h, h.find(QStringLiteral("addGoalButton")));
                           save(h, "goalEditorSheet");
-                      }});
+                      },
+                      false, QStringLiteral("goalEditorSheet")});
     registerScenario({QStringLiteral("accounts-empty"), [](ViewHarness& h) {
                           clearAccounts(h.session().state());
                           show(h, "accounts");
@@ -105,16 +132,21 @@ const bool registered = [] {
                               clickItem(h, findNamed(card, QStringLiteral("accountDeleteButton")));
                           }
                       }});
-    registerScenario({QStringLiteral("accounts-editor-new"), [](ViewHarness& h) {
+    registerScenario({QStringLiteral("accounts-editor-new"),
+                      [](ViewHarness& h) {
                           show(h, "accounts");
                           invoke(h, "accountsCard", "add");
-                      }});
-    registerScenario({QStringLiteral("accounts-editor-edit"), [](ViewHarness& h) {
+                      },
+                      false, QStringLiteral("accountEditorSheet")});
+    registerScenario({QStringLiteral("accounts-editor-edit"),
+                      [](ViewHarness& h) {
                           show(h, "accounts");
                           clickItem(h, firstAccountsPageItem(h, "accountCard_"));
                           clickItem(h, h.find(QStringLiteral("accountEditButton")));
-                      }});
-    registerScenario({QStringLiteral("accounts-editor-errors"), [](ViewHarness& h) {
+                      },
+                      false, QStringLiteral("accountEditorSheet")});
+    registerScenario({QStringLiteral("accounts-editor-errors"),
+                      [](ViewHarness& h) {
                           show(h, "accounts");
                           invoke(h, "accountsCard", "add");
                           if (QObject* editor = editorOf(h, "accountEditorSheet")) {
@@ -124,7 +156,8 @@ const bool registered = [] {
                               editor->setProperty("interestRate", QStringLiteral("abc"));
                           }
                           save(h, "accountEditorSheet");
-                      }});
+                      },
+                      false, QStringLiteral("accountEditorSheet")});
     registerScenario({QStringLiteral("transfers-empty"), [](ViewHarness& h) {
                           auto& state = h.session().state();
                           for (const TransferRule& rule : QList<TransferRule>(state.transferRules()))
@@ -148,18 +181,23 @@ const bool registered = [] {
              }
              show(h, "transfers");
          }});
-    registerScenario({QStringLiteral("transfers-editor-new"), [](ViewHarness& h) {
+    registerScenario({QStringLiteral("transfers-editor-new"),
+                      [](ViewHarness& h) {
                           show(h, "transfers");
                           invoke(h, "autoTransfersCard", "add");
-                      }});
+                      },
+                      false, QStringLiteral("transferRuleEditorSheet")});
     registerScenario(
-        {QStringLiteral("transfers-editor-edit"), [](ViewHarness& h) {
+        {QStringLiteral("transfers-editor-edit"),
+         [](ViewHarness& h) {
              auto& state = h.session().state();
              state.addTransferRule({9, 424242, state.accounts().value(1).id, 12.5, 2, std::nullopt});
              show(h, "transfers");
              clickItem(h, h.find(QStringLiteral("transferRule_9")));
-         }});
-    registerScenario({QStringLiteral("transfers-editor-errors"), [](ViewHarness& h) {
+         },
+         false, QStringLiteral("transferRuleEditorSheet")});
+    registerScenario({QStringLiteral("transfers-editor-errors"),
+                      [](ViewHarness& h) {
                           show(h, "transfers");
                           invoke(h, "autoTransfersCard", "add");
                           if (QObject* editor = editorOf(h, "transferRuleEditorSheet")) {
@@ -169,11 +207,14 @@ const bool registered = [] {
                               editor->setProperty("day", QStringLiteral("32"));
                           }
                           save(h, "transferRuleEditorSheet");
-                      }});
-    registerScenario({QStringLiteral("transfers-editor-too-few"), [](ViewHarness& h) {
+                      },
+                      false, QStringLiteral("transferRuleEditorSheet")});
+    registerScenario({QStringLiteral("transfers-editor-too-few"),
+                      [](ViewHarness& h) {
                           show(h, "transfers");
                           openSheet(h, "transferRuleEditorSheet", "openRule", QVariantList(), QVariantMap());
-                      }});
+                      },
+                      false, QStringLiteral("transferRuleEditorSheet")});
     return true;
 }();
 

@@ -147,7 +147,21 @@ QObject* ViewHarness::find(const QString& objectName) const
         if (!inHiddenPage(object))
             return object;
     }
+    if (found.isEmpty())
+        m_misses.append(objectName);
     return found.isEmpty() ? nullptr : found.first();
+}
+
+bool ViewHarness::showing(const QString& objectName) const
+{
+    QObject* object = find(objectName);
+    if (!object)
+        return false;
+    const QVariant opened = object->property("opened");
+    if (opened.isValid())
+        return opened.toBool();
+    auto* item = qobject_cast<QQuickItem*>(object);
+    return item ? item->isVisible() : object->property("visible").toBool();
 }
 
 } // namespace aurelo

@@ -42,7 +42,12 @@ public:
     // Lets bindings, layouts and animations finish.
     void settle(int milliseconds = 400);
     [[nodiscard]] QImage grab();
+    // The first object named `objectName` outside hidden pages; a miss is noted.
     [[nodiscard]] QObject* find(const QString& objectName) const;
+    // Whether the object named `objectName` is on screen: an open popup or a visible item.
+    [[nodiscard]] bool showing(const QString& objectName) const;
+    // The names looked for and not found since the harness started.
+    [[nodiscard]] QStringList misses() const { return m_misses; }
 
     // Every QML warning and error seen since the harness started.
     [[nodiscard]] QStringList warnings() const { return m_warnings; }
@@ -55,6 +60,7 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
     QStringList m_warnings;
+    mutable QStringList m_misses;
 };
 
 // The first object named `objectName` below `root`, in the object or the item tree.

@@ -38,6 +38,7 @@ FocusScope {
         existing: screen.existing
         categories: screen.categories
         goals: screen.goals
+        months: AppState.months
         onSaved: record => screen.saved(record)
     }
 

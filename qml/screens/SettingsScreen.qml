@@ -28,6 +28,7 @@ Flickable {
         active: screen.visible
         onMessage: (text, color, durationMs) => Shell.showMessage(text, color, durationMs)
         onCopyRequested: text => Clipboard.setText(text)
+        onUndoableMessage: (text, durationMs) => Shell.undoableMessage(text, durationMs)
     }
 
     ColumnLayout {
@@ -163,7 +164,6 @@ Flickable {
             SettingsRow {
                 title: "Backups"
                 subtitle: page.lastBackupText
-                last: page.backups.length === 0
 
                 Button {
                     id: openBackups
@@ -196,6 +196,58 @@ Flickable {
                 }
             }
 
+            SettingsRow {
+                objectName: "backupFolderRow"
+                title: "Backups folder"
+                subtitle: page.backupFolderText
+                last: page.backups.length === 0
+
+                HeaderIconButton {
+                    objectName: "copyBackupFolderButton"
+                    iconName: "content_copy"
+                    tip: "Copy the backups folder's path"
+                    onClicked: page.copyBackupFolder()
+                }
+            }
+
+            ColumnLayout {
+                objectName: "restoreQuestion"
+                visible: page.askingRestore >= 0
+                Layout.fillWidth: true
+                Layout.margins: 16
+                spacing: 8
+
+                Label {
+                    objectName: "restoreQuestionText"
+                    Layout.fillWidth: true
+                    text: page.restoreQuestion
+                    wrapMode: Text.WordWrap
+                    color: Theme.textDark
+                    font.pixelSize: 13
+                }
+
+                RowLayout {
+                    Layout.alignment: Qt.AlignRight
+                    spacing: 8
+
+                    Button {
+                        objectName: "restoreCancel"
+                        text: "Cancel"
+                        flat: true
+                        onClicked: page.cancelRestore()
+                    }
+
+                    FilledButton {
+                        objectName: "restoreConfirm"
+                        text: "Restore"
+                        fill: screen.accent
+                        implicitHeight: 32
+                        corner: 8
+                        onClicked: page.confirmRestore()
+                    }
+                }
+            }
+
             Repeater {
                 model: page.backups
 
@@ -216,7 +268,7 @@ Flickable {
                         objectName: "restoreBackup_" + backupRow.index
                         flat: true
                         Accessible.name: "Restore the backup of " + backupRow.modelData.label
-                        onClicked: page.restoreBackup(backupRow.index)
+                        onClicked: page.askRestore(backupRow.index)
                         contentItem: Label {
                             text: "Restore"
                             color: screen.accent

@@ -2,6 +2,8 @@
 
 #include "clock.h"
 
+#include <algorithm>
+
 namespace aurelo {
 namespace {
 
@@ -21,6 +23,38 @@ QStringList monthsEndingAt(const QDate& today)
         const QDate first = QDate(today.year(), today.month(), 1).addMonths(-i);
         months.append(QStringLiteral("%1-%2").arg(first.year()).arg(first.month(), 2, 10, QLatin1Char('0')));
     }
+    return months;
+}
+
+QString monthKey(const QDate& day)
+{
+    return QStringLiteral("%1-%2").arg(day.year(), 4, 10, QLatin1Char('0')).arg(day.month(), 2, 10, QLatin1Char('0'));
+}
+
+QDate monthStart(const QString& month)
+{
+    if (month.size() != 7 || month.at(4) != QLatin1Char('-'))
+        return {};
+    return QDate::fromString(month + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
+}
+
+QStringList offeredMonths(const QDate& today, const QString& oldestData, int atLeast)
+{
+    // A stray year in a hand-edited file must not fill a drop-down with centuries.
+    constexpr int kMostMonthsBack = 100 * 12;
+    const QDate newest(today.year(), today.month(), 1);
+    int count = std::max(12, atLeast);
+    const QDate oldest = monthStart(oldestData);
+    if (oldest.isValid() && oldest <= newest) {
+        const int back = (newest.year() - oldest.year()) * 12 + newest.month() - oldest.month();
+        if (back < kMostMonthsBack)
+            count = std::max(count, back + 1);
+    }
+    count = std::min(count, kMostMonthsBack);
+    QStringList months;
+    months.reserve(count);
+    for (int i = 0; i < count; ++i)
+        months.append(monthKey(newest.addMonths(-i)));
     return months;
 }
 

@@ -18,6 +18,16 @@ const QStringList& kMonths();
 void setMonthsTodayForTesting(const QDate& today);
 // The twelve months ending with the month of `today`, newest first.
 QStringList monthsEndingAt(const QDate& today);
+// "2026-04" for any day of April 2026.
+QString monthKey(const QDate& day);
+// The first day of a "yyyy-MM" month; invalid for any other text.
+QDate monthStart(const QString& month);
+// The months a person can browse and enter, newest first: from the month of
+// `today` back to `oldestData` (the oldest month holding data) or twelve
+// months back, whichever is older, and at least `atLeast` months. A month
+// that is not "yyyy-MM", lies ahead of `today` or more than a century back
+// does not widen the list.
+QStringList offeredMonths(const QDate& today, const QString& oldestData, int atLeast = 0);
 
 inline constexpr Argb kGreen = 0xFF26A69A;
 inline constexpr Argb kRed = 0xFFEF5350;

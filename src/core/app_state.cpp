@@ -361,14 +361,50 @@ bool AppState::commit()
     return true;
 }
 
-QStringList AppState::months() const
+namespace {
+
+template <typename T> void takeOlderMonth(const EntryList<T>& items, QString& oldest)
 {
-    return kMonths();
+    for (const auto& chunk : items.chunks()) {
+        if ((oldest.isEmpty() || chunk->month < oldest) && monthStart(chunk->month).isValid())
+            oldest = chunk->month;
+    }
+}
+
+} // namespace
+
+QString AppState::oldestEntryMonth() const
+{
+    QString oldest;
+    takeOlderMonth(m_data.nwItems, oldest);
+    takeOlderMonth(m_data.incItems, oldest);
+    takeOlderMonth(m_data.expItems, oldest);
+    return oldest;
+}
+
+int AppState::newestMonthIdx() const
+{
+    const QString next = monthKey(monthStart(kMonths().first()).addMonths(1));
+    const bool nextHasEntries = m_monthIdx < 0 || m_data.nwItems.countInMonth(next) > 0 ||
+                                m_data.incItems.countInMonth(next) > 0 || m_data.expItems.countInMonth(next) > 0;
+    return nextHasEntries ? -1 : 0;
+}
+
+const QStringList& AppState::months() const
+{
+    if (!m_cache.months) {
+        // The selected month stays offered even when its last entry went away.
+        QStringList months = offeredMonths(monthStart(kMonths().first()), oldestEntryMonth(), m_monthIdx + 1);
+        if (newestMonthIdx() < 0)
+            months.prepend(monthKey(monthStart(kMonths().first()).addMonths(1)));
+        m_cache.months = months;
+    }
+    return *m_cache.months;
 }
 
 QString AppState::curMonth() const
 {
-    return kMonths().at(m_monthIdx);
+    return monthKey(monthStart(kMonths().first()).addMonths(-m_monthIdx));
 }
 
 const QList<NetWorthItem>& AppState::curNwItems() const
@@ -655,7 +691,7 @@ void AppState::setPage(const QString& key)
 
 void AppState::setMonthIdx(int index)
 {
-    if (index < 0 || index >= kMonths().size())
+    if (index < newestMonthIdx() || index >= months().size() + newestMonthIdx())
         return;
     m_monthIdx = index;
     notify();

@@ -35,7 +35,7 @@ class AppState : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString page READ page WRITE setPage NOTIFY pageChanged FINAL)
     Q_PROPERTY(int monthIdx READ monthIdx WRITE setMonthIdx NOTIFY changed FINAL)
-    Q_PROPERTY(QStringList months READ months CONSTANT FINAL)
+    Q_PROPERTY(QStringList months READ months NOTIFY changed FINAL)
     Q_PROPERTY(QString curMonth READ curMonth NOTIFY changed FINAL)
     Q_PROPERTY(bool ready READ ready NOTIFY changed FINAL)
     Q_PROPERTY(QString accentColor READ accentColorName NOTIFY changed FINAL)
@@ -97,7 +97,15 @@ public:
     [[nodiscard]] std::optional<QString> pendingExpFilter() const { return m_pendingExpFilter; }
 
     // Derived views; cached until the next change, equal to computing afresh.
-    [[nodiscard]] QStringList months() const;
+    // The months offered for browsing and entering, newest first, from the
+    // current month back to the oldest month with entries (at least twelve),
+    // led by the next month once it holds entries (a month copied ahead).
+    // monthIdx counts back from the current month: -1 is the next month.
+    [[nodiscard]] const QStringList& months() const;
+    // The smallest monthIdx: -1 when the next month is offered, else 0.
+    [[nodiscard]] int newestMonthIdx() const;
+    // The oldest month holding a net worth, income or expense entry; empty without entries.
+    [[nodiscard]] QString oldestEntryMonth() const;
     [[nodiscard]] QString curMonth() const;
     [[nodiscard]] const QList<NetWorthItem>& curNwItems() const;
     [[nodiscard]] const QList<IncomeItem>& curIncItems() const;
@@ -229,6 +237,7 @@ private:
         std::optional<QStringList> nwCategories;
         std::optional<QStringList> incCategories;
         std::optional<QStringList> expCategories;
+        std::optional<QStringList> months;
     };
     mutable Cache m_cache;
 };

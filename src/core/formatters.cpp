@@ -114,6 +114,14 @@ QString monthShort(const QString& month)
     return kMonthShortNames()[parts->second];
 }
 
+QString monthShortWithYear(const QString& month)
+{
+    const auto parts = splitMonth(month);
+    if (!parts)
+        return month;
+    return kMonthShortNames()[parts->second] + QLatin1Char(' ') + QString::number(parts->first);
+}
+
 } // namespace aurelo
 
 namespace aurelo {

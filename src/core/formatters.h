@@ -33,6 +33,8 @@ QString shownText(const QString& text);
 // "2026-04" gives "April 2026" and "Apr"; anything else comes back unchanged.
 QString monthLabel(const QString& month);
 QString monthShort(const QString& month);
+// "Dec 2025"; any other text unchanged.
+QString monthShortWithYear(const QString& month);
 
 } // namespace aurelo
 

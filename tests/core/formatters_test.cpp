@@ -100,6 +100,36 @@ TEST(Months, TwelveMonthsNewestFirstAcrossTheYear)
     EXPECT_EQ(monthsEndingAt(QDate(987, 3, 31)).first(), QStringLiteral("987-03"));
 }
 
+TEST(Months, OfferedFromTheOldestDataMonthOrTwelveBackToToday)
+{
+    struct Case {
+        const char* oldest;
+        int atLeast;
+        int size;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"", 0, 12, "2025-02"},        // no data: the last twelve months
+        {"2025-10", 0, 12, "2025-02"}, // data within the twelve widens nothing
+        {"2021-06", 0, 56, "2021-06"}, // five years of data are all offered
+        {"2025-01", 0, 13, "2025-01"}, // thirteen months back
+        {"", 30, 30, "2023-08"},       // a selection further back stays offered
+        {"2027-05", 0, 12, "2025-02"}, // a month ahead does not widen the list
+        {"2026-13", 0, 12, "2025-02"}, // nor a month that does not exist
+        {"1850-01", 0, 12, "2025-02"}, // nor a stray year more than a century back
+        {"26-01", 0, 12, "2025-02"},
+    };
+    for (const Case& c : cases) {
+        const QStringList months = offeredMonths(QDate(2026, 1, 15), QString::fromLatin1(c.oldest), c.atLeast);
+        ASSERT_EQ(months.size(), c.size) << c.oldest;
+        EXPECT_EQ(months.first(), QStringLiteral("2026-01")) << c.oldest;
+        EXPECT_EQ(months[1], QStringLiteral("2025-12")) << c.oldest;
+        EXPECT_EQ(months.last(), QString::fromLatin1(c.last)) << c.oldest;
+    }
+    EXPECT_EQ(monthShortWithYear(QStringLiteral("2025-12")), QStringLiteral("Dec 2025"));
+    EXPECT_EQ(monthShortWithYear(QStringLiteral("later")), QStringLiteral("later"));
+}
+
 TEST(Constants, TablesInOrder)
 {
     ASSERT_EQ(kCurrencies().size(), 18);

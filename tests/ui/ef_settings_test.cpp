@@ -1,3 +1,4 @@
+#include "app_constants.h"
 #include "clipboard.h"
 #include "csv_storage.h"
 #include "ef_page.h"
@@ -241,7 +242,10 @@ TEST(EfSettingsViews, SavingTheFormStoresExactlyOneEntry)
     ASSERT_TRUE(click(harness, scrolledTo(harness, QStringLiteral("efAddEntryButton"))));
     auto* month = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("efMonthFieldInput")));
     ASSERT_TRUE(month);
-    EXPECT_EQ(month->property("text").toString(), QStringLiteral("2026-12"));
+    // The newest month without a log line; the fixture logs December back to April.
+    const QString startMonth = efFirstUnloggedMonth(kMonths(), state.efEntries());
+    EXPECT_EQ(startMonth, QStringLiteral("2026-03"));
+    EXPECT_EQ(month->property("text").toString(), startMonth);
 
     ASSERT_TRUE(click(harness, harness.find(QStringLiteral("efBalanceFieldInput"))));
     typeText(harness.window(), QStringLiteral("325000"));
@@ -251,7 +255,7 @@ TEST(EfSettingsViews, SavingTheFormStoresExactlyOneEntry)
 
     ASSERT_EQ(state.efEntries().size(), before + 1);
     const EFEntry& added = state.efEntries().last();
-    EXPECT_EQ(added.monthYear, QStringLiteral("2026-12"));
+    EXPECT_EQ(added.monthYear, startMonth);
     EXPECT_EQ(added.balance, 325000);
     EXPECT_EQ(added.contribution, 0);
     EXPECT_EQ(added.note, QStringLiteral("Year end"));

@@ -3,10 +3,13 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Aurelo
 
-// Steps the selected month of every monthly view through the twelve offered
-// months: the left arrow goes to the older month, the right one to the newer.
+// Steps the selected month of every monthly view through the offered months:
+// the single arrows go a month older or newer, the double arrows a year.
 Rectangle {
     id: bar
+
+    // The year steps; a row too narrow for them leaves them out.
+    property bool yearSteps: true
 
     implicitWidth: row.implicitWidth + 8
     implicitHeight: 36
@@ -26,6 +29,16 @@ Rectangle {
 
         anchors.centerIn: parent
         spacing: 0
+
+        MonthNavButton {
+            objectName: "yearOlderButton"
+            visible: bar.yearSteps
+            iconName: "keyboard_double_arrow_left"
+            enabled: picker.canGoOlder
+            tint: picker.olderArrowColor
+            label: "Previous year"
+            onTapped: picker.goOlderYear()
+        }
 
         MonthNavButton {
             objectName: "monthOlderButton"
@@ -54,6 +67,16 @@ Rectangle {
             tint: picker.newerArrowColor
             label: "Next month"
             onTapped: picker.goNewer()
+        }
+
+        MonthNavButton {
+            objectName: "yearNewerButton"
+            visible: bar.yearSteps
+            iconName: "keyboard_double_arrow_right"
+            enabled: picker.canGoNewer
+            tint: picker.newerArrowColor
+            label: "Next year"
+            onTapped: picker.goNewerYear()
         }
     }
 }

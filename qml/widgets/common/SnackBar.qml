@@ -9,6 +9,8 @@ Rectangle {
 
     // The button's text; empty for a message without an action.
     property string actionText: ""
+    // Names the bar and its parts ("snackBarText", "snackBarAction") for a second bar to differ.
+    property string name: "snackBar"
     // Width the action button takes, with its gap.
     readonly property real actionRoom: actionText === "" ? 0 : action.implicitWidth + 12
 
@@ -27,7 +29,7 @@ Rectangle {
         timer.restart();
     }
 
-    objectName: "snackBar"
+    objectName: bar.name
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.bottom
     anchors.bottomMargin: 24
@@ -56,7 +58,7 @@ Rectangle {
     Label {
         id: label
 
-        objectName: "snackBarText"
+        objectName: bar.name + "Text"
         anchors.left: parent.left
         anchors.leftMargin: 20
         anchors.verticalCenter: parent.verticalCenter
@@ -69,7 +71,7 @@ Rectangle {
     Button {
         id: action
 
-        objectName: "snackBarAction"
+        objectName: bar.name + "Action"
         visible: bar.actionText !== ""
         anchors.right: parent.right
         anchors.rightMargin: 12

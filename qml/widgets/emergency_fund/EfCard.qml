@@ -90,6 +90,15 @@ Item {
                 font.pixelSize: 12
                 elide: Text.ElideRight
             }
+
+            Label {
+                objectName: "efSources"
+                Layout.fillWidth: true
+                text: fund.sourcesText
+                color: Theme.grey
+                font.pixelSize: 12
+                elide: Text.ElideRight
+            }
         }
 
         Rectangle {

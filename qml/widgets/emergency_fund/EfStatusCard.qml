@@ -91,6 +91,18 @@ ChartCard {
                 }
             }
 
+            Label {
+                objectName: "efSources"
+                Layout.row: 2
+                Layout.column: 0
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                text: card.page.sourcesText
+                color: Theme.grey
+                font.pixelSize: 12
+                wrapMode: Text.WordWrap
+            }
+
             ColumnLayout {
                 Layout.row: 1
                 Layout.column: card.narrow ? 0 : 1

@@ -78,6 +78,7 @@ ColumnLayout {
 
         MonthPickerBar {
             objectName: "monthPickerBar"
+            yearSteps: header.width >= 440
         }
     }
 
@@ -160,12 +161,27 @@ ColumnLayout {
             font.weight: Font.Medium
         }
 
-        Label {
-            objectName: "totalText"
-            text: header.rules.totalText
-            color: Theme.textDark
-            font.pixelSize: 13
-            font.weight: Font.Bold
+        ColumnLayout {
+            spacing: 2
+
+            Label {
+                objectName: "totalText"
+                Layout.alignment: Qt.AlignRight
+                text: header.rules.totalText
+                color: Theme.textDark
+                font.pixelSize: 13
+                font.weight: Font.Bold
+            }
+
+            Label {
+                objectName: "netWorthText"
+                Layout.alignment: Qt.AlignRight
+                visible: text !== ""
+                text: header.rules.netWorthText
+                color: Theme.textDark
+                font.pixelSize: 13
+                font.weight: Font.Bold
+            }
         }
     }
 

@@ -418,7 +418,7 @@ Item {
                             spacing: 6
 
                             Label {
-                                text: "3.5"
+                                text: Onboarding.fundDemo.monthsText
                                 font.pixelSize: 26
                                 font.weight: Font.Bold
                                 color: "#7e57c2"
@@ -426,7 +426,7 @@ Item {
 
                             Label {
                                 anchors.baseline: parent.children[0].baseline
-                                text: "/ 6 months"
+                                text: Onboarding.fundDemo.targetText
                                 font.pixelSize: 14
                                 color: Theme.textMuted
                             }
@@ -441,7 +441,7 @@ Item {
 
                 Bar {
                     Layout.fillWidth: true
-                    fraction: 3.5 / 6
+                    fraction: Onboarding.fundDemo.fraction
                     tint: "#7e57c2"
                 }
 
@@ -450,13 +450,13 @@ Item {
 
                     Label {
                         Layout.fillWidth: true
-                        text: "Saved: 70,000"
+                        text: Onboarding.fundDemo.savedText
                         font.pixelSize: 12
                         color: Theme.textMuted
                     }
 
                     Label {
-                        text: "Monthly expenses: 41,200"
+                        text: Onboarding.fundDemo.expensesText
                         font.pixelSize: 12
                         color: Theme.textMuted
                     }

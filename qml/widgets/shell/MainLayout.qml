@@ -31,6 +31,16 @@ Item {
         id: quickAddRules
 
         state: AppState
+        onSavedElsewhere: text => savedElsewhereBar.showWithAction(text, Theme.textDark, 6000, "Show")
+    }
+
+    // Where an entry went when that is not the month on screen, with a way there.
+    SnackBar {
+        id: savedElsewhereBar
+
+        name: "savedElsewhereBar"
+        z: 10
+        onActionTriggered: quickAddRules.showSavedMonth()
     }
 
     DesktopTopBar {

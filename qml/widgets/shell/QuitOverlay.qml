@@ -73,6 +73,13 @@ Popup {
             Layout.alignment: Qt.AlignRight
             spacing: 10
 
+            Button {
+                objectName: "quitKeepWorking"
+                text: "Keep working"
+                flat: true
+                onClicked: QuitFlow.keepWorking()
+            }
+
             FilledButton {
                 objectName: "quitWithoutSaving"
                 text: "Quit without saving"

@@ -1,6 +1,7 @@
 #include "transfer_rule_editor.h"
 
 #include "account_records.h"
+#include "amount_input.h"
 #include "clock.h"
 #include "formatters.h"
 #include "numbers.h"
@@ -13,10 +14,7 @@ namespace {
 // A positive amount the store can hold; infinity from an overlong exponent is none.
 std::optional<double> positiveAmount(const QString& text)
 {
-    const auto value = parseDecimal(text);
-    if (!value || !std::isfinite(*value) || *value <= 0)
-        return std::nullopt;
-    return value;
+    return readAmount(text, activeCurrency()).value;
 }
 
 std::optional<int> dayOfMonth(const QString& text)
@@ -80,6 +78,7 @@ void TransferRuleEditor::chooseFrom(int index)
     if (index < 0 || index >= m_accounts.size())
         return;
     m_fromId = m_accounts[index].id;
+    clearFixedErrors();
     Q_EMIT changed();
 }
 
@@ -88,6 +87,7 @@ void TransferRuleEditor::chooseTo(int index)
     if (index < 0 || index >= m_accounts.size())
         return;
     m_toId = m_accounts[index].id;
+    clearFixedErrors();
     Q_EMIT changed();
 }
 
@@ -96,6 +96,7 @@ void TransferRuleEditor::setText(QString& field, const QString& text)
     if (field == text)
         return;
     field = text;
+    clearFixedErrors();
     Q_EMIT changed();
 }
 
@@ -115,7 +116,7 @@ std::optional<qint64> TransferRuleEditor::offered(qint64 id) const
     return indexOf(id) >= 0 ? std::optional(id) : std::nullopt;
 }
 
-bool TransferRuleEditor::validate()
+QVariantMap TransferRuleEditor::currentErrors() const
 {
     QVariantMap errors;
     if (!m_fromId)
@@ -124,11 +125,30 @@ bool TransferRuleEditor::validate()
         errors.insert(QStringLiteral("to"), kRequired);
     else if (m_fromId && *m_fromId == *m_toId)
         errors.insert(QStringLiteral("to"), kSameAccount);
-    if (!positiveAmount(m_amount))
-        errors.insert(QStringLiteral("amount"), kRequired);
+    const AmountInput amount = readAmount(m_amount, activeCurrency());
+    if (!amount.value)
+        errors.insert(QStringLiteral("amount"), amount.error);
     if (!dayOfMonth(m_day))
         errors.insert(QStringLiteral("day"), kBadDay);
-    m_errors = errors;
+    return errors;
+}
+
+void TransferRuleEditor::clearFixedErrors()
+{
+    // A marked field loses its mark once it passes (or shows its new fault);
+    // an unmarked one waits for the next save.
+    QVariantMap kept;
+    const QVariantMap now = m_errors.isEmpty() ? QVariantMap() : currentErrors();
+    for (auto it = m_errors.cbegin(); it != m_errors.cend(); ++it) {
+        if (now.contains(it.key()))
+            kept.insert(it.key(), now.value(it.key()));
+    }
+    m_errors = kept;
+}
+
+bool TransferRuleEditor::validate()
+{
+    m_errors = currentErrors();
     Q_EMIT changed();
     return m_errors.isEmpty();
 }

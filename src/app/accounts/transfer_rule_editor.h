@@ -83,6 +83,8 @@ Q_SIGNALS:
     void saved(const QVariantMap& rule);
 
 private:
+    [[nodiscard]] QVariantMap currentErrors() const;
+    void clearFixedErrors();
     void setText(QString& field, const QString& text);
     [[nodiscard]] int indexOf(const std::optional<qint64>& id) const;
     [[nodiscard]] std::optional<qint64> offered(qint64 id) const;

@@ -3,10 +3,17 @@
 #include "app_constants.h"
 #include "formatters.h"
 
+#include <algorithm>
+
 namespace aurelo {
 namespace {
 
 constexpr Argb kArrowEnabled = 0xFF546E7A;
+
+int lastIdx(const AppState& state)
+{
+    return int(state.months().size()) - 1 + state.newestMonthIdx();
+}
 
 } // namespace
 
@@ -17,12 +24,12 @@ QString MonthPicker::label() const
 
 bool MonthPicker::canGoOlder() const
 {
-    return state() && state()->monthIdx() < kMonths().size() - 1;
+    return state() && state()->monthIdx() < lastIdx(*state());
 }
 
 bool MonthPicker::canGoNewer() const
 {
-    return state() && state()->monthIdx() > 0;
+    return state() && state()->monthIdx() > state()->newestMonthIdx();
 }
 
 QString MonthPicker::olderArrowColor() const
@@ -45,6 +52,18 @@ void MonthPicker::goNewer()
 {
     if (canGoNewer())
         state()->setMonthIdx(state()->monthIdx() - 1);
+}
+
+void MonthPicker::goOlderYear()
+{
+    if (canGoOlder())
+        state()->setMonthIdx(std::min(state()->monthIdx() + 12, lastIdx(*state())));
+}
+
+void MonthPicker::goNewerYear()
+{
+    if (canGoNewer())
+        state()->setMonthIdx(std::max(state()->monthIdx() - 12, state()->newestMonthIdx()));
 }
 
 } // namespace aurelo

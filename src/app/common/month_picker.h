@@ -1,5 +1,6 @@
-// The bar that steps the selected month through the twelve offered months,
-// on the entry list pages and the dashboard. The selection is the store's.
+// The bar that steps the selected month through the offered months (see
+// AppState::months), on the entry list pages and the dashboard, a month or a
+// year at a time. The selection is the store's.
 #pragma once
 
 #include "state_client.h"
@@ -28,6 +29,9 @@ public:
 
     Q_INVOKABLE void goOlder();
     Q_INVOKABLE void goNewer();
+    // Twelve months back or ahead, stopping at the oldest or newest offered month.
+    Q_INVOKABLE void goOlderYear();
+    Q_INVOKABLE void goNewerYear();
 
 Q_SIGNALS:
     void changed();

@@ -5,6 +5,7 @@
 #include "formatters.h"
 #include "numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace aurelo {
@@ -12,10 +13,10 @@ namespace {
 
 constexpr double kSumTolerance = 0.01;
 
-// A whole number without a minus sign on zero.
-QString wholeText(double value)
+// A sum as shown: up to two decimals.
+QString sumText(double value)
 {
-    return QString::number(roundHalfAwayFromZero(value) + 0.0, 'f', 0);
+    return stripZeros(2, value + 0.0);
 }
 
 } // namespace
@@ -24,7 +25,30 @@ QString plannedPctText(double value)
 {
     if (std::isnan(value))
         return QStringLiteral("NaN");
-    return wholeText(value);
+    return sumText(value);
+}
+
+QList<int> largestRemainderShares(const QList<double>& values)
+{
+    double total = 0;
+    for (double v : values)
+        total += std::isfinite(v) && v > 0 ? v : 0;
+    QList<int> shares(values.size(), 0);
+    if (!(total > 0))
+        return shares;
+    QList<QPair<double, qsizetype>> remainders;
+    int given = 0;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const double exact = std::isfinite(values[i]) && values[i] > 0 ? values[i] / total * 100 : 0;
+        shares[i] = int(std::floor(exact));
+        given += shares[i];
+        remainders.append({exact - shares[i], i});
+    }
+    std::stable_sort(remainders.begin(), remainders.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (qsizetype k = 0; given < 100 && k < remainders.size(); ++k, ++given)
+        ++shares[remainders[k].second];
+    return shares;
 }
 
 void AllocationEditor::refresh()
@@ -84,7 +108,26 @@ double AllocationEditor::lastValue(const QString& category) const
     }
     if (!(m_total > 0))
         return 0;
-    return roundHalfAwayFromZero(itemValue(category).value_or(0.0) / m_total * 100);
+    QList<double> values;
+    values.reserve(m_items.size());
+    qsizetype index = -1;
+    for (const DonutChartData& item : m_items) {
+        if (item.label == category)
+            index = values.size();
+        values.append(item.value);
+    }
+    return index < 0 ? 0 : largestRemainderShares(values).at(index);
+}
+
+std::optional<double> AllocationEditor::fieldValue(const QString& category) const
+{
+    const QString text = fieldText(category);
+    const double last = lastValue(category);
+    // "4.17" shown for a stored 4.1667 saves 4.1667 back while untouched, so a
+    // plan of 24 such shares still adds up to 100.
+    if (text == plannedPctText(last))
+        return last;
+    return parseDecimal(text);
 }
 
 QString AllocationEditor::fieldText(const QString& category) const
@@ -140,7 +183,7 @@ double AllocationEditor::editingSum() const
 {
     double sum = 0;
     for (const DonutChartData& item : m_items) {
-        if (const auto v = parseDecimal(fieldText(item.label)))
+        if (const auto v = fieldValue(item.label))
             sum += *v;
     }
     return sum;
@@ -148,7 +191,7 @@ double AllocationEditor::editingSum() const
 
 QString AllocationEditor::editingSumText() const
 {
-    return QStringLiteral("Total: ") + wholeText(editingSum()) + QLatin1Char('%');
+    return QStringLiteral("Total: ") + sumText(editingSum()) + QLatin1Char('%');
 }
 
 QString AllocationEditor::editingSumColor() const
@@ -183,7 +226,7 @@ bool AllocationEditor::saveAll()
     for (const DonutChartData& item : m_items) {
         if (!hasField(item.label))
             continue;
-        const auto v = parseDecimal(fieldText(item.label));
+        const auto v = fieldValue(item.label);
         if (!v || !(*v >= 0 && *v <= 100)) {
             invalid.append(item.label);
             continue;
@@ -200,7 +243,7 @@ bool AllocationEditor::saveAll()
     }
     if (std::abs(sum - 100) > kSumTolerance) {
         m_invalid.clear();
-        m_error = QStringLiteral("Planned % must add up to 100% — currently ") + wholeText(sum) +
+        m_error = QStringLiteral("Planned % must add up to 100% — currently ") + sumText(sum) +
                   QStringLiteral("%.");
         Q_EMIT changed();
         return false;

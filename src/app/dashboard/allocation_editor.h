@@ -12,8 +12,13 @@
 
 namespace aurelo {
 
-// A planned share as shown: rounded to a whole number, halves away from zero.
+// A planned share as shown: up to two decimals, halves away from zero ("4.17", "25").
 QString plannedPctText(double value);
+// Whole-number shares of `values` that add up to exactly 100 (largest
+// remainder: each share rounded down, the points left over going to the
+// largest remainders, the earlier value first on a tie). All zeros when the
+// values add up to nothing.
+QList<int> largestRemainderShares(const QList<double>& values);
 
 class AllocationEditor : public StateClient {
     Q_OBJECT
@@ -57,8 +62,13 @@ public:
     [[nodiscard]] const QStringList& invalid() const { return m_invalid; }
     [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
 
-    // The stored plan of a category, else its actual share as a whole percent.
+    // The stored plan of a category, else its actual share as a whole percent
+    // (the actual shares of all the month's categories, made to add up to 100
+    // by largest remainders).
     Q_INVOKABLE double lastValue(const QString& category) const;
+    // The value a field stands for: an untouched field the plan behind its
+    // rounded text, an edited one the number typed; absent when it is none.
+    [[nodiscard]] std::optional<double> fieldValue(const QString& category) const;
     // The text in a category's field; empty when it has none.
     Q_INVOKABLE QString fieldText(const QString& category) const;
     [[nodiscard]] bool hasField(const QString& category) const;

@@ -69,7 +69,7 @@ CategoryGroups categoryGroups(const QList<NetWorthItem>& nw, const QList<IncomeI
 
 namespace {
 
-std::optional<QDate> monthStart(const QString& month)
+std::optional<QDate> parsedMonthStart(const QString& month)
 {
     if (month.size() != 7 || month[4] != u'-')
         return std::nullopt;
@@ -83,7 +83,7 @@ std::optional<QDate> monthStart(const QString& month)
     return QDate(year, number, 1);
 }
 
-QString monthKey(const QDate& first)
+QString trendMonthKey(const QDate& first)
 {
     return QStringLiteral("%1-%2")
         .arg(first.year(), 4, 10, QLatin1Char('0'))
@@ -96,15 +96,15 @@ QStringList trendWindow(const std::optional<QString>& earliestMonth)
 {
     QStringList window = kMonths();
     std::reverse(window.begin(), window.end());
-    const std::optional<QDate> oldest = earliestMonth ? monthStart(*earliestMonth) : std::nullopt;
-    const std::optional<QDate> first = monthStart(window.first());
-    const std::optional<QDate> today = monthStart(window.last());
+    const std::optional<QDate> oldest = earliestMonth ? parsedMonthStart(*earliestMonth) : std::nullopt;
+    const std::optional<QDate> first = parsedMonthStart(window.first());
+    const std::optional<QDate> today = parsedMonthStart(window.last());
     if (!oldest || !first || !today || *oldest >= *first)
         return window;
     const QDate start = std::max(*oldest, today->addMonths(1 - kTrendHistoryLimit));
     QStringList older;
     for (QDate month = start; month < *first; month = month.addMonths(1))
-        older.append(monthKey(month));
+        older.append(trendMonthKey(month));
     return older + window;
 }
 
@@ -113,7 +113,7 @@ namespace {
 template <typename T> void keepEarliest(const EntryList<T>& items, std::optional<QString>& earliest)
 {
     for (const auto& chunk : items.chunks()) {
-        if ((!earliest || chunk->month < *earliest) && monthStart(chunk->month))
+        if ((!earliest || chunk->month < *earliest) && parsedMonthStart(chunk->month))
             earliest = chunk->month;
     }
 }

@@ -3,6 +3,7 @@
 #include "app_constants.h"
 #include "chart_data.h"
 #include "dashboard_linked_assets.h"
+#include "emergency_fund.h"
 #include "formatters.h"
 #include "goals_summary_model.h"
 
@@ -70,6 +71,12 @@ void EfCardModel::refresh()
 QString EfCardModel::fundTotalText() const
 {
     return fundTotalMuted() ? QStringLiteral("—") : formatAmount(m_figures.fundTotal);
+}
+
+QString EfCardModel::sourcesText() const
+{
+    const AppState* s = state();
+    return s ? efSourcesText(s->curNwItems(), s->efEntries()) : QString();
 }
 
 QString EfCardModel::progressText() const

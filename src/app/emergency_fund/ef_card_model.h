@@ -29,6 +29,8 @@ EfFigures efFigures(const QList<NetWorthItem>& curNwItems, const EntryList<Expen
 class EfCardModel : public StateClient {
     Q_OBJECT
     Q_PROPERTY(QString fundTotalText READ fundTotalText NOTIFY changed FINAL)
+    // Both sources of the fund: see efSourcesText.
+    Q_PROPERTY(QString sourcesText READ sourcesText NOTIFY changed FINAL)
     // The fund total is 0 and shows as a grey dash.
     Q_PROPERTY(bool fundTotalMuted READ fundTotalMuted NOTIFY changed FINAL)
     Q_PROPERTY(bool showsProgress READ showsProgress NOTIFY changed FINAL)
@@ -61,6 +63,7 @@ public:
 
     [[nodiscard]] const EfFigures& figures() const { return m_figures; }
     [[nodiscard]] QString fundTotalText() const;
+    [[nodiscard]] QString sourcesText() const;
     [[nodiscard]] bool fundTotalMuted() const { return m_figures.fundTotal == 0; }
     [[nodiscard]] bool showsProgress() const { return m_figures.showsProgress(); }
     [[nodiscard]] double progress() const { return m_figures.progress; }

@@ -46,6 +46,12 @@ QString EfPage::balanceAmountText() const
     return formatAmount(m_figures.balance);
 }
 
+QString EfPage::sourcesText() const
+{
+    const AppState* s = state();
+    return s ? efSourcesText(s->curNwItems(), s->efEntries()) : QString();
+}
+
 QString EfPage::targetCaption() const
 {
     return QStringLiteral("Target (%1m)").arg(m_figures.targetMonths);
@@ -112,6 +118,11 @@ void EfPage::setShowForm(bool show)
         return;
     m_showForm = show;
     m_formErrors.clear();
+    if (show) {
+        // A fresh log line goes to the newest month without one.
+        const AppState* s = state();
+        m_form.monthText = efFirstUnloggedMonth(kMonths(), s ? s->efEntries() : QList<EFEntry>());
+    }
     Q_EMIT formChanged();
 }
 

@@ -12,6 +12,8 @@ namespace aurelo {
 class EfPage : public StateClient {
     Q_OBJECT
     Q_PROPERTY(QString balanceText READ balanceAmountText NOTIFY changed FINAL)
+    // Both sources of the fund: see efSourcesText.
+    Q_PROPERTY(QString sourcesText READ sourcesText NOTIFY changed FINAL)
     Q_PROPERTY(QString targetCaption READ targetCaption NOTIFY changed FINAL)
     Q_PROPERTY(QString targetAmountText READ targetAmountText NOTIFY changed FINAL)
     Q_PROPERTY(QString targetMonthsText READ targetMonthsText NOTIFY changed FINAL)
@@ -48,6 +50,7 @@ public:
 
     [[nodiscard]] const EfPageFigures& figures() const { return m_figures; }
     [[nodiscard]] QString balanceAmountText() const;
+    [[nodiscard]] QString sourcesText() const;
     // "Target (6m)".
     [[nodiscard]] QString targetCaption() const;
     [[nodiscard]] QString targetAmountText() const;

@@ -1,7 +1,10 @@
 #include "emergency_fund.h"
 
+#include "amount_input.h"
+
 #include "app_constants.h"
 #include "clock.h"
+#include "formatters.h"
 #include "numbers.h"
 
 #include <QHash>
@@ -26,9 +29,15 @@ double clampedShare(double part, double whole)
     return std::isnan(share) ? 0 : std::clamp(share, 0.0, 1.0);
 }
 
+// The typed number, read with the currency's digit grouping ("1,45,000").
+std::optional<double> typedAmount(const QString& text)
+{
+    return parseDecimal(withoutGrouping(text, activeCurrency()).value_or(text));
+}
+
 double amountOrZero(const QString& text)
 {
-    return parseDecimal(text).value_or(0);
+    return typedAmount(text).value_or(0);
 }
 
 } // namespace
@@ -39,6 +48,30 @@ QList<EFEntry> efLogOrder(const QList<EFEntry>& entries)
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const EFEntry& a, const EFEntry& b) { return a.monthYear > b.monthYear; });
     return sorted;
+}
+
+QString efSourcesText(const QList<NetWorthItem>& monthNwItems, const QList<EFEntry>& log)
+{
+    double marked = 0;
+    for (const NetWorthItem& item : monthNwItems) {
+        if (item.isEmergencyFund && item.type == QLatin1String("Asset"))
+            marked += item.amount;
+    }
+    const QList<EFEntry> ordered = efLogOrder(log);
+    const double logged = ordered.isEmpty() ? 0.0 : ordered.first().balance;
+    return formatAmount(marked) + QStringLiteral(" marked in net worth · ") + formatAmount(logged) +
+           QStringLiteral(" logged");
+}
+
+QString efFirstUnloggedMonth(const QStringList& months, const QList<EFEntry>& log)
+{
+    for (const QString& month : months) {
+        const bool logged = std::any_of(log.cbegin(), log.cend(),
+                                        [&](const EFEntry& entry) { return entry.monthYear == month; });
+        if (!logged)
+            return month;
+    }
+    return months.value(0);
 }
 
 QList<double> recentMonthlyTotals(const EntryList<ExpenseItem>& expItems, const QStringList& months)
@@ -119,8 +152,8 @@ std::optional<EfHistory> efBalanceHistory(const QList<EFEntry>& entries)
 QMap<QString, QString> efFormErrors(const EfEntryForm& form)
 {
     const auto infinite = [](const QString& text) {
-        const auto value = parseDecimal(text);
-        return value && !std::isfinite(*value);
+        const auto value = typedAmount(text);
+        return value && !(std::abs(*value) <= kLargestAmount);
     };
     QMap<QString, QString> errors;
     if (infinite(form.balanceText))

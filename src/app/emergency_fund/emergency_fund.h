@@ -26,6 +26,14 @@ inline constexpr Argb kEfHistoryColor = 0xFF039BE5;
 // Newest month first, by plain text comparison; entries of one month keep their stored order.
 QList<EFEntry> efLogOrder(const QList<EFEntry>& entries);
 
+// The fund has two sources: the net worth entries of the month marked as
+// fund (what the dashboard card counts) and the fund's own log (what its page
+// counts). Wherever one is shown both are named, "₹2.5 L marked in net worth ·
+// ₹0 logged", so that two different figures are never a puzzle.
+QString efSourcesText(const QList<NetWorthItem>& monthNwItems, const QList<EFEntry>& log);
+// The newest of `months` (newest first) that has no log line; the newest when all have one.
+QString efFirstUnloggedMonth(const QStringList& months, const QList<EFEntry>& log);
+
 // The expense totals of the first three selectable months (today's calendar
 // month and the two before it), in that order.
 QList<double> recentMonthlyTotals(const EntryList<ExpenseItem>& expItems, const QStringList& months);
@@ -72,7 +80,7 @@ struct EfEntryForm {
     QString noteText;
 };
 
-inline const QString kEfAmountError = QStringLiteral("Required");
+inline const QString kEfAmountError = QStringLiteral("Too large");
 
 // The amount fields ("balance", "contribution") that hold a number too large
 // for any amount (1e999 reads as infinity), each with its error text.

@@ -74,6 +74,15 @@ int copyMonthEntries(AppState& state, PageType pageType, const QString& fromMont
     return 0;
 }
 
+QStringList copyMonthChoices(const AppState& state)
+{
+    QStringList months = state.months();
+    const QString next = monthKey(monthStart(kMonths().first()).addMonths(1));
+    if (months.value(0) != next)
+        months.prepend(next);
+    return months;
+}
+
 CopyMonthDialog::CopyMonthDialog(QObject* parent) : QObject(parent) {}
 
 CopyMonthDialog::CopyMonthDialog(AppState* state, PageType pageType, QObject* parent)
@@ -112,7 +121,9 @@ void CopyMonthDialog::setPageKey(const QString& key)
 QVariantList CopyMonthDialog::months() const
 {
     QVariantList items;
-    for (const QString& month : kMonths())
+    if (!m_state)
+        return items;
+    for (const QString& month : copyMonthChoices(*m_state))
         items.append(
             QVariantMap{{QStringLiteral("value"), month}, {QStringLiteral("text"), monthLabel(month)}});
     return items;
@@ -136,12 +147,12 @@ void CopyMonthDialog::setToMonth(const QString& month)
 
 int CopyMonthDialog::fromIndex() const
 {
-    return int(kMonths().indexOf(m_fromMonth));
+    return m_state ? int(copyMonthChoices(*m_state).indexOf(m_fromMonth)) : -1;
 }
 
 int CopyMonthDialog::toIndex() const
 {
-    return int(kMonths().indexOf(m_toMonth));
+    return m_state ? int(copyMonthChoices(*m_state).indexOf(m_toMonth)) : -1;
 }
 
 int CopyMonthDialog::fromCount() const
@@ -222,10 +233,10 @@ QString CopyMonthDialog::copyButtonLabel() const
 
 void CopyMonthDialog::open()
 {
-    const QStringList& months = kMonths();
     const int idx = m_state ? m_state->monthIdx() : 0;
-    m_fromMonth = months.value(idx);
-    m_toMonth = months.value(idx == 0 ? 1 : idx - 1);
+    const QDate selected = monthStart(kMonths().first()).addMonths(-idx);
+    m_fromMonth = monthKey(selected);
+    m_toMonth = monthKey(selected.addMonths(idx == 0 ? -1 : 1));
     m_copied = false;
     Q_EMIT changed();
 }

@@ -14,13 +14,16 @@ int entriesInMonth(const AppState& state, PageType pageType, const QString& mont
 // Adds a copy of each entry of `fromMonth` to `toMonth`, numbered with
 // consecutive ids from one base; returns how many were copied.
 int copyMonthEntries(AppState& state, PageType pageType, const QString& fromMonth, const QString& toMonth);
+// The months either side of a copy may be, newest first: the store's offered months, led by the next month.
+QStringList copyMonthChoices(const AppState& state);
 
 class CopyMonthDialog : public QObject {
     Q_OBJECT
     Q_PROPERTY(aurelo::AppState* state READ state WRITE setState NOTIFY stateChanged FINAL)
     // "networth", "income" or "expense".
     Q_PROPERTY(QString pageKey READ pageKey WRITE setPageKey NOTIFY changed FINAL)
-    // The twelve months, newest first: {"value", "text"} with text like "April 2026".
+    // The offered months and the next month, newest first: {"value", "text"}
+    // with text like "April 2026". Copying ahead into the next month crosses a year end too.
     Q_PROPERTY(QVariantList months READ months NOTIFY changed FINAL)
     Q_PROPERTY(QString fromMonth READ fromMonth WRITE setFromMonth NOTIFY changed FINAL)
     Q_PROPERTY(QString toMonth READ toMonth WRITE setToMonth NOTIFY changed FINAL)

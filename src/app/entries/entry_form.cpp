@@ -1,5 +1,6 @@
 #include "entry_form.h"
 
+#include "amount_input.h"
 #include "app_constants.h"
 #include "clock.h"
 #include "formatters.h"
@@ -68,11 +69,7 @@ QVariantMap item(const QVariant& value, const QString& text)
 
 std::optional<double> entryAmountOf(const QString& text)
 {
-    const auto value = parseDecimal(text);
-    // A typed 1e999 reads as infinity; stored, it would poison every total.
-    if (!value || !std::isfinite(*value) || *value <= 0)
-        return std::nullopt;
-    return value;
+    return readAmount(text, activeCurrency()).value;
 }
 
 EntryForm::EntryForm(QObject* parent) : QObject(parent)
@@ -131,6 +128,14 @@ void EntryForm::setExisting(const QVariantMap& existing)
 void EntryForm::setCategories(const QStringList& categories)
 {
     m_categories = categories;
+    Q_EMIT changed();
+}
+
+void EntryForm::setMonths(const QStringList& months)
+{
+    if (months == m_months)
+        return;
+    m_months = months;
     Q_EMIT changed();
 }
 
@@ -223,6 +228,7 @@ void EntryForm::setNewCategoryText(const QString& text)
     if (text == m_newCategoryText)
         return;
     m_newCategoryText = text;
+    clearFixedErrors();
     Q_EMIT changed();
 }
 
@@ -264,7 +270,7 @@ QString EntryForm::monthYear() const
 
 QStringList EntryForm::monthOptions() const
 {
-    QStringList options = kMonths();
+    QStringList options = months();
     const QString current = monthYear();
     if (!current.isEmpty() && !options.contains(current))
         options.prepend(current);
@@ -275,7 +281,7 @@ QVariantList EntryForm::monthItems() const
 {
     QVariantList items;
     for (const QString& month : monthOptions())
-        items.append(item(month, monthShort(month)));
+        items.append(item(month, monthShortWithYear(month)));
     return items;
 }
 
@@ -359,7 +365,39 @@ QString EntryForm::errorText(const QString& key) const
 void EntryForm::set(const QString& key, const QVariant& value)
 {
     m_form.insert(key, value);
+    clearFixedErrors();
     Q_EMIT changed();
+}
+
+QVariantMap EntryForm::currentErrors() const
+{
+    QVariantMap errors;
+    const QString typedCategory = m_addingCategory ? m_newCategoryText.trimmed() : QString();
+    if (category().isEmpty() && typedCategory.isEmpty())
+        errors.insert(kCategory, kRequired);
+    if (description().trimmed().isEmpty())
+        errors.insert(kDescription, kRequired);
+    const AmountInput amount = readAmount(amountText(), activeCurrency());
+    if (!amount.value)
+        errors.insert(kAmount, amount.error);
+    if (monthYear().isEmpty())
+        errors.insert(kMonthYear, kRequired);
+    return errors;
+}
+
+void EntryForm::clearFixedErrors()
+{
+    // A marked field loses its mark once it passes, and shows its new fault
+    // if it fails differently; an unmarked field waits for the next save.
+    if (m_errors.isEmpty())
+        return;
+    const QVariantMap now = currentErrors();
+    QVariantMap kept;
+    for (auto it = m_errors.cbegin(); it != m_errors.cend(); ++it) {
+        if (now.contains(it.key()))
+            kept.insert(it.key(), now.value(it.key()));
+    }
+    m_errors = kept;
 }
 
 void EntryForm::chooseCategory(const QVariant& value)
@@ -406,16 +444,13 @@ void EntryForm::chooseGoal(const QVariant& goalName)
 
 bool EntryForm::validate()
 {
-    QVariantMap errors;
-    if (category().isEmpty())
-        errors.insert(kCategory, kRequired);
-    if (description().trimmed().isEmpty())
-        errors.insert(kDescription, kRequired);
-    if (!entryAmountOf(amountText()))
-        errors.insert(kAmount, kRequired);
-    if (monthYear().isEmpty())
-        errors.insert(kMonthYear, kRequired);
-    m_errors = errors;
+    m_errors = currentErrors();
+    // A typed new category counts as chosen, whether or not it was confirmed.
+    if (m_errors.isEmpty() && m_addingCategory && !m_newCategoryText.trimmed().isEmpty()) {
+        m_form.insert(kCategory, m_newCategoryText.trimmed());
+        m_addingCategory = false;
+        m_newCategoryText.clear();
+    }
     Q_EMIT changed();
     return m_errors.isEmpty();
 }

@@ -2,6 +2,7 @@
 // store: a successful save hands the finished record to whoever opened it.
 #pragma once
 
+#include "app_constants.h"
 #include "entry_record.h"
 
 #include <QObject>
@@ -45,8 +46,10 @@ class EntryForm : public QObject {
     Q_PROPERTY(QString amountPreview READ amountPreview NOTIFY changed FINAL)
 
     Q_PROPERTY(QString monthYear READ monthYear NOTIFY changed FINAL)
+    // The months offered, newest first (the store's months); the last twelve when not set.
+    Q_PROPERTY(QStringList months READ months WRITE setMonths NOTIFY changed FINAL)
     Q_PROPERTY(QStringList monthOptions READ monthOptions NOTIFY changed FINAL)
-    // The drop-down items: {"value", "text"} with the short month name as text.
+    // The drop-down items: {"value", "text"} with text like "Dec 2025".
     Q_PROPERTY(QVariantList monthItems READ monthItems NOTIFY changed FINAL)
     Q_PROPERTY(int monthIndex READ monthIndex NOTIFY changed FINAL)
 
@@ -106,6 +109,8 @@ public:
     [[nodiscard]] QString amountPreview() const;
 
     [[nodiscard]] QString monthYear() const;
+    [[nodiscard]] QStringList months() const { return m_months.isEmpty() ? kMonths() : m_months; }
+    void setMonths(const QStringList& months);
     [[nodiscard]] QStringList monthOptions() const;
     [[nodiscard]] QVariantList monthItems() const;
     [[nodiscard]] int monthIndex() const;
@@ -150,11 +155,15 @@ Q_SIGNALS:
     void saved(const QVariantMap& record);
 
 private:
+    // The faults of the form as it stands, by field key.
+    [[nodiscard]] QVariantMap currentErrors() const;
+    void clearFixedErrors();
     void start();
 
     TransactionType m_kind = TransactionType::networth;
     std::optional<EntryRecord> m_existing;
     QStringList m_categories;
+    QStringList m_months;
     QList<Goal> m_goals;
     EntryRecord m_form;
     QVariantMap m_errors;

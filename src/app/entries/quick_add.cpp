@@ -1,5 +1,7 @@
 #include "quick_add.h"
 
+#include "app_constants.h"
+#include "formatters.h"
 #include "navigation.h"
 
 namespace aurelo {
@@ -95,6 +97,13 @@ QVariantList QuickAdd::goalsFor(const QString& kind) const
     return state() && pageType ? entryFormGoals(*state(), *pageType) : QVariantList();
 }
 
+QString savedToMonthText(const QString& savedMonth, const QString& shownMonth)
+{
+    if (savedMonth.isEmpty() || savedMonth == shownMonth)
+        return {};
+    return QStringLiteral("Saved to ") + monthLabel(savedMonth);
+}
+
 void QuickAdd::saveEntry(const QString& kind, const QVariantMap& record, bool isEdit)
 {
     if (!state())
@@ -103,6 +112,22 @@ void QuickAdd::saveEntry(const QString& kind, const QVariantMap& record, bool is
         saveEditedItem(*state(), kind, record);
     else
         saveQuickAddItem(*state(), kind, record);
+    const QString month = record.value(QStringLiteral("monthYear")).toString();
+    const QString text = savedToMonthText(month, state()->curMonth());
+    if (text.isEmpty())
+        return;
+    m_savedMonth = month;
+    Q_EMIT savedElsewhere(text);
+}
+
+void QuickAdd::showSavedMonth()
+{
+    AppState* s = state();
+    const QDate saved = monthStart(m_savedMonth);
+    if (!s || !saved.isValid())
+        return;
+    const QDate current = monthStart(kMonths().first());
+    s->setMonthIdx((current.year() - saved.year()) * 12 + current.month() - saved.month());
 }
 
 void QuickAdd::saveItem(const QString& pageKey, const QVariantMap& record)

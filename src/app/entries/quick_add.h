@@ -20,6 +20,10 @@ void saveEditedItem(AppState& state, const QString& pageKey, const EntryRecord& 
 QStringList entryFormCategories(const AppState& state, PageType pageType);
 QVariantList entryFormGoals(const AppState& state, PageType pageType);
 
+// "Saved to November 2026" when an entry went into another month than the
+// one shown, so that it does not seem lost; empty when it went into the shown month.
+QString savedToMonthText(const QString& savedMonth, const QString& shownMonth);
+
 class QuickAdd : public StateClient {
     Q_OBJECT
     // The store's page key; the view keeps the key it read when the form opened.
@@ -51,14 +55,21 @@ public:
     // result as a new entry or in place of the edited one.
     Q_INVOKABLE QStringList categoriesFor(const QString& kind) const;
     Q_INVOKABLE QVariantList goalsFor(const QString& kind) const;
+    // Says where the entry went when that is not the shown month (savedElsewhere).
     Q_INVOKABLE void saveEntry(const QString& kind, const QVariantMap& record, bool isEdit);
+    // The "Show" action of that message: selects the month the last entry went into.
+    Q_INVOKABLE void showSavedMonth();
 
 Q_SIGNALS:
+    void savedElsewhere(const QString& text);
     void changed();
 
 protected:
     void refresh() override { Q_EMIT changed(); }
     [[nodiscard]] bool followsPage() const override { return true; }
+
+private:
+    QString m_savedMonth;
 };
 
 } // namespace aurelo

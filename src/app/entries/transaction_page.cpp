@@ -327,7 +327,23 @@ QString TransactionPage::countText() const
 
 QString TransactionPage::totalText() const
 {
-    return QStringLiteral("Total: ") + formatAmount(m_view.total);
+    const QString label = m_pageType == PageType::networth ? QStringLiteral("Assets + liabilities: ")
+                                                           : QStringLiteral("Total: ");
+    return label + formatAmount(m_view.total);
+}
+
+QString TransactionPage::netWorthText() const
+{
+    if (m_pageType != PageType::networth || m_view.typeTotals.isEmpty())
+        return {};
+    double netWorth = 0;
+    for (const auto& [type, amount] : m_view.typeTotals) {
+        if (type == QLatin1String("Asset"))
+            netWorth += amount;
+        else if (type == QLatin1String("Liability"))
+            netWorth -= amount;
+    }
+    return QStringLiteral("Net worth: ") + formatAmount(netWorth);
 }
 
 QString TransactionPage::emptyMessage() const

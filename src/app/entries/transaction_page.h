@@ -58,7 +58,11 @@ class TransactionPage : public QObject {
     Q_PROPERTY(int count READ count NOTIFY changed FINAL)
     Q_PROPERTY(double total READ total NOTIFY changed FINAL)
     Q_PROPERTY(QString countText READ countText NOTIFY changed FINAL)
+    // "Total: ₹1,650"; on the net worth page "Assets + liabilities: …", since
+    // that total adds what is owed to what is owned.
     Q_PROPERTY(QString totalText READ totalText NOTIFY changed FINAL)
+    // The net worth page only: "Net worth: …", the month's assets less its liabilities, unfiltered.
+    Q_PROPERTY(QString netWorthText READ netWorthText NOTIFY changed FINAL)
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY changed FINAL)
 
     // Entry id (as text) to {"expanded", "confirming"}; only unfolded cards are listed.
@@ -112,6 +116,7 @@ public:
     [[nodiscard]] double total() const { return m_view.total; }
     [[nodiscard]] QString countText() const;
     [[nodiscard]] QString totalText() const;
+    [[nodiscard]] QString netWorthText() const;
     [[nodiscard]] QString emptyMessage() const;
 
     [[nodiscard]] EntryCardState cardState(qint64 id) const { return m_cards.value(id); }

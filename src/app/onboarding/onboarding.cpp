@@ -1,8 +1,28 @@
 #include "onboarding.h"
 
+#include "amount_input.h"
+#include "formatters.h"
+
 #include <QVariantMap>
 
 namespace aurelo {
+
+QVariantMap Onboarding::fundDemo()
+{
+    // The example's months covered follow from its own figures: 1,44,200 saved
+    // against 41,200 of monthly expenses is 3.5 months of the 6 aimed at.
+    constexpr qint64 kSaved = 144200;
+    constexpr qint64 kMonthlyExpenses = 41200;
+    constexpr int kTargetMonths = 6;
+    const double months = double(kSaved) / double(kMonthlyExpenses);
+    const QString currency = QStringLiteral("INR");
+    return {{QStringLiteral("savedText"), QStringLiteral("Saved: ") + groupedWhole(kSaved, currency)},
+            {QStringLiteral("expensesText"),
+             QStringLiteral("Monthly expenses: ") + groupedWhole(kMonthlyExpenses, currency)},
+            {QStringLiteral("monthsText"), stripZeros(1, months)},
+            {QStringLiteral("targetText"), QStringLiteral("/ %1 months").arg(kTargetMonths)},
+            {QStringLiteral("fraction"), months / kTargetMonths}};
+}
 
 QVariantList Onboarding::slides()
 {

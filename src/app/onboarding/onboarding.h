@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QVariantMap>
 
 namespace aurelo {
 
@@ -10,6 +11,9 @@ class Onboarding : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantList slides READ slides CONSTANT FINAL)
     Q_PROPERTY(int count READ count CONSTANT FINAL)
+    // The figures of the fund slide, one consistent example: "savedText",
+    // "expensesText", "monthsText", "targetText" and the bar's "fraction".
+    Q_PROPERTY(QVariantMap fundDemo READ fundDemo CONSTANT FINAL)
 
 public:
     using QObject::QObject;
@@ -17,6 +21,7 @@ public:
     // Each slide: "hero" ("logo" or an icon name), "color", "title", "body", "demo".
     [[nodiscard]] static QVariantList slides();
     [[nodiscard]] static int count() { return 5; }
+    [[nodiscard]] static QVariantMap fundDemo();
     // Past the fourth slide the main button finishes the tour.
     Q_INVOKABLE static bool finishes(int index) { return index > 3; }
     Q_INVOKABLE static QString buttonLabel(int index)

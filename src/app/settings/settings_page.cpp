@@ -2,10 +2,13 @@
 
 #include "colour_names.h"
 
+#include <QDir>
 #include <QLocale>
 
+#include "amount_input.h"
 #include "app_constants.h"
 #include "formatters.h"
+#include "numbers.h"
 
 namespace aurelo {
 namespace {
@@ -142,6 +145,21 @@ QString backupLabel(const BackupInfo& backup)
         .toString(backup.time, QStringLiteral("d MMM yyyy, HH:mm"));
 }
 
+QString dataCountsText(const StorageData& data)
+{
+    const qsizetype entries = data.nwItems.size() + data.incItems.size() + data.expItems.size();
+    const qsizetype goals = data.goals.size();
+    return QStringLiteral("%1 %2, %3 %4")
+        .arg(groupedWhole(entries, QStringLiteral("USD")), entriesWord(entries), QString::number(goals),
+             goals == 1 ? QStringLiteral("goal") : QStringLiteral("goals"));
+}
+
+QString restoreQuestionText(const QString& label, const StorageData& backup, const StorageData& today)
+{
+    return QStringLiteral("Restore the backup of %1? It holds %2 · today %3. Undo takes it back.")
+        .arg(label, dataCountsText(backup), dataCountsText(today));
+}
+
 QString lastBackupText(const QList<BackupInfo>& backups)
 {
     if (backups.isEmpty())
@@ -181,25 +199,87 @@ QUrl SettingsPage::backupFolderUrl() const
     return s && s->storage() ? QUrl::fromLocalFile(s->storage()->backupFolder()) : QUrl();
 }
 
-void SettingsPage::restoreBackup(int index)
+std::optional<SettingsPage::PendingRestore> SettingsPage::readBackup(int index)
 {
     AppState* s = state();
     if (!s || !s->storage())
-        return;
+        return std::nullopt;
     const QList<BackupInfo> backups = s->storage()->backups();
     if (index < 0 || index >= backups.size())
-        return;
+        return std::nullopt;
     const BackupInfo backup = backups.at(index);
     const LoadResult loaded = s->storage()->loadBackupForRestore(backup.path);
     if (loaded.error) {
         Q_EMIT message(QStringLiteral("Could not restore the backup: ") + *loaded.error, argbName(kRed),
                        6000);
-        return;
+        return std::nullopt;
     }
-    const QString label = backupLabel(backup);
-    s->replaceData(loaded.data, QStringLiteral("restore the backup of ") + label);
-    Q_EMIT message(QStringLiteral("Backup of %1 restored. Undo takes it back.").arg(label), argbName(kGreen),
-                   kFolderMessageMs * 2);
+    return PendingRestore{index, backupLabel(backup), loaded.data};
+}
+
+void SettingsPage::restore(const PendingRestore& pending)
+{
+    AppState* s = state();
+    if (!s)
+        return;
+    s->replaceData(pending.data, QStringLiteral("restore the backup of ") + pending.label);
+    Q_EMIT undoableMessage(QStringLiteral("Backup of %1 restored").arg(pending.label), kFolderMessageMs * 2);
+}
+
+void SettingsPage::askRestore(int index)
+{
+    m_pendingRestore = readBackup(index);
+    Q_EMIT changed();
+}
+
+QString SettingsPage::restoreQuestion() const
+{
+    const AppState* s = state();
+    if (!m_pendingRestore || !s)
+        return {};
+    return restoreQuestionText(m_pendingRestore->label, m_pendingRestore->data, s->snapshot());
+}
+
+void SettingsPage::confirmRestore()
+{
+    if (!m_pendingRestore)
+        return;
+    const PendingRestore pending = *m_pendingRestore;
+    m_pendingRestore.reset();
+    restore(pending);
+    Q_EMIT changed();
+}
+
+void SettingsPage::cancelRestore()
+{
+    if (!m_pendingRestore)
+        return;
+    m_pendingRestore.reset();
+    Q_EMIT changed();
+}
+
+void SettingsPage::restoreBackup(int index)
+{
+    if (const auto pending = readBackup(index))
+        restore(*pending);
+}
+
+QString SettingsPage::backupFolderText() const
+{
+    const AppState* s = state();
+    return s && s->storage() ? homeShortened(QDir::toNativeSeparators(s->storage()->backupFolder()))
+                             : QString();
+}
+
+void SettingsPage::copyBackupFolder()
+{
+    const AppState* s = state();
+    if (!s || !s->storage())
+        return;
+    const QString path = QDir::toNativeSeparators(s->storage()->backupFolder());
+    Q_EMIT copyRequested(path);
+    Q_EMIT message(QStringLiteral("Backups folder copied: ") + path, argbName(kCopiedColor),
+                   kCopiedMessageMs);
 }
 
 } // namespace aurelo

@@ -52,6 +52,10 @@ QString versionText();
 QString lastBackupText(const QList<BackupInfo>& backups);
 // How a backup is named in the list and in messages: "16 Dec 2026, 09:30".
 QString backupLabel(const BackupInfo& backup);
+// What a data set holds, for weighing a restore: "1,204 entries, 3 goals".
+QString dataCountsText(const StorageData& data);
+// The question before a restore: the backup's date and counts against today's.
+QString restoreQuestionText(const QString& label, const StorageData& backup, const StorageData& today);
 
 class SettingsPage : public StateClient {
     Q_OBJECT
@@ -66,6 +70,11 @@ class SettingsPage : public StateClient {
     // Per backup, newest first: label.
     Q_PROPERTY(QVariantList backups READ backupList NOTIFY changed FINAL)
     Q_PROPERTY(QUrl backupFolderUrl READ backupFolderUrl NOTIFY changed FINAL)
+    // Where the backups are, as a person reads it ("~/.local/share/…/backups").
+    Q_PROPERTY(QString backupFolderText READ backupFolderText NOTIFY changed FINAL)
+    // The backup row asking whether to restore, or -1; and its question.
+    Q_PROPERTY(int askingRestore READ askingRestore NOTIFY changed FINAL)
+    Q_PROPERTY(QString restoreQuestion READ restoreQuestion NOTIFY changed FINAL)
 
 public:
     using StateClient::StateClient;
@@ -77,6 +86,9 @@ public:
     [[nodiscard]] QString lastBackupTextProperty() const;
     [[nodiscard]] QVariantList backupList() const;
     [[nodiscard]] QUrl backupFolderUrl() const;
+    [[nodiscard]] QString backupFolderText() const;
+    [[nodiscard]] int askingRestore() const { return m_pendingRestore ? m_pendingRestore->index : -1; }
+    [[nodiscard]] QString restoreQuestion() const;
 
     Q_INVOKABLE void chooseCurrency(const QString& code);
     Q_INVOKABLE void chooseAccent(int index);
@@ -84,21 +96,41 @@ public:
     Q_INVOKABLE void changeFolder();
     // Asks for the link to be put on the clipboard and says so.
     Q_INVOKABLE void copyLink(int index);
-    // Puts the data of a backup in place as one change that can be undone;
-    // the current data is backed up first.
+    // Reads a backup and asks whether to put it in place, naming its date and
+    // counts against today's; a backup that cannot be read says why instead.
+    Q_INVOKABLE void askRestore(int index);
+    // Puts the asked-about backup in place as one change that can be undone;
+    // a second press does nothing.
+    Q_INVOKABLE void confirmRestore();
+    Q_INVOKABLE void cancelRestore();
+    // Reads and restores a backup without asking.
     Q_INVOKABLE void restoreBackup(int index);
+    // Puts the backups folder's path on the clipboard and says so.
+    Q_INVOKABLE void copyBackupFolder();
 
 Q_SIGNALS:
     void changed();
     // Floating message, its background as "#aarrggbb" and how long it stays.
     void message(const QString& text, const QString& color, int durationMs);
     void copyRequested(const QString& text);
+    // A message with an Undo action, as after a delete.
+    void undoableMessage(const QString& text, int durationMs);
 
 protected:
     void refresh() override;
 
 private:
+    struct PendingRestore {
+        int index = -1;
+        QString label;
+        StorageData data;
+    };
+    // The backup at `index`, read; nothing (and a message) when it cannot be.
+    std::optional<PendingRestore> readBackup(int index);
+    void restore(const PendingRestore& pending);
+
     QMetaObject::Connection m_watchingSaves;
+    std::optional<PendingRestore> m_pendingRestore;
 };
 
 } // namespace aurelo

@@ -1,5 +1,7 @@
 #include "quit_flow.h"
 
+#include "storage_reason.h"
+
 namespace aurelo {
 
 QString unsavedChangesText(const SaveStatus& status)
@@ -12,7 +14,7 @@ QString unsavedChangesText(const SaveStatus& status)
                        ? QStringLiteral("1 change%1 is not saved.").arg(since)
                        : QStringLiteral("%1 changes%2 are not saved.").arg(status.unsaved).arg(since);
     if (status.error)
-        text += QStringLiteral(" The last attempt failed: ") + *status.error + u'.';
+        text += QStringLiteral(" The last attempt failed: ") + storageReasonForPerson(*status.error) + u'.';
     return text + (status.unsaved == 1 ? QStringLiteral(" Quitting now loses it.")
                                        : QStringLiteral(" Quitting now loses them."));
 }
@@ -118,6 +120,14 @@ void QuitFlow::quitWithoutSaving()
         return;
     m_storage->discardUnsaved();
     finish();
+}
+
+void QuitFlow::keepWorking()
+{
+    if (!m_asking)
+        return;
+    m_asking = false;
+    Q_EMIT changed();
 }
 
 void QuitFlow::poll()

@@ -64,6 +64,9 @@ public:
     Q_INVOKABLE void tryAgain();
     // Gives up the unsaved changes and ends the program.
     Q_INVOKABLE void quitWithoutSaving();
+    // Drops the question and leaves the window open; the saver goes on retrying,
+    // and a later quit asks again.
+    Q_INVOKABLE void keepWorking();
 
 Q_SIGNALS:
     void changed();

@@ -2,6 +2,7 @@
 
 #include "app_constants.h"
 #include "formatters.h"
+#include "storage_reason.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -15,7 +16,7 @@ QString saveNoticeText(const SaveStatus& status)
     const QString changes = status.unsaved == 1 ? QStringLiteral("1 change is")
                                                 : QStringLiteral("%1 changes are").arg(status.unsaved);
     return QStringLiteral("Not saved: %1 kept in this window only (%2). Aurelo keeps trying.")
-        .arg(changes, *status.error);
+        .arg(changes, storageReasonForPerson(*status.error));
 }
 
 QString outsideCopiesMessage(const QStringList& fileNames)

@@ -103,15 +103,28 @@ TEST_F(TransferRuleEditorTest, ChecksEveryFieldWithItsOwnMessage)
     EXPECT_FALSE(editor.handleSave());
     EXPECT_EQ(editor.errors().keys(), QStringList{QStringLiteral("to")});
     EXPECT_EQ(errorOf("to"), QStringLiteral("Must differ from From Account"));
+
+    editor.chooseTo(0);
+    EXPECT_TRUE(editor.errors().isEmpty()) << "the mark goes once the accounts differ";
 }
 
 TEST_F(TransferRuleEditorTest, AmountMustBePositiveAndDayAWholeNumberFromOneTo31)
 {
-    for (const char* amount : {"0", "-5", "abc", "", "1,000", "1e999"}) {
+    const std::pair<const char*, const char*> amounts[] = {
+        {"0", "Must be more than 0"}, {"-5", "Must be more than 0"},
+        {"abc", "Not a number"},      {"", "Required"},
+        {"1,0000", "Not a number"},   {"1e999", "Too large"},
+    };
+    for (const auto& [amount, error] : amounts) {
         fillNew(QString::fromLatin1(amount), QStringLiteral("5"));
         EXPECT_FALSE(editor.handleSave()) << amount;
         EXPECT_EQ(editor.errors().keys(), QStringList{QStringLiteral("amount")}) << amount;
+        EXPECT_EQ(errorOf("amount"), QString::fromLatin1(error)) << amount;
     }
+    fillNew(QStringLiteral("1,45,000"), QStringLiteral("5"));
+    const auto rule = editor.handleSave();
+    ASSERT_TRUE(rule) << "the rupee's lakh grouping reads";
+    EXPECT_EQ(rule->amount, 145000.0);
     for (const char* day : {"0", "32", "5.5", "abc", ""}) {
         fillNew(QStringLiteral("100"), QString::fromLatin1(day));
         EXPECT_FALSE(editor.handleSave()) << day;

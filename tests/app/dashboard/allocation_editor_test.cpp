@@ -2,6 +2,7 @@
 #include "dashboard_fixtures.h"
 
 #include <cmath>
+#include <numeric>
 
 using namespace aurelo;
 using namespace aurelo::testing;
@@ -64,7 +65,7 @@ TEST_F(AllocationEditorTest, SavesValuesThatAddUpToAHundred)
     }
     EXPECT_EQ(state.plannedPct().size(), 3);
     EXPECT_EQ(state.plannedPct()[0].first, QStringLiteral("Stocks")) << "stored in item order";
-    EXPECT_EQ(plannedColumn(2), QStringLiteral("33%"));
+    EXPECT_EQ(plannedColumn(2), QStringLiteral("33.34%"));
     EXPECT_EQ(editor.fieldText(QStringLiteral("Gold")), QStringLiteral("33.34"))
         << "fields keep the typed text";
 }
@@ -74,9 +75,9 @@ TEST_F(AllocationEditorTest, RejectsASumAwayFromAHundred)
     type(QStringLiteral("33.3"), QStringLiteral("33.3"), QStringLiteral("33.3"));
     EXPECT_FALSE(editor.saveAll());
     EXPECT_TRUE(editor.editing());
-    EXPECT_EQ(editor.error(), QStringLiteral("Planned % must add up to 100% — currently 100%."));
+    EXPECT_EQ(editor.error(), QStringLiteral("Planned % must add up to 100% — currently 99.9%."));
     EXPECT_TRUE(editor.invalid().isEmpty());
-    EXPECT_EQ(editor.editingSumText(), QStringLiteral("Total: 100%"));
+    EXPECT_EQ(editor.editingSumText(), QStringLiteral("Total: 99.9%"));
     EXPECT_EQ(editor.editingSumColor(), argbName(kRed));
     EXPECT_TRUE(state.plannedPct().isEmpty());
 }
@@ -102,10 +103,10 @@ TEST_F(AllocationEditorTest, CancelRestoresThePlannedValues)
     type(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
     editor.cancelEditing();
     EXPECT_FALSE(editor.editing());
-    EXPECT_EQ(editor.fieldText(QStringLiteral("Bank")), QStringLiteral("34"));
+    EXPECT_EQ(editor.fieldText(QStringLiteral("Bank")), QStringLiteral("33.5"));
     EXPECT_EQ(editor.fieldText(QStringLiteral("Stocks")), QStringLiteral("50"))
         << "never saved: the actual share";
-    EXPECT_EQ(plannedColumn(1), QStringLiteral("34%"));
+    EXPECT_EQ(plannedColumn(1), QStringLiteral("33.5%"));
 }
 
 TEST_F(AllocationEditorTest, FollowsTheMonthsCategories)
@@ -126,7 +127,79 @@ TEST_F(AllocationEditorTest, APlanThatIsNotANumberCountsAsNoPlan)
     EXPECT_EQ(editor.lastValue(QStringLiteral("Gold")), 20);
     EXPECT_EQ(plannedColumn(2), QStringLiteral("20%"));
     EXPECT_EQ(plannedPctText(std::nan("")), QStringLiteral("NaN"));
-    EXPECT_EQ(plannedPctText(-0.2), QStringLiteral("0"));
+    EXPECT_EQ(plannedPctText(-0.2), QStringLiteral("-0.2"));
+    EXPECT_EQ(plannedPctText(4.16666667), QStringLiteral("4.17"));
+    EXPECT_EQ(plannedPctText(-0.001), QStringLiteral("0"));
+}
+
+TEST(LargestRemainderShares, AddUpToExactlyAHundred)
+{
+    struct Case {
+        QList<double> values;
+        QList<int> shares;
+    };
+    const Case cases[] = {
+        {{1, 1, 1}, {34, 33, 33}},
+        {{500, 300, 200}, {50, 30, 20}},
+        {{2, 1}, {67, 33}},
+        {{1, 1, 1, 1, 1, 1}, {17, 17, 17, 17, 16, 16}},
+        {{0.5, 0.5, 99}, {1, 0, 99}},
+        {{10, 0, -5, std::nan("")}, {100, 0, 0, 0}},
+        {{0, 0}, {0, 0}},
+        {{}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(largestRemainderShares(c.values), c.shares) << c.values.size();
+    QList<double> seven(7, 1.0);
+    const QList<int> shares = largestRemainderShares(seven);
+    EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), 0), 100);
+}
+
+TEST_F(AllocationEditorTest, DefaultSharesAddUpToAHundredAndSaveAsShown)
+{
+    AppState other;
+    // 33.5 %, 33.5 % and 33 %: rounded alone they add up to 101.
+    other.addNwItems({asset(QStringLiteral("Bank"), 335), asset(QStringLiteral("Stocks"), 335),
+                      asset(QStringLiteral("Gold"), 330)});
+    AllocationEditor fresh;
+    fresh.setState(&other);
+    fresh.startEditing();
+    EXPECT_EQ(fresh.editingSumText(), QStringLiteral("Total: 100%"));
+    EXPECT_EQ(fresh.editingSumColor(), argbName(kGreen));
+    EXPECT_TRUE(fresh.saveAll()) << fresh.error().toStdString();
+    double sum = 0;
+    for (const auto& [category, pct] : other.plannedPct())
+        sum += pct;
+    EXPECT_EQ(sum, 100);
+}
+
+TEST_F(AllocationEditorTest, AStoredPlanWithFinerDecimalsOpensAndSavesUnchanged)
+{
+    AppState other;
+    const QStringList names = [] {
+        QStringList list;
+        for (int i = 0; i < 24; ++i)
+            list.append(QStringLiteral("Fund %1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        return list;
+    }();
+    QList<NetWorthItem> items;
+    for (const QString& name : names)
+        items.append(asset(name, 1000 + items.size()));
+    other.addNwItems(items);
+    for (const QString& name : names)
+        other.setPlannedPct(name, 100.0 / 24);
+    AllocationEditor fresh;
+    fresh.setState(&other);
+    fresh.startEditing();
+    EXPECT_EQ(fresh.fieldText(names[0]), QStringLiteral("4.17"));
+    EXPECT_EQ(fresh.editingSumText(), QStringLiteral("Total: 100%"));
+    EXPECT_TRUE(fresh.saveAll()) << fresh.error().toStdString();
+    EXPECT_EQ(plannedValue(other.plannedPct(), names[5]), 100.0 / 24) << "untouched, the stored value stays";
+
+    fresh.startEditing();
+    fresh.setFieldText(names[0], QStringLiteral("4.18"));
+    EXPECT_EQ(fresh.editingSumText(), QStringLiteral("Total: 100.01%"));
+    EXPECT_FALSE(fresh.saveAll());
 }
 
 TEST_F(AllocationEditorTest, EmptyMonthAndRowTap)

@@ -32,6 +32,7 @@ TEST_F(EfCardTest, NoRecentExpensesIsGreyWithoutProgress)
     EXPECT_EQ(model.statusColor(), argbName(kGrey));
     EXPECT_FALSE(model.showsProgress());
     EXPECT_EQ(model.fundTotalText(), QStringLiteral("₹5K"));
+    EXPECT_EQ(model.sourcesText(), QStringLiteral("₹5K marked in net worth · ₹0 logged"));
 }
 
 TEST_F(EfCardTest, FundTotalZeroShowsADash)

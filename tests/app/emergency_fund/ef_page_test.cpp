@@ -3,6 +3,8 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using namespace aurelo;
 using namespace aurelo::testing;
 
@@ -141,8 +143,8 @@ TEST_F(EfPageTest, AmountsTooLargeToHoldAreRefusedWithTheFieldsErrorText)
     EXPECT_FALSE(page->saveEntry());
     EXPECT_TRUE(state.efEntries().isEmpty());
     EXPECT_TRUE(page->showForm());
-    EXPECT_EQ(page->balanceError(), QStringLiteral("Required"));
-    EXPECT_EQ(page->contributionError(), QStringLiteral("Required"));
+    EXPECT_EQ(page->balanceError(), QStringLiteral("Too large"));
+    EXPECT_EQ(page->contributionError(), QStringLiteral("Too large"));
 
     page->setBalanceInput(QStringLiteral("2500"));
     EXPECT_EQ(page->formErrors().size(), 2) << "marks change only at the next save";
@@ -153,4 +155,14 @@ TEST_F(EfPageTest, AmountsTooLargeToHoldAreRefusedWithTheFieldsErrorText)
     EXPECT_TRUE(page->saveEntry()) << "text that is no number still stores 0";
     EXPECT_EQ(state.efEntries().first().balance, 2500);
     EXPECT_TRUE(page->formErrors().isEmpty());
+
+    page->toggleForm();
+    page->setBalanceInput(QStringLiteral("1,45,000"));
+    page->setContributionInput(QStringLiteral("12,500"));
+    EXPECT_TRUE(page->saveEntry());
+    const auto stored = std::find_if(state.efEntries().cbegin(), state.efEntries().cend(),
+                                     [](const EFEntry& e) { return e.balance != 2500; });
+    ASSERT_NE(stored, state.efEntries().cend());
+    EXPECT_EQ(stored->balance, 145000) << "the rupee's grouping is read, not stored as 0";
+    EXPECT_EQ(stored->contribution, 12500);
 }

@@ -173,9 +173,10 @@ TEST_F(EmergencyFundTest, FormBuildsTheEntryAsTyped)
          1500.5,
          250,
          QStringLiteral("Bonus")},
+        // Grouped digits are the amount they show, not 0.
         {{QStringLiteral("2026-04"), QStringLiteral("abc"), QStringLiteral("1,000"), QString()},
          0,
-         0,
+         1000,
          std::nullopt},
         {{QStringLiteral("2026-04"), QStringLiteral("-2e3"), QString(), QStringLiteral(" ")},
          -2000,
@@ -198,4 +199,29 @@ TEST_F(EmergencyFundTest, FormBuildsTheEntryAsTyped)
     EXPECT_EQ(first->monthYear, QStringLiteral("April 26"));
     EXPECT_GE(first->id, QDateTime(QDate(2026, 4, 15), QTime(10, 0)).toMSecsSinceEpoch());
     EXPECT_NE(first->id, second->id);
+}
+
+TEST_F(EmergencyFundTest, BothSourcesAreNamedTogether)
+{
+    const QList<NetWorthItem> month{asset(QStringLiteral("FD"), 250000, QStringLiteral("2026-04"), true),
+                                    asset(QStringLiteral("Bank"), 90000), // not marked
+                                    asset(QStringLiteral("Gold"), 5000, QStringLiteral("2026-04"), true)};
+    EXPECT_EQ(efSourcesText(month, {}), QStringLiteral("₹2.55 L marked in net worth · ₹0 logged"));
+    const QList<EFEntry> log{logged(QStringLiteral("2026-02"), 120000),
+                             logged(QStringLiteral("2026-03"), 140000)};
+    EXPECT_EQ(efSourcesText({}, log), QStringLiteral("₹0 marked in net worth · ₹1.4 L logged"))
+        << "the newest month's balance";
+}
+
+TEST_F(EmergencyFundTest, ANewLogLineStartsOnTheNewestMonthWithoutOne)
+{
+    const QStringList months{QStringLiteral("2026-04"), QStringLiteral("2026-03"), QStringLiteral("2026-02")};
+    EXPECT_EQ(efFirstUnloggedMonth(months, {}), QStringLiteral("2026-04"));
+    EXPECT_EQ(efFirstUnloggedMonth(months, {logged(QStringLiteral("2026-04"), 1)}),
+              QStringLiteral("2026-03"));
+    EXPECT_EQ(efFirstUnloggedMonth(months, {logged(QStringLiteral("2026-04"), 1),
+                                            logged(QStringLiteral("2026-03"), 1),
+                                            logged(QStringLiteral("2026-02"), 1)}),
+              QStringLiteral("2026-04"))
+        << "every month logged: the newest";
 }

@@ -42,11 +42,12 @@ TEST_F(CopyMonthTest, ProposesTheNextNewerMonthOrThePreviousOneFromTheCurrentMon
     dialog.open();
     EXPECT_EQ(dialog.fromMonth(), kMonths()[3]);
     EXPECT_EQ(dialog.toMonth(), kMonths()[2]);
-    EXPECT_EQ(dialog.toIndex(), 2);
+    EXPECT_EQ(dialog.toIndex(), 3) << "the next month leads the choices";
 
     dialog.setFromMonth(QString());
     EXPECT_EQ(dialog.fromMonth(), kMonths()[3]) << "a choice without a value keeps the month";
-    EXPECT_EQ(dialog.months().first().toMap().value(QStringLiteral("text")), QStringLiteral("April 2026"));
+    EXPECT_EQ(dialog.months().first().toMap().value(QStringLiteral("text")), QStringLiteral("May 2026"));
+    EXPECT_EQ(dialog.months().at(1).toMap().value(QStringLiteral("text")), QStringLiteral("April 2026"));
 }
 
 TEST_F(CopyMonthTest, NoticeFollowsTheFirstRuleThatHolds)
@@ -114,6 +115,35 @@ TEST_F(CopyMonthTest, CopiesGetConsecutiveIdsFromTheCopyTimeAndKeepTheirLinks)
     EXPECT_EQ(dialog.copy(), QStringLiteral("Copied 3 entries to May 2026"));
     EXPECT_EQ(entriesInMonth(state, PageType::networth, QStringLiteral("2026-05")), 6);
     EXPECT_GT(state.nwItems()[7].id, items[6].id) << "a second copy in the same millisecond gets fresh ids";
+}
+
+TEST_F(CopyMonthTest, CopiesIntoTheNextMonthAcrossAYearEndAndFromOlderYears)
+{
+    const QDateTime december(QDate(2026, 12, 20), QTime(9, 0), Qt::UTC);
+    setMonthsTodayForTesting(december.date());
+    clock::setNowForTesting([december] { return december; });
+    StorageData data;
+    data.nwItems = {nwEntry(1, kAsset, QStringLiteral("Bank"), 1000, QStringLiteral("2026-12")),
+                    nwEntry(2, kAsset, QStringLiteral("Gold"), 50, QStringLiteral("2023-02"))};
+    load(data);
+
+    CopyMonthDialog dialog(&state, PageType::networth);
+    QStringList values;
+    for (const QVariant& month : dialog.months())
+        values.append(month.toMap().value(QStringLiteral("value")).toString());
+    ASSERT_EQ(values.size(), 48) << "January 2027 back to February 2023";
+    EXPECT_EQ(values.first(), QStringLiteral("2027-01"));
+    EXPECT_EQ(values.last(), QStringLiteral("2023-02"));
+
+    dialog.setToMonth(QStringLiteral("2027-01"));
+    EXPECT_EQ(dialog.toIndex(), 0);
+    EXPECT_EQ(dialog.copy(), QStringLiteral("Copied 1 entry to January 2027"));
+    EXPECT_EQ(state.months().first(), QStringLiteral("2027-01")) << "the copies can be opened";
+
+    dialog.open();
+    dialog.setFromMonth(QStringLiteral("2023-02"));
+    dialog.setToMonth(QStringLiteral("2026-11"));
+    EXPECT_EQ(dialog.copy(), QStringLiteral("Copied 1 entry to November 2026"));
 }
 
 TEST_F(CopyMonthTest, ImpossibleCopyChangesNothing)

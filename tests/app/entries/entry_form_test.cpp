@@ -61,7 +61,7 @@ TEST_F(EntryFormTest, NewFormStartsOnTheKindsFirstTypeAndTheCurrentMonth)
     EXPECT_EQ(nw.type(), kAsset);
     EXPECT_EQ(nw.monthYear(), QStringLiteral("2026-04"));
     EXPECT_EQ(nw.monthIndex(), 0);
-    EXPECT_EQ(nw.monthItems().value(0).toMap().value(QStringLiteral("text")), QStringLiteral("Apr"));
+    EXPECT_EQ(nw.monthItems().value(0).toMap().value(QStringLiteral("text")), QStringLiteral("Apr 2026"));
     EXPECT_EQ(nw.categoryIndex(), -1);
     EXPECT_EQ(nw.goalIndex(), 0);
     EXPECT_TRUE(nw.showOptions());
@@ -76,7 +76,7 @@ TEST_F(EntryFormTest, NewFormStartsOnTheKindsFirstTypeAndTheCurrentMonth)
     EXPECT_FALSE(expense.optionControlsVisible());
 }
 
-TEST_F(EntryFormTest, UntouchedNewFormMarksTheThreeEmptyFieldsUntilTheNextAttempt)
+TEST_F(EntryFormTest, UntouchedNewFormMarksTheThreeEmptyFieldsUntilEachPasses)
 {
     EntryForm form(TransactionType::income, {}, {});
     EXPECT_FALSE(save(form));
@@ -88,7 +88,12 @@ TEST_F(EntryFormTest, UntouchedNewFormMarksTheThreeEmptyFieldsUntilTheNextAttemp
 
     form.setDescription(QStringLiteral("   "));
     form.setAmountText(QStringLiteral("5"));
-    EXPECT_EQ(form.errors().size(), 3) << "typing does not clear the marks";
+    EXPECT_EQ(form.errors().keys(), QStringList({QStringLiteral("category"), QStringLiteral("description")}))
+        << "a fixed amount loses its mark at once; a blank description keeps it";
+    form.setAmountText(QStringLiteral("5x"));
+    EXPECT_TRUE(form.errorText(QStringLiteral("amount")).isEmpty())
+        << "an unmarked field waits for the next save";
+    form.setAmountText(QStringLiteral("5"));
     form.chooseCategory(QStringLiteral("Salary"));
     EXPECT_FALSE(save(form));
     EXPECT_EQ(form.errors().keys(), QStringList{QStringLiteral("description")})
@@ -98,9 +103,9 @@ TEST_F(EntryFormTest, UntouchedNewFormMarksTheThreeEmptyFieldsUntilTheNextAttemp
 TEST_F(EntryFormTest, AmountMustReadAsAFiniteNumberAboveZero)
 {
     const std::pair<const char*, std::optional<double>> cases[] = {
-        {"0", std::nullopt},     {"-5", std::nullopt},    {"abc", std::nullopt}, {"", std::nullopt},
-        {"1,000", std::nullopt}, {"1e999", std::nullopt}, {"12.50", 12.5},       {" 7 ", 7.0},
-        {"2.5e3", 2500.0},
+        {"0", std::nullopt}, {"-5", std::nullopt},    {"abc", std::nullopt},   {"", std::nullopt},
+        {"1,000", 1000.0},   {"1e999", std::nullopt}, {"12.50", 12.5},         {" 7 ", 7.0},
+        {"2.5e3", 2500.0},   {"1,45,000", 145000.0},  {"1,4,5", std::nullopt},
     };
     for (const auto& [text, expected] : cases) {
         EntryForm form(TransactionType::expense, {}, {});
@@ -115,6 +120,45 @@ TEST_F(EntryFormTest, AmountMustReadAsAFiniteNumberAboveZero)
             EXPECT_EQ(form.amountPreview(), formatAmount(*expected)) << text;
         }
     }
+}
+
+TEST_F(EntryFormTest, AmountErrorSaysWhatIsWrongAndFollowsTheFix)
+{
+    EntryForm form(TransactionType::expense, {}, {});
+    fillValid(form);
+    const std::pair<const char*, const char*> steps[] = {
+        {"", "Required"},
+        {"abc", "Not a number"},
+        {"1e999", "Too large"},
+        {"0", "Must be more than 0"},
+        {"-1,450", "Must be more than 0"},
+        {"1,450", ""},
+    };
+    form.setAmountText(QString());
+    EXPECT_FALSE(save(form));
+    for (const auto& [text, error] : steps) {
+        form.setAmountText(QString::fromLatin1(text));
+        EXPECT_EQ(form.errorText(QStringLiteral("amount")), QString::fromLatin1(error)) << text;
+    }
+    const auto result = save(form);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->value(QStringLiteral("amount")).toDouble(), 1450.0);
+}
+
+TEST_F(EntryFormTest, ATypedNewCategoryCountsWithoutConfirming)
+{
+    EntryForm form(TransactionType::expense, {QStringLiteral("Rent")}, {});
+    form.setDescription(QStringLiteral("Gym"));
+    form.setAmountText(QStringLiteral("40"));
+    EXPECT_FALSE(save(form));
+    EXPECT_EQ(form.errorText(QStringLiteral("category")), QStringLiteral("Required"));
+    form.chooseCategory(QStringLiteral("__add__"));
+    ASSERT_TRUE(form.addingCategory());
+    form.setNewCategoryText(QStringLiteral("  Fitness "));
+    EXPECT_TRUE(form.errorText(QStringLiteral("category")).isEmpty()) << "the typed name clears the mark";
+    const auto result = save(form);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->value(QStringLiteral("category")), QStringLiteral("Fitness"));
 }
 
 TEST_F(EntryFormTest, NewEntryGetsAnIdFromTheClockAndKeepsTheDescriptionAsTyped)
@@ -253,6 +297,21 @@ TEST_F(EntryFormTest, AnOlderMonthIsOfferedFirstAndAnEmptyChoiceFallsBackToTheCu
 
     form.chooseMonth(QVariant());
     EXPECT_EQ(form.monthYear(), QStringLiteral("2026-04"));
+}
+
+TEST_F(EntryFormTest, OffersTheStoresMonthsSoAnEntryFourteenMonthsBackCanBeLogged)
+{
+    EntryForm form(TransactionType::expense, {QStringLiteral("Rent")}, {});
+    form.setMonths(offeredMonths(QDate(2026, 4, 10), QStringLiteral("2021-06")));
+    ASSERT_EQ(form.monthItems().size(), 59);
+    EXPECT_EQ(form.monthItems().at(14).toMap().value(QStringLiteral("text")), QStringLiteral("Feb 2025"));
+    form.chooseMonth(QStringLiteral("2025-02"));
+    EXPECT_EQ(form.monthIndex(), 14);
+    form.set(QStringLiteral("type"), QStringLiteral("Essential"));
+    form.chooseCategory(QStringLiteral("Rent"));
+    form.setDescription(QStringLiteral("February rent"));
+    form.setAmountText(QStringLiteral("900"));
+    EXPECT_EQ(save(form)->value(QStringLiteral("monthYear")), QStringLiteral("2025-02"));
 }
 
 TEST_F(EntryFormTest, AStoredAmountOfZeroOrLessMustBeChangedBeforeSaving)

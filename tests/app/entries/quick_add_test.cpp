@@ -3,6 +3,8 @@
 #include "month_picker.h"
 #include "quick_add.h"
 
+#include <QSignalSpy>
+
 using namespace aurelo;
 using namespace aurelo::testing;
 
@@ -137,6 +139,31 @@ TEST_F(QuickAddTest, FormOfAnyKindAddsANewEntryOrReplacesTheEditedOne)
     EXPECT_EQ(storage.saves, 2);
 }
 
+TEST_F(QuickAddTest, AnEntrySavedIntoAnotherMonthSaysWhereAndCanBeShown)
+{
+    StorageData data;
+    data.expItems = {
+        expEntry(1, QStringLiteral("Essential"), QStringLiteral("Rent"), 900, QStringLiteral("2024-01"))};
+    load(data);
+    QuickAdd quickAdd;
+    quickAdd.setState(&state);
+    QSignalSpy said(&quickAdd, &QuickAdd::savedElsewhere);
+
+    EntryRecord record = formResult(QStringLiteral("Essential"), QVariant(), QVariant());
+    quickAdd.saveEntry(QStringLiteral("expense"), record, false);
+    EXPECT_EQ(said.count(), 0) << "the shown month needs no word";
+
+    record.insert(QStringLiteral("id"), qint64(78));
+    record.insert(QStringLiteral("monthYear"), QStringLiteral("2025-02"));
+    quickAdd.saveEntry(QStringLiteral("expense"), record, false);
+    ASSERT_EQ(said.count(), 1);
+    EXPECT_EQ(said.first().first().toString(), QStringLiteral("Saved to February 2025"));
+    quickAdd.showSavedMonth();
+    EXPECT_EQ(state.curMonth(), QStringLiteral("2025-02"));
+    EXPECT_EQ(state.curExpItems().size(), 1);
+    EXPECT_TRUE(savedToMonthText(QStringLiteral("2025-02"), QStringLiteral("2025-02")).isEmpty());
+}
+
 TEST_F(MonthPickerTest, ArrowsReactOnlyWhileAMonthLiesThatWay)
 {
     load({});
@@ -161,6 +188,56 @@ TEST_F(MonthPickerTest, ArrowsReactOnlyWhileAMonthLiesThatWay)
     other.goNewer();
     EXPECT_EQ(picker.label(), QStringLiteral("June 2025"));
     EXPECT_EQ(storage.saves, 0);
+}
+
+TEST_F(MonthPickerTest, EveryMonthBackToTheOldestEntryIsReachableByMonthOrYear)
+{
+    StorageData data;
+    data.expItems = {
+        expEntry(1, QStringLiteral("Essential"), QStringLiteral("Rent"), 900, QStringLiteral("2021-06")),
+        expEntry(2, QStringLiteral("Essential"), QStringLiteral("Rent"), 900, QStringLiteral("2026-04"))};
+    load(data);
+    MonthPicker picker;
+    picker.setState(&state);
+    ASSERT_EQ(state.months().size(), 59) << "April 2026 back to June 2021";
+
+    picker.goOlderYear();
+    EXPECT_EQ(picker.label(), QStringLiteral("April 2025"));
+    for (int i = 0; i < 5; ++i)
+        picker.goOlderYear();
+    EXPECT_EQ(picker.label(), QStringLiteral("June 2021")) << "a year step stops at the oldest month";
+    EXPECT_FALSE(picker.canGoOlder());
+    EXPECT_EQ(state.curExpItems().size(), 1) << "the oldest entry can be opened";
+    picker.goNewer();
+    picker.goNewerYear();
+    EXPECT_EQ(picker.label(), QStringLiteral("July 2022"));
+    for (int i = 0; i < 6; ++i)
+        picker.goNewerYear();
+    EXPECT_EQ(picker.label(), QStringLiteral("April 2026"));
+    EXPECT_FALSE(picker.canGoNewer());
+
+    state.setMonthIdx(40);
+    state.deleteExpItem(1);
+    EXPECT_EQ(picker.label(), QStringLiteral("December 2022"))
+        << "the shown month stays when the list shrinks";
+    EXPECT_EQ(state.months().size(), 41);
+}
+
+TEST_F(MonthPickerTest, TheNextMonthIsOfferedOnceItHoldsEntries)
+{
+    load({});
+    MonthPicker picker;
+    picker.setState(&state);
+    state.addIncItem(incEntry(1, QStringLiteral("Active Income"), QStringLiteral("Salary"), 10,
+                              QStringLiteral("2026-05")));
+    ASSERT_EQ(state.months().value(0), QStringLiteral("2026-05"));
+    EXPECT_EQ(state.curMonth(), QStringLiteral("2026-04")) << "the selection does not move";
+    EXPECT_TRUE(picker.canGoNewer());
+    picker.goNewer();
+    EXPECT_EQ(state.monthIdx(), -1);
+    EXPECT_EQ(picker.label(), QStringLiteral("May 2026"));
+    EXPECT_EQ(state.curIncItems().size(), 1);
+    EXPECT_FALSE(picker.canGoNewer());
 }
 
 } // namespace

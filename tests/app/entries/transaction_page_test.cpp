@@ -51,11 +51,15 @@ TEST_F(TransactionPageTest, MonthFiguresTotalEveryShownEntryAndTypesInFirstSeenO
     EXPECT_EQ(page.typeTotalsView().first().toMap().value(QStringLiteral("color")), argbName(kRed));
     EXPECT_EQ(page.total(), 1650) << "liabilities add to the total, it is not a net figure";
     EXPECT_EQ(page.countText(), QStringLiteral("3 entries"));
-    EXPECT_EQ(page.totalText(), QStringLiteral("Total: ") + formatAmount(1650));
+    EXPECT_EQ(page.totalText(), QStringLiteral("Assets + liabilities: ") + formatAmount(1650));
+    EXPECT_EQ(page.netWorthText(), QStringLiteral("Net worth: ") + formatAmount(850));
     EXPECT_EQ(page.allRecords().size(), 4);
 
     page.toggleType(kLiability);
     EXPECT_EQ(page.countText(), QStringLiteral("1 entry"));
+    EXPECT_EQ(page.totalText(), QStringLiteral("Assets + liabilities: ") + formatAmount(400));
+    EXPECT_EQ(page.netWorthText(), QStringLiteral("Net worth: ") + formatAmount(850))
+        << "the month's net worth, whatever the filter shows";
 }
 
 TEST_F(TransactionPageTest, EmptyMonthHasNoCardsNoCountAndSaysSoWithThePageKey)
@@ -349,6 +353,8 @@ TEST_F(TransactionPageTest, CardsShowBadgesOnlyForWhatTheEntryCarries)
     EXPECT_EQ(income.typeTotals().last(), (QPair<QString, double>{QStringLiteral("Bonus"), 1500}));
     EXPECT_TRUE(income.formGoals().isEmpty());
     EXPECT_EQ(income.formCategories(), QStringList{QStringLiteral("Salary")});
+    EXPECT_TRUE(income.totalText().startsWith(QStringLiteral("Total: ")));
+    EXPECT_TRUE(income.netWorthText().isEmpty());
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "amount_input.h"
+#include "formatters.h"
 #include "onboarding.h"
 
 #include <QVariantMap>
@@ -22,3 +24,22 @@ TEST(Onboarding, TheLastSlideFinishesAndHidesSkip)
               QStringLiteral("Your complete\nfinancial picture"));
     EXPECT_EQ(slides[4].toMap().value(QStringLiteral("demo")).toString(), QStringLiteral("emergency"));
 }
+
+namespace {
+
+TEST(Onboarding, TheFundSlidesMonthsFollowFromItsOwnFigures)
+{
+    const QVariantMap demo = aurelo::Onboarding::fundDemo();
+    const auto amountOf = [](const QString& text) {
+        return aurelo::readAmount(text.section(QStringLiteral(": "), 1), QStringLiteral("INR"))
+            .value.value_or(0);
+    };
+    const double saved = amountOf(demo.value(QStringLiteral("savedText")).toString());
+    const double expenses = amountOf(demo.value(QStringLiteral("expensesText")).toString());
+    ASSERT_GT(expenses, 0);
+    EXPECT_EQ(demo.value(QStringLiteral("monthsText")).toString(), aurelo::stripZeros(1, saved / expenses));
+    EXPECT_EQ(demo.value(QStringLiteral("savedText")).toString(), QStringLiteral("Saved: 1,44,200"));
+    EXPECT_DOUBLE_EQ(demo.value(QStringLiteral("fraction")).toDouble(), saved / expenses / 6);
+}
+
+} // namespace

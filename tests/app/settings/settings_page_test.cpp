@@ -1,6 +1,7 @@
 #include "entry_test_support.h"
 #include "settings_page.h"
 
+#include <QDir>
 #include <QSignalSpy>
 
 using namespace aurelo;
@@ -33,7 +34,94 @@ protected:
     SettingsPage page;
 };
 
+// A storage with two backups: the newer one readable, the older one not.
+class BackupStorage : public CountingStorage {
+public:
+    QList<BackupInfo> backups() const override
+    {
+        return {{QStringLiteral("/backups/2026-04-09_083000"), QDateTime(QDate(2026, 4, 9), QTime(8, 30))},
+                {QStringLiteral("/backups/2026-04-01_070000"), QDateTime(QDate(2026, 4, 1), QTime(7, 0))}};
+    }
+    QString backupFolder() const override { return QStringLiteral("/srv/aurelo/backups"); }
+    LoadResult loadBackupForRestore(const QString& path) override
+    {
+        ++reads;
+        if (path.endsWith(QLatin1String("070000")))
+            return {StorageData(), QStringLiteral("cannot read goals.csv")};
+        return {backup, std::nullopt};
+    }
+
+    StorageData backup;
+    int reads = 0;
+};
+
 } // namespace
+
+TEST(RestoreQuestion, NamesTheDateAndTheCountsAgainstTodays)
+{
+    StorageData backup;
+    backup.expItems = {
+        expEntry(1, QStringLiteral("Essential"), QStringLiteral("Rent"), 900, QStringLiteral("2026-04"))};
+    backup.goals = {goalNamed(1, QStringLiteral("Car"))};
+    StorageData today = backup;
+    QList<IncomeItem> many;
+    for (int i = 0; i < 1230; ++i)
+        many.append(incEntry(100 + i, QStringLiteral("Active Income"), QStringLiteral("Pay"), 1,
+                             QStringLiteral("2026-03")));
+    today.incItems = many;
+    today.goals.append(goalNamed(2, QStringLiteral("Home")));
+    EXPECT_EQ(dataCountsText(backup), QStringLiteral("1 entry, 1 goal"));
+    EXPECT_EQ(
+        restoreQuestionText(QStringLiteral("9 Apr 2026, 08:30"), backup, today),
+        QStringLiteral("Restore the backup of 9 Apr 2026, 08:30? It holds 1 entry, 1 goal · today 1,231 "
+                       "entries, 2 goals. Undo takes it back."));
+}
+
+TEST(RestoreBackup, AsksFirstRestoresOnceAndCanBeUndone)
+{
+    setActiveCurrency(QStringLiteral("INR"));
+    BackupStorage storage;
+    storage.stored.goals = {goalNamed(1, QStringLiteral("Car")), goalNamed(2, QStringLiteral("Home"))};
+    storage.backup.goals = {goalNamed(1, QStringLiteral("Car"))};
+    AppState state;
+    ASSERT_EQ(state.init(&storage), std::nullopt);
+    SettingsPage page;
+    page.setState(&state);
+    QSignalSpy undoable(&page, &SettingsPage::undoableMessage);
+    QSignalSpy messages(&page, &SettingsPage::message);
+
+    page.askRestore(0);
+    EXPECT_EQ(page.askingRestore(), 0);
+    EXPECT_EQ(page.restoreQuestion(),
+              QStringLiteral("Restore the backup of 9 Apr 2026, 08:30? It holds 0 entries, "
+                             "1 goal · today 0 entries, 2 goals. Undo takes it back."));
+    EXPECT_EQ(state.goals().size(), 2) << "asking changes nothing";
+    page.cancelRestore();
+    EXPECT_EQ(page.askingRestore(), -1);
+    EXPECT_TRUE(page.restoreQuestion().isEmpty());
+
+    page.askRestore(0);
+    page.confirmRestore();
+    page.confirmRestore();
+    EXPECT_EQ(state.goals().size(), 1);
+    ASSERT_EQ(undoable.count(), 1) << "a second press restores nothing more";
+    EXPECT_EQ(undoable.first().first().toString(), QStringLiteral("Backup of 9 Apr 2026, 08:30 restored"));
+    state.undo();
+    EXPECT_EQ(state.goals().size(), 2) << "Undo takes the restore back";
+
+    page.askRestore(1);
+    EXPECT_EQ(page.askingRestore(), -1) << "an unreadable backup is not offered";
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.first().first().toString(),
+              QStringLiteral("Could not restore the backup: cannot read goals.csv"));
+
+    QSignalSpy copied(&page, &SettingsPage::copyRequested);
+    page.copyBackupFolder();
+    ASSERT_EQ(copied.count(), 1);
+    EXPECT_EQ(copied.first().first().toString(),
+              QDir::toNativeSeparators(QStringLiteral("/srv/aurelo/backups")));
+    EXPECT_EQ(page.backupFolderText(), QDir::toNativeSeparators(QStringLiteral("/srv/aurelo/backups")));
+}
 
 TEST_F(SettingsPageTest, CurrencyTilesFollowTheTableAndAChoiceIsSaved)
 {

@@ -118,6 +118,13 @@ TEST(QuitFlow, TheQuestionClosesAndTheProgramEndsOnceASaveGetsThrough)
     ensureApp();
     StatusStorage storage;
     storage.status = {2, kSince, QStringLiteral("disk full"), {}};
+}
+
+TEST(QuitFlow, KeepWorkingLeavesTheWindowOpenAndAQuitLaterAsksAgain)
+{
+    ensureApp();
+    StatusStorage storage;
+    storage.status = {1, kSince, QStringLiteral("disk full"), {}};
     int quits = 0;
     QuitFlow flow(&storage, [&] { ++quits; });
     EXPECT_FALSE(flow.requestQuit());
@@ -182,6 +189,21 @@ TEST(QuitFlow, FilesGoneAtQuitAreSavedAgainFirst)
     EXPECT_TRUE(flow.saving());
 }
 
+
+    flow.keepWorking();
+    EXPECT_FALSE(flow.asking());
+    EXPECT_FALSE(flow.saving());
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(storage.discards, 0) << "nothing is given up";
+
+    EXPECT_FALSE(flow.requestQuit());
+    EXPECT_TRUE(flow.saving());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.asking(); }, 5000));
+    storage.status = {};
+    flow.tryAgain();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quits == 1; }, 5000)) << "saved at last, the quit goes through";
+}
+
 TEST(QuitFlow, TextsNameWhatIsNotSaved)
 {
     EXPECT_EQ(unsavedChangesText({1, kSince, std::nullopt, {}}),
@@ -194,6 +216,13 @@ TEST(QuitFlow, TextsNameWhatIsNotSaved)
     EXPECT_EQ(saveNoticeText({4, kSince, QStringLiteral("disk full"), {}}),
               QStringLiteral(
                   "Not saved: 4 changes are kept in this window only (disk full). Aurelo keeps trying."));
+    EXPECT_EQ(
+        saveNoticeText({1,
+                        kSince,
+                        QStringLiteral("cannot write /srv/money/.goals.csv.aurelo-saving: Permission denied"),
+                        {}}),
+        QStringLiteral("Not saved: 1 change is kept in this window only (/srv/money is read-only: check its "
+                       "permissions). Aurelo keeps trying."));
 }
 
 } // namespace
