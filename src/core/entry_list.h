@@ -333,6 +333,28 @@ public:
         }
     }
 
+    // The same, with each entry's place in the list as `change`'s second
+    // argument; for a list just taken from a Builder that is its row in the file.
+    template <typename Change> void transformPlaced(Change change)
+    {
+        for (qsizetype c = 0; c < m_chunks.size(); ++c) {
+            const ChunkPtr old = m_chunks[c];
+            QList<T> items;
+            bool changed = false;
+            for (qsizetype i = 0; i < old->items.size(); ++i) {
+                T next = change(old->items[i], old->keyAt(i));
+                if (!changed && !(next == old->items[i])) {
+                    changed = true;
+                    items = old->items.mid(0, i);
+                }
+                if (changed)
+                    items.append(std::move(next));
+            }
+            if (changed)
+                m_chunks[c] = makeChunk(old->month, std::move(items), old->firstKey, old->keys);
+        }
+    }
+
     // Builds a list entry by entry, as a reader does, without holding a second
     // copy: the entries gather by month in any order, each month's in chunks.
     class Builder {
@@ -521,22 +543,34 @@ private:
     // to that month's chunks with its key, so it keeps its place in the list.
     template <typename Change> bool rebuildFirst(qint64 id, Change change)
     {
+        // The entry of that id with the smallest key is the first in list order.
+        qsizetype targetChunk = -1;
+        qsizetype targetItem = -1;
+        qint64 targetKey = 0;
+        for (qsizetype c = 0; c < m_chunks.size(); ++c) {
+            const Chunk& chunk = *m_chunks[c];
+            if (id < chunk.minId || id > chunk.maxId)
+                continue;
+            for (qsizetype i = 0; i < chunk.items.size(); ++i) {
+                if (chunk.items[i].id == id && (targetChunk < 0 || chunk.keyAt(i) < targetKey)) {
+                    targetChunk = c;
+                    targetItem = i;
+                    targetKey = chunk.keyAt(i);
+                    break; // keys grow within a chunk
+                }
+            }
+        }
         bool found = false;
         QList<std::pair<T, qint64>> moved;
-        for (qsizetype c = 0; c < m_chunks.size() && !found; ++c) {
+        for (qsizetype c = targetChunk; c >= 0 && c < m_chunks.size() && !found; ++c) {
             const ChunkPtr old = m_chunks[c];
-            if (id < old->minId || id > old->maxId ||
-                std::none_of(old->items.cbegin(), old->items.cend(), [id](const T& e) { return e.id == id; }))
-                continue;
             found = true;
-            bool changed = false;
             Run kept;
             kept.items.reserve(old->items.size());
             kept.keys.reserve(old->items.size());
             for (qsizetype i = 0; i < old->items.size(); ++i) {
                 const T& entry = old->items[i];
-                const bool target = entry.id == id && !changed;
-                changed = changed || target;
+                const bool target = i == targetItem;
                 std::optional<T> next = target ? change(entry) : std::optional<T>(entry);
                 if (!next)
                     continue;

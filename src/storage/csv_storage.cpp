@@ -95,6 +95,48 @@ LoadResult readDataSet(FileSystem& fs, const QString& folder, const QString& suf
 
 } // namespace
 
+QString rememberedFolderProblem(const QString& path)
+{
+    const QString start = QStringLiteral("The folder remembered from last time");
+    if (path.isEmpty())
+        return {};
+    // A relative path would depend on where the program was started from.
+    if (QDir::isRelativePath(path))
+        return QStringLiteral("%1, \"%2\", is not a full path. Choose the folder again.").arg(start, path);
+    if (path.contains(QChar(0)))
+        return QStringLiteral("%1 holds a character no folder name can have. Choose the folder again.")
+            .arg(start);
+    // The longest path the system takes (4096 bytes on Linux, with its end).
+    constexpr qsizetype kLongestPathBytes = 4095;
+    if (path.toUtf8().size() > kLongestPathBytes)
+        return QStringLiteral("%1 is longer than the system allows (%2 characters). Choose the folder again.")
+            .arg(start)
+            .arg(path.size());
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("%1, %2, is a file, not a folder. Choose a folder.")
+            .arg(start, homeShortened(path));
+    if (!info.exists())
+        return QStringLiteral("%1, %2, is not there any more. Choose it again, or another folder.")
+            .arg(start, homeShortened(path));
+    return {};
+}
+
+QString rememberedSuffixProblem(const QString& suffix)
+{
+    constexpr qsizetype kShownChars = 40;
+    QString shown = suffix;
+    for (QChar& c : shown) {
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    }
+    if (shown.size() > kShownChars)
+        shown = shown.left(kShownChars) + QStringLiteral("…");
+    return QStringLiteral("The file name ending remembered from last time (\"%1\") was not used: %2. "
+                          "Aurelo opened the data set it found in the folder.")
+        .arg(shown, suffixProblem(suffix));
+}
+
 CsvStorage::CsvStorage(std::unique_ptr<Preferences> preferences, FolderPicker* picker, QObject* parent,
                        FileSystem& fs)
     : QObject(parent), m_preferences(std::move(preferences)), m_picker(picker), m_fs(fs),
@@ -130,8 +172,10 @@ StorageError CsvStorage::init()
 {
     m_onboardingDone = m_preferences->flag(kOnboardingKey).value_or(false);
     const std::optional<QString> remembered = m_preferences->text(kFolderKey);
-    // A relative path would depend on where the program was started from.
-    if (!remembered || QDir::isRelativePath(*remembered) || !QFileInfo(*remembered).isDir()) {
+    m_setupReason = remembered ? rememberedFolderProblem(*remembered) : QString();
+    if (!remembered || !m_setupReason.isEmpty()) {
+        if (!m_setupReason.isEmpty())
+            qWarning().noquote() << "AURELO preferences:" << m_setupReason;
         m_needsSetup = true;
         Q_EMIT changed();
         return std::nullopt;
@@ -153,6 +197,11 @@ StorageError CsvStorage::init()
 
     // A set missing only its net worth file is still the set: its other files load.
     const std::optional<QString> suffix = m_preferences->text(kSuffixKey);
+    if (suffix && !isPlainSuffix(*suffix)) {
+        const QString problem = rememberedSuffixProblem(*suffix);
+        qWarning().noquote() << "AURELO preferences:" << problem;
+        m_startNotice += (m_startNotice.isEmpty() ? QString() : QStringLiteral(" ")) + problem;
+    }
     const bool rememberedSet = suffix && isPlainSuffix(*suffix) && hasAnyDataFile(m_folder, *suffix);
     m_suffix = rememberedSet ? *suffix : scanForSuffix(m_folder).value_or(timestamp());
     // The files are watched from now on, before anything is read or shown: an
@@ -333,12 +382,8 @@ void CsvStorage::checkForOutsideChanges()
         // The folder was removed or emptied: not an edit to take in. The
         // data in the window is written again, once the folder is there and
         // its lock is taken again; until then the save says the folder is gone.
-        // The store says so and hands its data over again; without one the
-        // data set last handed over is written again.
         qWarning().noquote() << "AURELO the data files are gone from" << m_folder << "; writing them again";
-        if (m_outsideChangeHandler)
-            m_outsideChangeHandler();
-        else if (m_lastHanded)
+        if (m_lastHanded)
             m_saver.save(m_folder, m_suffix, *m_lastHanded);
         return;
     }

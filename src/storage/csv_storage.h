@@ -58,6 +58,9 @@ public:
     [[nodiscard]] bool onboardingDone() const { return m_onboardingDone; }
     // The remembered folder is open in another running program; it was not opened.
     [[nodiscard]] bool folderHeldElsewhere() const { return !m_heldElsewhere.isEmpty(); }
+    // Why the folder remembered from last time was not opened; empty when it
+    // was, or when none was remembered.
+    [[nodiscard]] QString setupReason() const { return m_setupReason; }
     [[nodiscard]] QString heldElsewhereFolder() const { return m_heldElsewhere; }
     // Why the open folder is read-only (no lock could be made there); empty when it is not.
     [[nodiscard]] QString readOnlyReason() const override;
@@ -160,6 +163,7 @@ private:
     QString m_folder;
     QString m_suffix;
     QString m_heldElsewhere;
+    QString m_setupReason;
     // What was remembered before the last setFolder, for forgetFolder.
     struct Remembered {
         QString folder;
@@ -174,5 +178,11 @@ private:
     bool m_needsSetup = false;
     bool m_onboardingDone = false;
 };
+
+// Why a remembered folder is not opened, as the setup screen says it (not a
+// full path, too long, a file, gone); empty when it can be opened.
+QString rememberedFolderProblem(const QString& path);
+// Said when a remembered file name ending cannot be used.
+QString rememberedSuffixProblem(const QString& suffix);
 
 } // namespace aurelo

@@ -432,15 +432,15 @@ public:
         const auto fresh = repair(report);
         if (fresh.empty())
             return;
-        qsizetype index = 0;
-        auto next = fresh.cbegin();
-        items.transform([&](const Item& item) {
+        // The list was just built from the file's rows: an entry's place is its row.
+        QHash<qsizetype, qint64> byPlace;
+        byPlace.reserve(qsizetype(fresh.size()));
+        for (const auto& [index, id] : fresh)
+            byPlace.insert(index, id);
+        items.transformPlaced([&](const Item& item, qint64 place) {
             Item result = item;
-            if (next != fresh.cend() && next->first == index) {
-                result.id = next->second;
-                ++next;
-            }
-            ++index;
+            if (const auto found = byPlace.constFind(qsizetype(place)); found != byPlace.cend())
+                result.id = *found;
             return result;
         });
     }
@@ -975,9 +975,27 @@ void addNotices(const char* baseName, const FileReport& file, LoadReport& report
 
 } // namespace
 
+QString suffixProblem(const QString& suffix)
+{
+    if (suffix.contains(u'/') || suffix.contains(u'\\'))
+        return QStringLiteral("it holds a path separator");
+    if (suffix.contains(QLatin1String("..")))
+        return QStringLiteral("it holds \"..\"");
+    if (std::any_of(suffix.cbegin(), suffix.cend(),
+                    [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return QStringLiteral("it holds a control character");
+    // The longest name made of it (a copy kept beside the set:
+    // "window-version_<time>_transfer_rules_<suffix>.csv") must stay within
+    // the 255 bytes a file name may have.
+    constexpr qsizetype kLongestSuffixBytes = 255 - 64;
+    if (suffix.toUtf8().size() > kLongestSuffixBytes)
+        return QStringLiteral("it is longer than a file name may be");
+    return {};
+}
+
 bool isPlainSuffix(const QString& suffix)
 {
-    return !suffix.contains(u'/') && !suffix.contains(u'\\') && !suffix.contains(QLatin1String(".."));
+    return suffixProblem(suffix).isEmpty();
 }
 
 QString dataFilePath(const QString& folder, const char* baseName, const QString& suffix)

@@ -19,8 +19,12 @@ inline constexpr std::array<const char*, 9> kDataFileBaseNames = {
     "networth", "income", "expense", "goals", "ef", "settings", "planned", "accounts", "transfer_rules"};
 
 // A suffix is a part of a file name: one with a path separator or ".." could
-// reach outside the folder and is never used.
+// reach outside the folder, one with a control character or longer than a
+// file name allows cannot be written, so neither is ever used.
 bool isPlainSuffix(const QString& suffix);
+// Why `suffix` is not plain, for the person ("it holds a path separator");
+// empty when it is.
+QString suffixProblem(const QString& suffix);
 
 // folder + "/" + base name + suffix + ".csv".
 QString dataFilePath(const QString& folder, const char* baseName, const QString& suffix);

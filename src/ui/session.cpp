@@ -37,6 +37,8 @@ void Session::start()
                                           [this] { return m_storage.markOnboardingDone(); });
     if (m_storage.folderHeldElsewhere())
         m_shell->setSetupError(FolderLock::heldElsewhereMessage(m_storage.heldElsewhereFolder()));
+    else if (!m_storage.setupReason().isEmpty())
+        m_shell->setSetupError(m_storage.setupReason());
     if (!m_storage.needsSetup()) {
         if (const auto error = m_state.init(&m_storage)) {
             qWarning().noquote() << "AURELO load error:" << *error;

@@ -599,6 +599,55 @@ TEST_F(CsvStorageTest, ScanSkipsSuffixesThatAreNotPlainNames)
     EXPECT_EQ(CsvStorage::scanForSuffix(m_dataFolder), u"_20250101_120000"_s);
 }
 
+TEST_F(CsvStorageTest, RejectedRememberedFolderSaysWhy)
+{
+    touch(m_dir.path() + u"/a-file"_s);
+    const struct {
+        QString folder;
+        QString says;
+    } cases[] = {
+        {u"Finance"_s, u"is not a full path"_s},
+        {m_dir.path() + u"/a-file"_s, u"is a file, not a folder"_s},
+        {m_dir.path() + u"/moved-away"_s, u"is not there any more"_s},
+        {u"/"_s + QString(4096, u'x'), u"longer than the system allows"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.left(60).toStdString());
+        remember(CsvStorage::kFolderKey, c.folder);
+        auto storage = makeStorage();
+        ASSERT_EQ(storage->init(), std::nullopt);
+        EXPECT_TRUE(storage->needsSetup());
+        EXPECT_TRUE(storage->setupReason().startsWith(u"The folder remembered from last time"_s))
+            << storage->setupReason().toStdString();
+        EXPECT_TRUE(storage->setupReason().contains(c.says)) << storage->setupReason().toStdString();
+    }
+}
+
+TEST_F(CsvStorageTest, RejectedRememberedSuffixSaysWhy)
+{
+    const struct {
+        QString suffix;
+        QString says;
+    } cases[] = {
+        {u"_2024/x"_s, u"a path separator"_s},
+        {u"_2024\\x"_s, u"a path separator"_s},
+        {u"_2024"_s + QChar(0) + u"x"_s, u"a control character"_s},
+        {u"_"_s + QString(300, u'9'), u"longer than a file name may be"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says.toStdString());
+        QTemporaryDir folder;
+        remember(CsvStorage::kFolderKey, folder.path());
+        remember(CsvStorage::kSuffixKey, c.suffix);
+        auto storage = makeStorage();
+        ASSERT_EQ(storage->init(), std::nullopt);
+        EXPECT_FALSE(storage->needsSetup());
+        EXPECT_EQ(storage->suffix(), kNowSuffix);
+        EXPECT_TRUE(storage->startNotice().contains(c.says)) << storage->startNotice().toStdString();
+        EXPECT_TRUE(storage->startNotice().startsWith(u"The file name ending remembered from last time"_s));
+    }
+}
+
 TEST_F(CsvStorageTest, RelativeFolderIsNotUsable)
 {
     remember(CsvStorage::kFolderKey, u"."_s);

@@ -118,13 +118,6 @@ TEST(QuitFlow, TheQuestionClosesAndTheProgramEndsOnceASaveGetsThrough)
     ensureApp();
     StatusStorage storage;
     storage.status = {2, kSince, QStringLiteral("disk full"), {}};
-}
-
-TEST(QuitFlow, KeepWorkingLeavesTheWindowOpenAndAQuitLaterAsksAgain)
-{
-    ensureApp();
-    StatusStorage storage;
-    storage.status = {1, kSince, QStringLiteral("disk full"), {}};
     int quits = 0;
     QuitFlow flow(&storage, [&] { ++quits; });
     EXPECT_FALSE(flow.requestQuit());
@@ -189,6 +182,15 @@ TEST(QuitFlow, FilesGoneAtQuitAreSavedAgainFirst)
     EXPECT_TRUE(flow.saving());
 }
 
+TEST(QuitFlow, KeepWorkingLeavesTheWindowOpenAndAQuitLaterAsksAgain)
+{
+    ensureApp();
+    StatusStorage storage;
+    storage.status = {1, kSince, QStringLiteral("disk full"), {}};
+    int quits = 0;
+    QuitFlow flow(&storage, [&] { ++quits; });
+    EXPECT_FALSE(flow.requestQuit());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.asking(); }, 5000));
 
     flow.keepWorking();
     EXPECT_FALSE(flow.asking());
