@@ -315,22 +315,7 @@ public:
     // chunks where nothing changed stay shared.
     template <typename Change> void transform(Change change)
     {
-        for (qsizetype c = 0; c < m_chunks.size(); ++c) {
-            const ChunkPtr old = m_chunks[c];
-            QList<T> items;
-            bool changed = false;
-            for (qsizetype i = 0; i < old->items.size(); ++i) {
-                T next = change(old->items[i]);
-                if (!changed && !(next == old->items[i])) {
-                    changed = true;
-                    items = old->items.mid(0, i);
-                }
-                if (changed)
-                    items.append(std::move(next));
-            }
-            if (changed)
-                m_chunks[c] = makeChunk(old->month, std::move(items), old->firstKey, old->keys);
-        }
+        transformPlaced([&change](const T& item, qint64) { return change(item); });
     }
 
     // The same, with each entry's place in the list as `change`'s second
