@@ -152,15 +152,33 @@ public:
         return true;
     }
 
-    // xdotool with these arguments, to its end; false when it failed.
-    bool xdotool(const QStringList& arguments) const
+    // xdotool with these arguments, to its end; false when it failed, with
+    // what it said in error().
+    bool xdotool(const QStringList& arguments)
     {
         QProcess process;
         process.setProcessEnvironment(m_env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(QStandardPaths::findExecutable(u"xdotool"_s), arguments);
         // Generous: on a busy machine the first window of a run takes a while to show.
-        return process.waitForFinished(90000) && process.exitStatus() == QProcess::NormalExit &&
-               process.exitCode() == 0;
+        if (process.waitForFinished(90000) && process.exitStatus() == QProcess::NormalExit &&
+            process.exitCode() == 0)
+            return true;
+        return fail(u"xdotool %1: %2"_s.arg(arguments.join(u' '), QString::fromLocal8Bit(process.readAll())));
+    }
+
+    // Gives the program's window the keyboard. Without a window manager a
+    // window can be found a moment before it may take the focus (it is being
+    // mapped, or mapped again as it settles), so the focus is asked again
+    // until it is taken.
+    bool focusWindow()
+    {
+        return waitFor(
+            [&] {
+                return xdotool({u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, u"^Aurelo$"_s,
+                                u"windowfocus"_s, u"--sync"_s});
+            },
+            90000);
     }
 
 private:
@@ -216,11 +234,11 @@ TEST_P(AccessibilityRun, QuitsWithExitCodeZero)
         program.start(QStringLiteral(AURELO_PROGRAM), {});
         ASSERT_TRUE(program.waitForStarted(20000));
         // The window shows and takes the keyboard; a screen reader reads it.
-        ASSERT_TRUE(desktop.xdotool({u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s, u"^Aurelo$"_s,
-                                     u"windowfocus"_s, u"--sync"_s}));
+        ASSERT_TRUE(desktop.focusWindow()) << qPrintable(desktop.error());
         ASSERT_TRUE(desktop.startWalker()) << qPrintable(desktop.error());
         for (const QString& key : kJobs) {
-            ASSERT_TRUE(desktop.xdotool({u"key"_s, u"--delay"_s, u"60"_s, key})) << qPrintable(key);
+            ASSERT_TRUE(desktop.xdotool({u"key"_s, u"--delay"_s, u"60"_s, key}))
+                << qPrintable(desktop.error());
             // Each job runs on a live program: a crash shows here, not only at the end.
             program.waitForFinished(150);
             ASSERT_EQ(program.state(), QProcess::Running)
@@ -229,7 +247,7 @@ TEST_P(AccessibilityRun, QuitsWithExitCodeZero)
         }
 
         if (GetParam().quitBy == QuitBy::CtrlQ)
-            ASSERT_TRUE(desktop.xdotool({u"key"_s, u"ctrl+q"_s}));
+            ASSERT_TRUE(desktop.xdotool({u"key"_s, u"ctrl+q"_s})) << qPrintable(desktop.error());
         else
             ::kill(pid_t(program.processId()), SIGTERM);
         const bool ended = program.waitForFinished(30000);
