@@ -23,7 +23,7 @@ Rectangle {
 
         MIcon {
             name: "info_outline"
-            color: "white"
+            color: Theme.textDark
             size: 20
         }
 
@@ -32,7 +32,8 @@ Rectangle {
             Layout.fillWidth: true
             text: Shell.storageNotice
             wrapMode: Text.WordWrap
-            color: "white"
+            // Dark on the orange: white on it cannot be read.
+            color: Theme.textDark
             font.pixelSize: 13
         }
 
