@@ -88,7 +88,6 @@ public:
     [[nodiscard]] QList<EntryRecord> monthRecords() const;
     // The shown entries, in the order of their cards.
     [[nodiscard]] QList<EntryRecord> shownRecords() const;
-    [[nodiscard]] const QList<EntryCard>& shownCards() const { return m_view.shown; }
     [[nodiscard]] const QList<Goal>& tagGoals() const { return m_view.tagGoals; }
     // Sum per type over the whole month, in the order the types first occur.
     [[nodiscard]] const QList<QPair<QString, double>>& typeTotals() const { return m_view.typeTotals; }
