@@ -55,25 +55,34 @@ ColumnLayout {
         page: log.page
     }
 
-    Column {
-        id: rows
-
-        // Read from the page once per change: each row asking the page for
-        // the whole log would convert it once per row.
-        readonly property var list: log.page.logRows
-
+    // The rows are built after the page's first frame, while the event loop
+    // is idle: the log sits below the fold, and years of months would hold
+    // up the first visit of the page.
+    Loader {
+        objectName: "efLogRows"
         Layout.fillWidth: true
+        asynchronous: true
 
-        Repeater {
-            model: rows.list
+        sourceComponent: Column {
+            id: rows
 
-            delegate: EfLogRow {
-                required property var modelData
-                required property int index
+            // Read from the page once per change: each row asking the page for
+            // the whole log would convert it once per row.
+            readonly property var list: log.page.logRows
 
-                width: parent.width
-                row: modelData
-                last: index === rows.list.length - 1
+            width: parent ? parent.width : 0
+
+            Repeater {
+                model: rows.list
+
+                delegate: EfLogRow {
+                    required property var modelData
+                    required property int index
+
+                    width: parent.width
+                    row: modelData
+                    last: index === rows.list.length - 1
+                }
             }
         }
     }

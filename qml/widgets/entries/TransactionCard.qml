@@ -151,74 +151,86 @@ Rectangle {
             }
         }
 
-        Rectangle {
+        // The actions are built when the card unfolds: a list shows mostly
+        // folded cards, and a month switch then creates no buttons.
+        Loader {
+            objectName: "cardUnfolded"
             Layout.fillWidth: true
-            Layout.preferredHeight: 1
+            active: card.expanded
             visible: card.expanded
-            color: Theme.border
-        }
 
-        RowLayout {
-            objectName: "cardActions"
-            Layout.fillWidth: true
-            visible: card.expanded && !card.confirming
-            spacing: 10
+            sourceComponent: ColumnLayout {
+                spacing: 10
 
-            EntryActionButton {
-                objectName: "cardEditButton"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                text: "Edit"
-                Accessible.name: "Edit " + card.description
-                iconName: "edit"
-                textColor: card.typeColor
-                borderColor: card.typeColor
-                onClicked: card.editRequested()
-            }
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 1
+                    color: Theme.border
+                }
 
-            EntryActionButton {
-                objectName: "cardDeleteButton"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                text: "Delete"
-                Accessible.name: "Delete " + card.description
-                iconName: "delete"
-                textColor: Theme.red
-                fillColor: "#ffebee"
-                onClicked: card.deleteAsked()
-            }
-        }
+                RowLayout {
+                    objectName: "cardActions"
+                    Layout.fillWidth: true
+                    visible: !card.confirming
+                    spacing: 10
 
-        RowLayout {
-            objectName: "cardConfirm"
-            Layout.fillWidth: true
-            visible: card.expanded && card.confirming
-            spacing: 8
+                    EntryActionButton {
+                        objectName: "cardEditButton"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        text: "Edit"
+                        Accessible.name: "Edit " + card.description
+                        iconName: "edit"
+                        textColor: card.typeColor
+                        borderColor: card.typeColor
+                        onClicked: card.editRequested()
+                    }
 
-            Label {
-                Layout.fillWidth: true
-                text: "Delete this entry?"
-                color: Theme.textMuted
-                font.pixelSize: 13
-                elide: Text.ElideRight
-            }
+                    EntryActionButton {
+                        objectName: "cardDeleteButton"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        text: "Delete"
+                        Accessible.name: "Delete " + card.description
+                        iconName: "delete"
+                        textColor: Theme.red
+                        fillColor: "#ffebee"
+                        onClicked: card.deleteAsked()
+                    }
+                }
 
-            EntryActionButton {
-                objectName: "cardConfirmDeleteButton"
-                text: "Delete"
-                Accessible.name: "Delete " + card.description + " for good"
-                textColor: "white"
-                fillColor: Theme.red
-                onClicked: card.deleteConfirmed()
-            }
+                RowLayout {
+                    objectName: "cardConfirm"
+                    Layout.fillWidth: true
+                    visible: card.confirming
+                    spacing: 8
 
-            EntryActionButton {
-                objectName: "cardCancelDeleteButton"
-                text: "Cancel"
-                Accessible.name: "Keep " + card.description
-                textColor: Theme.textMuted
-                borderColor: Theme.lightGrey
-                onClicked: card.deleteCancelled()
+                    Label {
+                        Layout.fillWidth: true
+                        text: "Delete this entry?"
+                        color: Theme.textMuted
+                        font.pixelSize: 13
+                        elide: Text.ElideRight
+                    }
+
+                    EntryActionButton {
+                        objectName: "cardConfirmDeleteButton"
+                        text: "Delete"
+                        Accessible.name: "Delete " + card.description + " for good"
+                        textColor: "white"
+                        fillColor: Theme.red
+                        onClicked: card.deleteConfirmed()
+                    }
+
+                    EntryActionButton {
+                        objectName: "cardCancelDeleteButton"
+                        text: "Cancel"
+                        Accessible.name: "Keep " + card.description
+                        textColor: Theme.textMuted
+                        borderColor: Theme.lightGrey
+                        onClicked: card.deleteCancelled()
+                    }
+                }
             }
         }
     }

@@ -70,8 +70,16 @@ std::optional<Argb> parseArgbName(const QString& name)
 
 QString FocusRingColors::ring(const QString& accentName)
 {
-    const Argb ring = focusRingColor(parseArgbName(accentName).value_or(kDefaultAccentColor));
-    return QStringLiteral("#%1").arg(ring & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+    // Every ring on screen (one per card and button of a list) asks with the
+    // same accent: work the answer out once per accent.
+    thread_local QString lastAccent;
+    thread_local QString lastRing;
+    if (lastRing.isEmpty() || accentName != lastAccent) {
+        const Argb ring = focusRingColor(parseArgbName(accentName).value_or(kDefaultAccentColor));
+        lastRing = QStringLiteral("#%1").arg(ring & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+        lastAccent = accentName;
+    }
+    return lastRing;
 }
 
 } // namespace aurelo

@@ -26,28 +26,66 @@ EntryCardState entryCardDeleteCancelled(EntryCardState state)
     return {state.expanded, false};
 }
 
-QVariantMap entryCardView(const EntryRecord& record, Argb color)
+namespace {
+
+template <typename T> EntryCard commonCard(const T& item, Argb accent)
 {
-    const auto goalName = entryOptionalText(record, kGoalName);
-    return {{QStringLiteral("id"), record.value(kId).toLongLong()},
-            {QStringLiteral("record"), record},
-            {QStringLiteral("description"), shownText(record.value(kDescription).toString())},
-            {QStringLiteral("category"), shownText(record.value(kCategory).toString())},
-            {QStringLiteral("type"), shownText(record.value(kType).toString())},
-            {QStringLiteral("amountText"), formatAmount(record.value(kAmount).toDouble())},
-            {QStringLiteral("color"), argbName(color)},
-            {QStringLiteral("borderColor"), argbName(entryColorWithAlpha(color, 64))},
-            {QStringLiteral("showEf"), entryFlag(record, kIsEmergencyFund)},
-            {QStringLiteral("showGoal"), goalName.has_value()},
-            {QStringLiteral("goalName"), shownText(goalName.value_or(QString()))}};
+    EntryCard card;
+    card.id = item.id;
+    card.type = item.type;
+    card.category = item.category;
+    card.description = item.description;
+    card.amount = item.amount;
+    card.monthYear = item.monthYear;
+    card.color = entryTypeColor(item.type, accent);
+    return card;
+}
+
+QVariant optionalValue(const auto& value)
+{
+    return value ? QVariant(*value) : QVariant();
+}
+
+} // namespace
+
+EntryCard entryCardOf(const NetWorthItem& item, const QList<Goal>& goals, Argb accent)
+{
+    EntryCard card = commonCard(item, accent);
+    card.netWorth = true;
+    card.isEmergencyFund = item.isEmergencyFund;
+    card.goal = item.goal;
+    card.link = entryGoalLinkOf(item.goal, goals);
+    return card;
+}
+
+EntryCard entryCardOf(const IncomeItem& item, Argb accent)
+{
+    return commonCard(item, accent);
+}
+
+EntryCard entryCardOf(const ExpenseItem& item, Argb accent)
+{
+    return commonCard(item, accent);
+}
+
+EntryRecord entryCardRecord(const EntryCard& card)
+{
+    EntryRecord record{{kId, card.id},
+                       {kType, card.type},
+                       {kCategory, card.category},
+                       {kDescription, card.description},
+                       {kAmount, card.amount},
+                       {kMonthYear, card.monthYear}};
+    if (card.netWorth) {
+        record.insert(kIsEmergencyFund, card.isEmergencyFund);
+        record.insert(kGoal, optionalValue(card.goal));
+        record.insert(kGoalId, optionalValue(card.link.goalId));
+        record.insert(kGoalName, optionalValue(card.link.goalName));
+    }
+    return record;
 }
 
 namespace {
-
-const QString kCardId = QStringLiteral("id");
-
-// More rows inserted or removed than this, and the list is reset instead.
-constexpr qsizetype kMaxRowMoves = 64;
 
 const QList<QPair<int, QByteArray>>& cardRoles()
 {
@@ -67,42 +105,67 @@ const QList<QPair<int, QByteArray>>& cardRoles()
     return roles;
 }
 
-QString cardKey(int role)
+// The key of entryCardView that a role stands for.
+const QList<QPair<int, QString>>& cardKeys()
+{
+    static const QList<QPair<int, QString>> keys{
+        {EntryCardModel::IdRole, QStringLiteral("id")},
+        {EntryCardModel::RecordRole, QStringLiteral("record")},
+        {EntryCardModel::DescriptionRole, QStringLiteral("description")},
+        {EntryCardModel::CategoryRole, QStringLiteral("category")},
+        {EntryCardModel::TypeRole, QStringLiteral("type")},
+        {EntryCardModel::AmountTextRole, QStringLiteral("amountText")},
+        {EntryCardModel::ColorRole, QStringLiteral("color")},
+        {EntryCardModel::BorderColorRole, QStringLiteral("borderColor")},
+        {EntryCardModel::ShowEfRole, QStringLiteral("showEf")},
+        {EntryCardModel::ShowGoalRole, QStringLiteral("showGoal")},
+        {EntryCardModel::GoalNameRole, QStringLiteral("goalName")},
+    };
+    return keys;
+}
+
+QVariant cardValue(const EntryCard& card, int role)
 {
     switch (role) {
     case EntryCardModel::IdRole:
-        return kCardId;
+        return card.id;
     case EntryCardModel::RecordRole:
-        return QStringLiteral("record");
+        return entryCardRecord(card);
     case EntryCardModel::DescriptionRole:
-        return QStringLiteral("description");
+        return shownText(card.description);
     case EntryCardModel::CategoryRole:
-        return QStringLiteral("category");
+        return shownText(card.category);
     case EntryCardModel::TypeRole:
-        return QStringLiteral("type");
+        return shownText(card.type);
     case EntryCardModel::AmountTextRole:
-        return QStringLiteral("amountText");
+        return formatAmount(card.amount);
     case EntryCardModel::ColorRole:
-        return QStringLiteral("color");
+        return argbName(card.color);
     case EntryCardModel::BorderColorRole:
-        return QStringLiteral("borderColor");
+        return argbName(entryColorWithAlpha(card.color, 64));
     case EntryCardModel::ShowEfRole:
-        return QStringLiteral("showEf");
+        return card.isEmergencyFund;
     case EntryCardModel::ShowGoalRole:
-        return QStringLiteral("showGoal");
+        return card.link.goalName.has_value();
     case EntryCardModel::GoalNameRole:
-        return QStringLiteral("goalName");
+        return shownText(card.link.goalName.value_or(QString()));
     default:
         return {};
     }
 }
 
-qint64 cardId(const QVariant& card)
-{
-    return card.toMap().value(kCardId).toLongLong();
-}
+// More rows inserted or removed than this, and the list is reset instead.
+constexpr qsizetype kMaxRowMoves = 64;
 
 } // namespace
+
+QVariantMap entryCardView(const EntryCard& card)
+{
+    QVariantMap view;
+    for (const auto& [role, key] : cardKeys())
+        view.insert(key, cardValue(card, role));
+    return view;
+}
 
 int EntryCardModel::rowCount(const QModelIndex& parent) const
 {
@@ -113,8 +176,7 @@ QVariant EntryCardModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const QString key = cardKey(role);
-    return key.isEmpty() ? QVariant() : m_cards.at(index.row()).toMap().value(key);
+    return cardValue(m_cards.at(index.row()), role);
 }
 
 QHash<int, QByteArray> EntryCardModel::roleNames() const
@@ -125,13 +187,14 @@ QHash<int, QByteArray> EntryCardModel::roleNames() const
     return names;
 }
 
-void EntryCardModel::setCards(const QVariantList& cards)
+void EntryCardModel::setCards(const QList<EntryCard>& cards)
 {
     QSet<qint64> newIds;
-    for (const QVariant& card : cards)
-        newIds.insert(cardId(card));
-    const qsizetype kept = std::count_if(m_cards.cbegin(), m_cards.cend(), [&newIds](const QVariant& card) {
-        return newIds.contains(cardId(card));
+    newIds.reserve(cards.size());
+    for (const EntryCard& card : cards)
+        newIds.insert(card.id);
+    const qsizetype kept = std::count_if(m_cards.cbegin(), m_cards.cend(), [&newIds](const EntryCard& card) {
+        return newIds.contains(card.id);
     });
     const qsizetype moves = (m_cards.size() - kept) + (cards.size() - kept);
     if (newIds.size() != cards.size() || (kept == 0 && !m_cards.isEmpty()) || moves > kMaxRowMoves) {
@@ -145,7 +208,7 @@ void EntryCardModel::setCards(const QVariantList& cards)
     }
 
     for (qsizetype row = m_cards.size() - 1; row >= 0; --row) {
-        if (!newIds.contains(cardId(m_cards.at(row)))) {
+        if (!newIds.contains(m_cards.at(row).id)) {
             beginRemoveRows({}, int(row), int(row));
             m_cards.removeAt(row);
             endRemoveRows();
@@ -153,18 +216,19 @@ void EntryCardModel::setCards(const QVariantList& cards)
     }
 
     QSet<qint64> oldIds;
-    for (const QVariant& card : std::as_const(m_cards))
-        oldIds.insert(cardId(card));
+    oldIds.reserve(m_cards.size());
+    for (const EntryCard& card : std::as_const(m_cards))
+        oldIds.insert(card.id);
     for (qsizetype row = 0; row < cards.size(); ++row) {
-        const qint64 id = cardId(cards.at(row));
-        if (row < m_cards.size() && cardId(m_cards.at(row)) == id) {
-            if (m_cards.at(row) != cards.at(row)) {
-                m_cards[row] = cards.at(row);
+        const EntryCard& card = cards.at(row);
+        if (row < m_cards.size() && m_cards.at(row).id == card.id) {
+            if (!(m_cards.at(row) == card)) {
+                m_cards[row] = card;
                 Q_EMIT dataChanged(index(int(row)), index(int(row)));
             }
-        } else if (!oldIds.contains(id)) {
+        } else if (!oldIds.contains(card.id)) {
             beginInsertRows({}, int(row), int(row));
-            m_cards.insert(row, cards.at(row));
+            m_cards.insert(row, card);
             endInsertRows();
         } else {
             // The kept entries changed their order: start the list afresh.

@@ -6,6 +6,8 @@
 
 #include <QAbstractListModel>
 
+#include <optional>
+
 namespace aurelo {
 
 struct EntryCardState {
@@ -22,11 +24,40 @@ EntryCardState entryCardDeleteAsked(EntryCardState state);
 // "Cancel" in the confirmation returns to the action row.
 EntryCardState entryCardDeleteCancelled(EntryCardState state);
 
+// One shown entry: its stored fields, a net worth entry's goal link resolved,
+// and the colour of its type. The texts a card shows are made from it only
+// when a delegate asks for them, so a list of a few hundred entries costs a
+// copy of its fields and no formatting.
+struct EntryCard {
+    qint64 id = 0;
+    QString type;
+    QString category;
+    QString description;
+    double amount = 0;
+    QString monthYear;
+    // Net worth entries only: the flag, the stored link and what it resolves to.
+    bool netWorth = false;
+    bool isEmergencyFund = false;
+    std::optional<QString> goal;
+    EntryGoalLink link;
+    Argb color = 0;
+
+    bool operator==(const EntryCard&) const = default;
+};
+
+EntryCard entryCardOf(const NetWorthItem& item, const QList<Goal>& goals, Argb accent);
+EntryCard entryCardOf(const IncomeItem& item, Argb accent);
+EntryCard entryCardOf(const ExpenseItem& item, Argb accent);
+
+// The entry record of a card, as entryRecordOf gives it for the stored entry:
+// what the entry form is opened with.
+EntryRecord entryCardRecord(const EntryCard& card);
+
 // What a card shows: "id", "record" (the entry record for the form),
 // "description", "category", "type", "amountText", "color" and "borderColor"
 // (the type colour, and at a quarter opacity while unfolded), "showEf",
 // "showGoal" and "goalName".
-QVariantMap entryCardView(const EntryRecord& record, Argb color);
+QVariantMap entryCardView(const EntryCard& card);
 
 // The shown cards as a list model that changes row by row: an added, removed
 // or edited entry inserts, removes or updates its own row, so the other
@@ -57,12 +88,12 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-    // Takes the new cards (entryCardView maps), matched to the rows by "id".
-    void setCards(const QVariantList& cards);
-    [[nodiscard]] const QVariantList& cards() const { return m_cards; }
+    // Takes the new cards, matched to the rows by id.
+    void setCards(const QList<EntryCard>& cards);
+    [[nodiscard]] const QList<EntryCard>& cards() const { return m_cards; }
 
 private:
-    QVariantList m_cards;
+    QList<EntryCard> m_cards;
 };
 
 } // namespace aurelo

@@ -51,21 +51,23 @@ bool entryFlag(const EntryRecord& record, const QString& key)
     return entryValuePresent(value) && value.toBool();
 }
 
+EntryGoalLink entryGoalLinkOf(const std::optional<QString>& link, const QList<Goal>& goals)
+{
+    if (const auto goal = goalFor(link, goals))
+        return {goal->id, goal->name};
+    if (const QString name = link.value_or(QString()).trimmed(); !name.isEmpty())
+        return {std::nullopt, name};
+    return {};
+}
+
 EntryRecord entryRecordOf(const NetWorthItem& item, const QList<Goal>& goals)
 {
     EntryRecord record = commonRecord(item);
     record.insert(kIsEmergencyFund, item.isEmergencyFund);
     record.insert(kGoal, item.goal ? QVariant(*item.goal) : QVariant());
-    QVariant goalId;
-    QVariant goalName;
-    if (const auto goal = goalFor(item.goal, goals)) {
-        goalId = goal->id;
-        goalName = goal->name;
-    } else if (const QString link = item.goal.value_or(QString()).trimmed(); !link.isEmpty()) {
-        goalName = link;
-    }
-    record.insert(kGoalId, goalId);
-    record.insert(kGoalName, goalName);
+    const EntryGoalLink link = entryGoalLinkOf(item.goal, goals);
+    record.insert(kGoalId, link.goalId ? QVariant(*link.goalId) : QVariant());
+    record.insert(kGoalName, link.goalName ? QVariant(*link.goalName) : QVariant());
     return record;
 }
 

@@ -36,6 +36,16 @@ std::optional<QString> entryOptionalText(const EntryRecord& record, const QStrin
 // The flag under `key`; false when the key is missing or has no value.
 bool entryFlag(const EntryRecord& record, const QString& key);
 
+// What a net worth entry's link names: the goal of that name (its id and
+// name), or no goal and the link's own text when no goal has that name.
+struct EntryGoalLink {
+    std::optional<qint64> goalId;
+    std::optional<QString> goalName;
+
+    bool operator==(const EntryGoalLink&) const = default;
+};
+EntryGoalLink entryGoalLinkOf(const std::optional<QString>& link, const QList<Goal>& goals);
+
 // Stored records as the list page shows and hands them on. A net worth entry
 // also carries its link resolved against `goals` ("goalId", "goalName").
 EntryRecord entryRecordOf(const NetWorthItem& item, const QList<Goal>& goals);

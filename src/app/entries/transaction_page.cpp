@@ -194,19 +194,16 @@ QStringList TransactionPage::allCategories() const
     return {};
 }
 
-bool TransactionPage::passes(const EntryRecord& record) const
+bool TransactionPage::passes(const EntryCard& card) const
 {
-    if (!m_selTypes.isEmpty() && !m_selTypes.contains(record.value(kType).toString()))
+    if (!m_selTypes.isEmpty() && !m_selTypes.contains(card.type))
         return false;
-    if (!m_selCats.isEmpty() && !m_selCats.contains(record.value(kCategory).toString()))
+    if (!m_selCats.isEmpty() && !m_selCats.contains(card.category))
         return false;
-    if (m_efOnly && !entryFlag(record, kIsEmergencyFund))
+    if (m_efOnly && !card.isEmergencyFund)
         return false;
-    if (!m_selGoalIds.isEmpty()) {
-        const QVariant goalId = record.value(kGoalId);
-        if (!entryValuePresent(goalId) || !m_selGoalIds.contains(goalId.toLongLong()))
-            return false;
-    }
+    if (!m_selGoalIds.isEmpty() && (!card.link.goalId || !m_selGoalIds.contains(*card.link.goalId)))
+        return false;
     return true;
 }
 
@@ -225,35 +222,50 @@ void TransactionPage::rebuild()
             }
         }
 
-        for (const EntryRecord& record : monthRecords()) {
-            const QString type = record.value(kType).toString();
-            const double amount = record.value(kAmount).toDouble();
+        const auto take = [this, &view](EntryCard&& card) {
             auto it = std::find_if(view.typeTotals.begin(), view.typeTotals.end(),
-                                   [&](const auto& pair) { return pair.first == type; });
+                                   [&](const auto& pair) { return pair.first == card.type; });
             if (it == view.typeTotals.end())
-                view.typeTotals.append({type, amount});
+                view.typeTotals.append({card.type, card.amount});
             else
-                it->second += amount;
-            if (passes(record)) {
-                view.shown.append(record);
-                view.total += amount;
+                it->second += card.amount;
+            if (passes(card)) {
+                view.total += card.amount;
+                view.shown.append(std::move(card));
             }
+        };
+        const Argb accentColor = accent();
+        switch (m_pageType) {
+        case PageType::networth:
+            for (const NetWorthItem& item : m_state->curNwItems())
+                take(entryCardOf(item, m_state->goals(), accentColor));
+            break;
+        case PageType::income:
+            for (const IncomeItem& item : m_state->curIncItems())
+                take(entryCardOf(item, accentColor));
+            break;
+        case PageType::expense:
+            for (const ExpenseItem& item : m_state->curExpItems())
+                take(entryCardOf(item, accentColor));
+            break;
         }
     }
-    m_view = view;
-    m_cardModel.setCards(entries());
+    m_view = std::move(view);
+    m_cardModel.setCards(m_view.shown);
 
     // A card that left the list starts folded when it comes back.
-    QSet<qint64> shownIds;
-    for (const EntryRecord& record : m_view.shown)
-        shownIds.insert(record.value(kId).toLongLong());
     bool cardsChanged = false;
-    for (auto it = m_cards.begin(); it != m_cards.end();) {
-        if (shownIds.contains(it.key())) {
-            ++it;
-        } else {
-            it = m_cards.erase(it);
-            cardsChanged = true;
+    if (!m_cards.isEmpty()) {
+        QSet<qint64> shownIds;
+        for (const EntryCard& card : std::as_const(m_view.shown))
+            shownIds.insert(card.id);
+        for (auto it = m_cards.begin(); it != m_cards.end();) {
+            if (shownIds.contains(it.key())) {
+                ++it;
+            } else {
+                it = m_cards.erase(it);
+                cardsChanged = true;
+            }
         }
     }
     Q_EMIT changed();
@@ -311,12 +323,21 @@ QVariantList TransactionPage::goalChips() const
     return goalTagChips(m_view.tagGoals, m_selGoalIds);
 }
 
+QList<EntryRecord> TransactionPage::shownRecords() const
+{
+    QList<EntryRecord> records;
+    records.reserve(m_view.shown.size());
+    for (const EntryCard& card : m_view.shown)
+        records.append(entryCardRecord(card));
+    return records;
+}
+
 QVariantList TransactionPage::entries() const
 {
     QVariantList cards;
     cards.reserve(m_view.shown.size());
-    for (const EntryRecord& record : m_view.shown)
-        cards.append(entryCardView(record, entryTypeColor(record.value(kType).toString(), accent())));
+    for (const EntryCard& card : m_view.shown)
+        cards.append(entryCardView(card));
     return cards;
 }
 

@@ -86,7 +86,8 @@ public:
     // Entry records of every month and of the selected month, in stored order.
     [[nodiscard]] QList<EntryRecord> allRecords() const;
     [[nodiscard]] QList<EntryRecord> monthRecords() const;
-    [[nodiscard]] const QList<EntryRecord>& shownRecords() const { return m_view.shown; }
+    // The shown entries, in the order of their cards.
+    [[nodiscard]] QList<EntryRecord> shownRecords() const;
     [[nodiscard]] const QList<Goal>& tagGoals() const { return m_view.tagGoals; }
     // Sum per type over the whole month, in the order the types first occur.
     [[nodiscard]] const QList<QPair<QString, double>>& typeTotals() const { return m_view.typeTotals; }
@@ -153,7 +154,7 @@ Q_SIGNALS:
 
 private:
     struct View {
-        QList<EntryRecord> shown;
+        QList<EntryCard> shown;
         QStringList filterCategories;
         QList<Goal> tagGoals;
         QList<QPair<QString, double>> typeTotals;
@@ -164,7 +165,7 @@ private:
     void rebuild();
     // The distinct categories of every month, empty text included, sorted.
     [[nodiscard]] QStringList allCategories() const;
-    [[nodiscard]] bool passes(const EntryRecord& record) const;
+    [[nodiscard]] bool passes(const EntryCard& card) const;
     [[nodiscard]] Argb accent() const;
     void setCardState(qint64 id, EntryCardState state);
 

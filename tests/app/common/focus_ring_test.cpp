@@ -61,3 +61,18 @@ TEST(FocusRing, QmlNamesInAndOut)
     EXPECT_EQ(FocusRingColors::ring(QStringLiteral("nonsense")),
               FocusRingColors::ring(QStringLiteral("#ff546e7a")));
 }
+
+// QML asks once per ring with the accent of the moment: a change of accent,
+// and a change back, must each give that accent's ring.
+TEST(FocusRing, QmlRingFollowsEveryChangeOfAccent)
+{
+    const auto named = [](Argb ring) {
+        return QStringLiteral("#%1").arg(ring & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+    };
+    for (const QString& accent :
+         {QStringLiteral("#ff039be5"), QStringLiteral("#ff26a69a"), QStringLiteral("#ff039be5"),
+          QStringLiteral("#ff039be5"), QStringLiteral("#ffffeb3b"), QStringLiteral("#ff26a69a")}) {
+        EXPECT_EQ(FocusRingColors::ring(accent), named(focusRingColor(parseArgbName(accent).value())))
+            << qPrintable(accent);
+    }
+}

@@ -325,6 +325,25 @@ TEST_F(TransactionPageTest, CardModelChangesOnlyTheRowsOfChangedEntries)
     EXPECT_EQ(resets.size(), 1);
 }
 
+// Edit opens the form with the card's record: it must be the record the stored
+// entry gives, the net worth flag and link (matched, unmatched, none) included.
+TEST_F(TransactionPageTest, CardRecordIsTheRecordOfTheStoredEntry)
+{
+    loadNetWorth();
+    state.addIncItem(incEntry(20, QStringLiteral("Active Income"), QStringLiteral("Salary"), 5000));
+    for (const PageType pageType : {PageType::networth, PageType::income}) {
+        TransactionPage page(&state, pageType);
+        const QList<EntryRecord> expected = page.monthRecords();
+        QAbstractItemModel* model = page.cardModel();
+        ASSERT_EQ(model->rowCount(), expected.size());
+        for (int row = 0; row < model->rowCount(); ++row) {
+            EXPECT_EQ(model->index(row, 0).data(EntryCardModel::RecordRole).toMap(), expected[row])
+                << "row " << row;
+            EXPECT_EQ(page.shownRecords().at(row), expected[row]);
+        }
+    }
+}
+
 TEST_F(TransactionPageTest, CardsShowBadgesOnlyForWhatTheEntryCarries)
 {
     loadNetWorth();
