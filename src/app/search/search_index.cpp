@@ -87,12 +87,27 @@ quint32 SearchIndex::textId(const QString& text)
     const auto found = m_ids.constFind(text);
     if (found != m_ids.cend())
         return *found;
-    const auto id = quint32(m_folded.size());
-    const QString folded = foldForSearch(text);
-    // A text that folds to itself is shared, not copied.
-    m_folded.push_back(folded == text ? text : folded);
+    const auto id = quint32(m_starts.size());
+    m_starts.push_back(m_text.size());
+    m_text += foldForSearch(text);
+    m_text += QChar(0);
     m_ids.insert(text, id);
     return id;
+}
+
+void SearchIndex::markHolders(const QString& term, quint32 bit, std::vector<quint32>& masks) const
+{
+    const QStringView text(m_text);
+    qsizetype from = 0;
+    while ((from = text.indexOf(term, from)) >= 0) {
+        const auto next = std::upper_bound(m_starts.cbegin(), m_starts.cend(), from);
+        const auto id = size_t(next - m_starts.cbegin() - 1);
+        masks[id] |= bit;
+        // One mark per text is enough: go on from the next text.
+        if (next == m_starts.cend())
+            break;
+        from = *next;
+    }
 }
 
 template <typename T>
@@ -110,7 +125,8 @@ void SearchIndex::updateKind(const EntryList<T>& list, QHash<const void*, Indexe
             entry.chunk = chunk;
             entry.refs.reserve(size_t(chunk->items.size()));
             for (const T& item : chunk->items)
-                entry.refs.push_back({textId(item.type), textId(item.category), textId(item.description)});
+                entry.refs.push_back(
+                    {item.amount, textId(item.type), textId(item.category), textId(item.description)});
         }
         next.insert(key, std::move(entry));
     }
@@ -124,14 +140,15 @@ void SearchIndex::update(const EntryList<NetWorthItem>& nw, const EntryList<Inco
 {
     // Texts no entry uses any more are dropped with a fresh start once they outnumber the entries.
     const qsizetype entries = nw.size() + inc.size() + exp.size();
-    if (qsizetype(m_folded.size()) > 3 * entries + 4096) {
+    if (qsizetype(m_starts.size()) > 3 * entries + 4096) {
         m_ids.clear();
-        m_folded.clear();
+        m_text.clear();
+        m_starts.clear();
         m_nw.clear();
         m_inc.clear();
         m_exp.clear();
     }
-    if (m_folded.empty())
+    if (m_starts.empty())
         textId(QString()); // id 0, the empty text
     m_slots.clear();
     updateKind(nw, m_nw, SearchKind::networth);
@@ -156,9 +173,9 @@ SearchResults SearchIndex::search(const SearchQuery& query, const SearchRecords&
 
     std::vector<Mask> masks;
     if (!matcher.terms.isEmpty()) {
-        masks.resize(m_folded.size());
-        for (size_t id = 1; id < m_folded.size(); ++id)
-            masks[id] = termsHeld(m_folded[id], matcher.terms);
+        masks.resize(m_starts.size());
+        for (int i = 0; i < matcher.terms.size(); ++i)
+            markHolders(matcher.terms[i], Mask(1) << i, masks);
     }
     auto heldBy = [&](const Refs& refs) -> Mask {
         if (masks.empty())
@@ -201,18 +218,7 @@ SearchResults SearchIndex::search(const SearchQuery& query, const SearchRecords&
         qsizetype found = 0;
         const std::vector<Refs>& refs = *slot.refs;
         for (size_t i = 0; i < refs.size(); ++i) {
-            double amount = 0;
-            switch (slot.kind) {
-            case SearchKind::networth:
-                amount = itemOf<NetWorthItem>(slot.chunk, qsizetype(i)).amount;
-                break;
-            case SearchKind::income:
-                amount = itemOf<IncomeItem>(slot.chunk, qsizetype(i)).amount;
-                break;
-            default:
-                amount = itemOf<ExpenseItem>(slot.chunk, qsizetype(i)).amount;
-                break;
-            }
+            const double amount = refs[i].amount;
             if (!matcher.matches(heldBy(refs[i]), amount, slot.month))
                 continue;
             ++found;

@@ -63,10 +63,11 @@ public:
     [[nodiscard]] SearchResults search(const SearchQuery& query, const SearchRecords& records,
                                        qsizetype limit) const;
     // The distinct texts held (for the memory figures).
-    [[nodiscard]] qsizetype textCount() const { return qsizetype(m_folded.size()); }
+    [[nodiscard]] qsizetype textCount() const { return qsizetype(m_starts.size()); }
 
 private:
     struct Refs {
+        double amount; // beside the texts, so a match reads one small record
         quint32 type;
         quint32 category;
         quint32 description;
@@ -86,10 +87,14 @@ private:
     quint32 textId(const QString& text);
     template <typename T>
     void updateKind(const EntryList<T>& list, QHash<const void*, Indexed>& indexed, SearchKind kind);
-    void rebuildText();
+    // The ids of the texts holding `term`, each marked in `masks` with `bit`.
+    void markHolders(const QString& term, quint32 bit, std::vector<quint32>& masks) const;
 
     QHash<QString, quint32> m_ids;
-    std::vector<QString> m_folded;
+    // Every distinct text folded, each followed by a null character, so a term
+    // is found in one pass over one block rather than a call per text.
+    QString m_text;
+    std::vector<qsizetype> m_starts; // where each text starts in m_text
     QHash<const void*, Indexed> m_nw;
     QHash<const void*, Indexed> m_inc;
     QHash<const void*, Indexed> m_exp;

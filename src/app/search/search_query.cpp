@@ -45,6 +45,9 @@ bool isMonthToken(const QString& token)
 
 QString foldForSearch(const QString& text)
 {
+    // The index keeps a null character between texts, so none is kept in a text or a term.
+    if (text.contains(QChar(0)))
+        return foldForSearch(QString(text).remove(QChar(0)));
     if (isPlainAscii(text))
         return text.toLower();
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
