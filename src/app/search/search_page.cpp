@@ -139,6 +139,7 @@ void SearchPage::run()
     }
     m_rows.clear();
     m_rows.reserve(m_results.hits.size());
+    QString lastSection;
     for (const SearchHit& hit : m_results.hits) {
         const QString kind = searchKindLabel(hit.kind);
         const QString section =
@@ -150,14 +151,17 @@ void SearchPage::run()
             if (!part.isEmpty())
                 name += QStringLiteral(", ") + part;
         }
-        m_rows.append(QVariantMap{{QStringLiteral("kind"), pageOf(hit.kind)},
-                                  {QStringLiteral("kindLabel"), kind},
-                                  {QStringLiteral("section"), section},
-                                  {QStringLiteral("type"), shownText(hit.type)},
-                                  {QStringLiteral("category"), shownText(hit.category)},
-                                  {QStringLiteral("title"), title},
-                                  {QStringLiteral("amount"), amount},
-                                  {QStringLiteral("name"), name}});
+        m_rows.append(
+            QVariantMap{{QStringLiteral("kind"), pageOf(hit.kind)},
+                        {QStringLiteral("kindLabel"), kind},
+                        {QStringLiteral("section"), section},
+                        {QStringLiteral("type"), shownText(hit.type)},
+                        {QStringLiteral("category"), shownText(hit.category)},
+                        {QStringLiteral("title"), title},
+                        {QStringLiteral("amount"), amount},
+                        {QStringLiteral("sectionStart"), m_rows.isEmpty() || section != lastSection},
+                        {QStringLiteral("name"), name}});
+        lastSection = section;
     }
     Q_EMIT resultsChanged();
 }

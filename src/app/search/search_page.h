@@ -19,7 +19,8 @@ QString searchSummary(const SearchResults& results);
 class SearchPage : public StateClient {
     Q_OBJECT
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY resultsChanged FINAL)
-    // One map per listed result: kind, kindLabel, section, type, category, title, amount, name.
+    // One map per listed result: kind, kindLabel, section (the month), sectionStart (the first of
+    // its month), type, category, title, amount, name (for assistive technology).
     Q_PROPERTY(QVariantList results READ results NOTIFY resultsChanged FINAL)
     Q_PROPERTY(QString summary READ summary NOTIFY resultsChanged FINAL)
     // What the list says when it is empty: how to search, or that nothing matched.
