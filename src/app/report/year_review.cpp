@@ -1,5 +1,7 @@
 #include "year_review.h"
 
+#include "goal_card.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -172,6 +174,50 @@ YearReview yearReview(const StorageData& data, int year)
         if (average > 0)
             review.fundMonthsOfCover = latest->balance / average;
     }
+
+    QList<NetWorthItem> atEnd;
+    for (const auto& chunk : data.nwItems.chunks()) {
+        if (!review.netWorthEndMonth.isEmpty() && chunk->month == review.netWorthEndMonth)
+            atEnd.append(chunk->items);
+    }
+    for (const Goal& goal : data.goals) {
+        ReviewGoal row{goal.name, goal.target, goal.current};
+        double linked = 0;
+        for (const NetWorthItem& item : atEnd) {
+            if (goalNameMatches(item.goal, goal.name)) {
+                ++row.linkedAssets;
+                linked += item.amount;
+            }
+        }
+        if (row.linkedAssets > 0)
+            row.current = linked;
+        row.progress = cardProgress(goal.copyWith(row.current));
+        row.reached = row.progress >= 1;
+        review.goals.append(row);
+    }
+
+    double assets = 0;
+    QHash<QString, qsizetype> at;
+    for (const NetWorthItem& item : atEnd) {
+        if (item.type != QLatin1String("Asset"))
+            continue;
+        assets += item.amount;
+        const auto found = at.constFind(item.category);
+        if (found == at.cend()) {
+            at.insert(item.category, review.allocation.size());
+            review.allocation.append({item.category, item.amount});
+        } else {
+            review.allocation[*found].amount += item.amount;
+        }
+    }
+    for (ReviewAllocation& row : review.allocation) {
+        row.share = assets != 0 ? row.amount / assets : 0;
+        if (const auto planned = plannedValue(data.plannedPct, row.category))
+            row.plannedShare = *planned / 100;
+    }
+    std::stable_sort(
+        review.allocation.begin(), review.allocation.end(),
+        [](const ReviewAllocation& a, const ReviewAllocation& b) { return a.amount > b.amount; });
     return review;
 }
 

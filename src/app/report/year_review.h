@@ -43,6 +43,26 @@ struct ReviewEntry {
     bool operator==(const ReviewEntry&) const = default;
 };
 
+struct ReviewGoal {
+    QString name;
+    double target = 0;
+    double current = 0;  // the net worth entries linked to it at the year's end, else its own amount
+    double progress = 0; // 0 to 1, as the goal cards count it
+    bool reached = false;
+    int linkedAssets = 0;
+
+    bool operator==(const ReviewGoal&) const = default;
+};
+
+struct ReviewAllocation {
+    QString category;
+    double amount = 0;
+    double share = 0;                   // of the assets at the year's end, 0 to 1
+    std::optional<double> plannedShare; // 0 to 1; none when the plan has no share for it
+
+    bool operator==(const ReviewAllocation&) const = default;
+};
+
 struct YearReview {
     // How many of the largest entries are listed.
     static constexpr int kLargestCount = 5;
@@ -67,6 +87,9 @@ struct YearReview {
     // The fund log's balance at the year's end over the average expense of its last three months.
     std::optional<double> fundBalance;
     std::optional<double> fundMonthsOfCover;
+    // Goals and the allocation as the net worth entries of netWorthEndMonth left them.
+    QList<ReviewGoal> goals;
+    QList<ReviewAllocation> allocation; // largest first
 
     bool operator==(const YearReview&) const = default;
 };

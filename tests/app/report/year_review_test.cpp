@@ -30,6 +30,13 @@ NetWorthItem worth(qint64 id, const char* type, double amount, const char* month
             std::nullopt};
 }
 
+NetWorthItem gold(qint64 id, double amount, const char* month, const char* goal)
+{
+    return {
+        id,    QStringLiteral("Asset"), QStringLiteral("Gold"), QString(), amount, QString::fromUtf8(month),
+        false, QString::fromUtf8(goal)};
+}
+
 // 2024 as the year before; 2025 with February, March and May to October missing.
 StorageData reviewFixture()
 {
@@ -58,9 +65,13 @@ StorageData reviewFixture()
         worth(22, "Asset", 8000, "2025-01"),
         worth(23, "Liability", 3000, "2025-01"),
         worth(24, "Asset", 12000, "2025-12"),
-        worth(25, "Asset", 3000, "2025-12"),
+        gold(25, 3000, "2025-12", "House"),
+        gold(27, 500, "2025-01", "Car"), // linked in January only: not at the year's end
         worth(26, "Liability", 2000, "2025-12"),
     });
+    data.goals = {{40, QStringLiteral("House"), 2000, 0, std::nullopt, std::nullopt, 0},
+                  {41, QStringLiteral("Car"), 1000, 250, std::nullopt, std::nullopt, 0}};
+    data.plannedPct = {{QStringLiteral("Cash"), 70}, {QStringLiteral("Stocks"), 30}};
     data.efEntries = {{30, QStringLiteral("2025-06"), 9000, 1000, std::nullopt},
                       {31, QStringLiteral("2025-12"), 12000, 3000, std::nullopt},
                       {32, QStringLiteral("2026-01"), 20000, 8000, std::nullopt}};
@@ -84,6 +95,21 @@ TEST(YearReviewTest, YearTotalsNetWorthAndFund)
     EXPECT_DOUBLE_EQ(*r.fundMonthsOfCover, 15); // 12000 ÷ ((0 + 600 + 1800) ÷ 3)
 }
 
+TEST(YearReviewTest, GoalsAndAllocationAtTheYearsEnd)
+{
+    const YearReview r = yearReview(reviewFixture(), 2025);
+    const QList<ReviewGoal> goals{
+        {QStringLiteral("House"), 2000, 3000, 1, true, 1},  // the December gold, 3000 of 2000
+        {QStringLiteral("Car"), 1000, 250, 0.25, false, 0}, // its own amount: 250 of 1000
+    };
+    EXPECT_EQ(r.goals, goals);
+    const QList<ReviewAllocation> allocation{
+        {QStringLiteral("Cash"), 12000, 0.8, 0.7},         // 12000 of 15000 assets
+        {QStringLiteral("Gold"), 3000, 0.2, std::nullopt}, // 3000 of 15000, not in the plan
+    };
+    EXPECT_EQ(r.allocation, allocation);
+}
+
 TEST(YearReviewTest, MonthByMonthWithMissingMonths)
 {
     const YearReview r = yearReview(reviewFixture(), 2025);
@@ -93,7 +119,7 @@ TEST(YearReviewTest, MonthByMonthWithMissingMonths)
         double income, expense, saved;
         std::optional<double> netWorth;
     } cases[] = {
-        {0, 5000, 1800, 3200, 5000.0},       // 8000 − 3000
+        {0, 5000, 1800, 3200, 5500.0},       // 8000 + 500 − 3000
         {1, 0, 0, 0, std::nullopt},          // February: nothing recorded
         {3, 7000, 4000, 3000, std::nullopt}, // April: 5000 + 2000, 1500 + 2500
         {10, 0, 600, -600, std::nullopt},    {11, 5000, 1800, 3200, 13000.0},
