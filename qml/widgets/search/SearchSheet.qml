@@ -67,7 +67,8 @@ Popup {
         initialFocus: field
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 0
 
         Rectangle {
