@@ -5,6 +5,10 @@ import Aurelo
 
 // The bar across a wide window: logo and name above the sidebar, then the page title.
 Rectangle {
+    id: bar
+
+    signal searchRequested
+
     implicitHeight: 64
     color: Theme.surface
 
@@ -55,6 +59,13 @@ Rectangle {
             font.weight: Font.Bold
             color: Theme.textDark
             elide: Text.ElideRight
+        }
+
+        HistoryButton {
+            objectName: "searchButton"
+            iconName: "search"
+            tip: "Search every month (Ctrl+F)"
+            onClicked: bar.searchRequested()
         }
 
         HistoryButton {

@@ -48,6 +48,7 @@ Item {
 
         visible: layout.desktop
         width: parent.width
+        onSearchRequested: searchSheet.show()
     }
 
     MobileTopBar {
@@ -57,6 +58,7 @@ Item {
         visible: !layout.desktop
         width: parent.width
         onMenuRequested: drawer.open()
+        onSearchRequested: searchSheet.show()
     }
 
     Rectangle {
@@ -135,6 +137,17 @@ Item {
             enabled: AppState.ready
             onActivated: AppState.setPage(KeyboardShortcuts.pageForDigit(index + 1))
         }
+    }
+
+    Shortcut {
+        objectName: "searchShortcut"
+        sequences: KeyboardShortcuts.sequences("search")
+        enabled: AppState.ready
+        onActivated: searchSheet.show()
+    }
+
+    SearchSheet {
+        id: searchSheet
     }
 
     Shortcut {

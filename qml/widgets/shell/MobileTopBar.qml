@@ -8,6 +8,7 @@ Rectangle {
     id: bar
 
     signal menuRequested
+    signal searchRequested
 
     function focusMenuButton() {
         menuButton.forceActiveFocus(Qt.TabFocusReason);
@@ -59,6 +60,22 @@ Rectangle {
             color: Theme.textDark
             elide: Text.ElideRight
             maximumLineCount: 1
+        }
+
+        ToolButton {
+            objectName: "appBarSearchButton"
+            Layout.preferredWidth: 48
+            Layout.fillHeight: true
+            focusPolicy: Qt.StrongFocus
+            ToolTip.visible: hovered || visualFocus
+            ToolTip.text: "Search every month (Ctrl+F)"
+            Accessible.name: "Search every month"
+            onClicked: bar.searchRequested()
+            contentItem: MIcon {
+                name: "search"
+                size: 24
+                color: Theme.textDark
+            }
         }
 
         ToolButton {
