@@ -59,9 +59,9 @@ public:
 
     QAccessibleInterface* parent() const override
     {
-        const QQuickWindow* window = content()->window();
+        const QQuickWindow* shownIn = content()->window();
         for (QQuickItem* up = content()->parentItem(); up; up = up->parentItem()) {
-            if (window && up == window->contentItem())
+            if (shownIn && up == shownIn->contentItem())
                 return QAccessible::queryAccessibleInterface(content()->window());
             if (isNode(up))
                 return QAccessible::queryAccessibleInterface(up);
@@ -168,12 +168,13 @@ void CoveredContent::watchOverlay()
         m_connections.append(
             connect(m_overlay, &QQuickItem::childrenChanged, this, &CoveredContent::watchOverlay));
         for (QQuickItem* child : m_overlay->childItems())
-            m_connections.append(connect(child, &QQuickItem::visibleChanged, this, &CoveredContent::update));
+            m_connections.append(
+                connect(child, &QQuickItem::visibleChanged, this, &CoveredContent::updateCovered));
     }
-    update();
+    updateCovered();
 }
 
-void CoveredContent::update()
+void CoveredContent::updateCovered()
 {
     const bool now = m_overlay && dims(m_overlay);
     if (now == m_covered)

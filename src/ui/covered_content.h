@@ -30,7 +30,7 @@ protected:
 
 private:
     void watchOverlay();
-    void update();
+    void updateCovered();
 
     bool m_covered = false;
     QPointer<QQuickItem> m_overlay;

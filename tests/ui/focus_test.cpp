@@ -212,7 +212,7 @@ TEST(Focus, StaysOnOrNextToTheControlUsedWhenItsRowIsRebuilt)
         {"expense", "categoryChip_", Qt::Key_Space, true},
         {"income", "categoryChip_", Qt::Key_Return, true},
         {"settings", "currency_", Qt::Key_Space, true},
-        {"settings", "accent_", Qt::Key_Return, true},
+        {"settings", "accent_", Qt::Key_Space, true},
         {"transfers", "transferRuleDelete", Qt::Key_Return, false},
     };
     for (const Case& c : cases) {

@@ -242,8 +242,9 @@ TEST(LineChartModel, DescriptionWalksEveryShownMonthOfEverySeries)
     const QStringList shown = model.windowedLabels();
     const QStringList lines = model.description().split(QStringLiteral("; "));
     ASSERT_EQ(lines.size(), 2);
-    for (const auto& [line, name] :
-         {std::pair{lines[0], QStringLiteral("Income")}, {lines[1], QStringLiteral("Expenses")}}) {
+    const std::pair<QString, QString> named[] = {{lines[0], QStringLiteral("Income")},
+                                                 {lines[1], QStringLiteral("Expenses")}};
+    for (const auto& [line, name] : named) {
         ASSERT_TRUE(line.startsWith(name + QStringLiteral(": "))) << line.toStdString();
         const QStringList points = line.mid(name.size() + 2).split(QStringLiteral(", "));
         ASSERT_EQ(points.size(), shown.size()) << line.toStdString();
