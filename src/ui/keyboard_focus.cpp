@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -199,16 +200,27 @@ void KeyboardFocus::recover()
     if (!m_window)
         return;
     QQuickItem* current = m_window->activeFocusItem();
-    if (current && isReachable(current))
+    if (current && isReachable(current)) {
+        m_recoveryTries = 0;
         return; // the focus is on a control that shows
+    }
     for (const QPointer<QQuickItem>& around : m_focusedAncestors) {
         if (!around || around->window() != m_window || !around->isVisible())
             continue;
         if (QQuickItem* target = nearestControlIn(around, m_focusedPlace, m_focusedName)) {
+            m_recoveryTries = 0;
             target->forceActiveFocus(focusReason());
             return;
         }
     }
+    // Nothing there yet: a row or list built again (a list's header) may make
+    // its controls only a frame or two later.
+    if (m_recoveryTries < kRecoveryTries) {
+        ++m_recoveryTries;
+        QTimer::singleShot(kRecoveryPauseMs, this, &KeyboardFocus::recover);
+        return;
+    }
+    m_recoveryTries = 0;
 }
 
 Qt::FocusReason KeyboardFocus::focusReason() const

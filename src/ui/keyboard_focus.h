@@ -63,9 +63,15 @@ private:
     void focusedItemLost();
     void recover();
 
+    // A rebuilt row or list may make its controls anew only after a frame or
+    // two: the search for where the focus goes is tried again this often.
+    static constexpr int kRecoveryTries = 5;
+    static constexpr int kRecoveryPauseMs = 20;
+
     double m_margin = 16;
     bool m_keyboardUsed = false;
     bool m_recoveryQueued = false;
+    int m_recoveryTries = 0;
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_connection;
     // The control that has the focus, where it was and the items around it
