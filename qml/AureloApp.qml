@@ -10,11 +10,6 @@ ApplicationWindow {
     // The accent follows the settings, with a short colour transition.
     property color accent: AppState.accentColor
 
-    // At most 90 % of the screen's free area, so it opens whole on a small or scaled screen.
-    readonly property size initialSize: WindowSize.initial(Screen.desktopAvailableWidth, Screen.desktopAvailableHeight)
-
-    width: initialSize.width
-    height: initialSize.height
     minimumWidth: 360
     minimumHeight: 520
     visible: true
@@ -48,14 +43,26 @@ ApplicationWindow {
         onActivated: window.close()
     }
 
+    // Where the window was left, fitted to the screens; at first 90 % of the
+    // screen's free area at most, so it opens whole on a small or scaled screen.
+    WindowPlacement {
+        window: window
+    }
+
     Behavior on accent  {
         ColorAnimation {
             duration: 200
         }
     }
 
-    AppShell {
+    // Hidden from assistive technology while a sheet or dialog is open over it.
+    CoveredContent {
         anchors.fill: parent
+        Accessible.role: Accessible.Client
+
+        AppShell {
+            anchors.fill: parent
+        }
     }
 
     // Keeps the focused control in view and lets Enter press a focused button.

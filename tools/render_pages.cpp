@@ -50,9 +50,19 @@ int main(int argc, char** argv)
     prepareApplication();
     useFixtureClock();
     registerBuiltIns();
-    const QStringList args = app.arguments();
-    if (args.size() < 3) {
-        std::fprintf(stderr, "usage: render_pages <fixture folder> <output folder> [name...]\n");
+    QStringList args = app.arguments();
+    // --text-scale=1.5 renders as with a system font one and a half times the usual size.
+    double textScale = 1;
+    for (auto it = args.begin(); it != args.end();) {
+        if (it->startsWith(QLatin1String("--text-scale="))) {
+            textScale = it->mid(13).toDouble();
+            it = args.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (args.size() < 3 || textScale <= 0) {
+        std::fprintf(stderr, "usage: render_pages [--text-scale=N] <fixture folder> <output folder> [name...]\n");
         return 2;
     }
     const QString fixture = args[1];
@@ -68,7 +78,7 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const QString& name : names) {
         if (name == QLatin1String("onboarding")) {
-            ViewHarness harness({QString(), false});
+            ViewHarness harness({QString(), false, textScale});
             for (const QSize& size : kSizes) {
                 harness.resize(size.width(), size.height());
                 QObject* pager = harness.find(QStringLiteral("onboardingPager"));
@@ -89,7 +99,7 @@ int main(int argc, char** argv)
             continue;
         }
         for (const QSize& size : kSizes) {
-            ViewHarness harness({found->firstRun ? QString() : fixture});
+            ViewHarness harness({found->firstRun ? QString() : fixture, true, textScale});
             harness.resize(size.width(), size.height());
             found->prepare(harness);
             harness.settle(600);

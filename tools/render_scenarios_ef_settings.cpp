@@ -117,6 +117,17 @@ const bool registered = [] {
                                     {"contributionInput", QStringLiteral("-1e999")}},
                                    true);
                       }});
+    // A line for a month that has one: the form asks before it replaces it.
+    registerScenario(
+        {QStringLiteral("ef-replace-question"),
+         [](ViewHarness& h) {
+             startEmpty(h);
+             addEightMonths(h.session().state());
+             showForm(h,
+                      {{"monthText", QStringLiteral("2026-08")}, {"balanceInput", QStringLiteral("190000")}},
+                      true);
+         },
+         false, QStringLiteral("efReplaceQuestion")});
     registerScenario(withTarget("ef-green", 3));
     registerScenario(withTarget("ef-orange", 5));
     registerScenario(withTarget("ef-red", 12));

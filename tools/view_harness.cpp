@@ -3,6 +3,7 @@
 #include "app_constants.h"
 #include "clock.h"
 #include "preferences.h"
+#include "system_font.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,6 +24,8 @@ void useFixtureClock()
 
 ViewHarness::ViewHarness(const Options& options)
 {
+    // The same layout on every machine, whatever its system font.
+    SystemFont::instance()->setFixedScale(options.textScale);
     const QString iniFile = m_config.filePath(QStringLiteral("Aurelo.conf"));
     {
         QSettings settings(iniFile, QSettings::IniFormat);

@@ -27,6 +27,8 @@ public:
     struct Options {
         QString fixtureFolder; // copied into a temporary data folder; empty for a first run
         bool onboardingDone = true;
+        // The texts' scale, as a system font that much larger than the design's would give.
+        double textScale = 1;
     };
 
     explicit ViewHarness(const Options& options);

@@ -283,7 +283,7 @@ FocusScope {
                             Layout.fillWidth: true
                             text: "Include in Emergency Fund"
                             color: Theme.textDark
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.textSize(14)
                         }
                     }
                 }
@@ -359,7 +359,7 @@ FocusScope {
                 Layout.fillWidth: true
                 text: form.title
                 color: Theme.textDark
-                font.pixelSize: 18
+                font.pixelSize: Theme.textSize(18)
                 font.weight: Font.Bold
                 elide: Text.ElideRight
             }
@@ -370,7 +370,7 @@ FocusScope {
                 flat: true
                 focusPolicy: Qt.TabFocus
                 Material.foreground: screen.accent
-                font.pixelSize: 15
+                font.pixelSize: Theme.textSize(15)
                 font.weight: Font.Bold
                 onClicked: screen.save()
             }

@@ -63,7 +63,7 @@ Item {
                             Label {
                                 text: "OVERALL PROGRESS"
                                 color: Theme.textMuted
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.textSize(12)
                                 font.weight: Font.DemiBold
                                 font.letterSpacing: 0.8
                             }
@@ -76,7 +76,7 @@ Item {
                                     objectName: "goalsOverallPercent"
                                     text: page.overallPercentText
                                     color: Theme.textDark
-                                    font.pixelSize: 30
+                                    font.pixelSize: Theme.textSize(30)
                                     font.weight: Font.Bold
                                 }
 
@@ -87,7 +87,7 @@ Item {
                                     bottomPadding: 5
                                     text: page.sumsText
                                     color: Theme.grey
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.textSize(14)
                                 }
                             }
                         }
@@ -101,7 +101,7 @@ Item {
                                 objectName: "goalsCount"
                                 text: page.goalCount
                                 color: AppState.accentColor
-                                font.pixelSize: 30
+                                font.pixelSize: Theme.textSize(30)
                                 font.weight: Font.Bold
                             }
 
@@ -109,7 +109,7 @@ Item {
                                 Layout.alignment: Qt.AlignHCenter
                                 text: "GOALS"
                                 color: Theme.textMuted
-                                font.pixelSize: 11
+                                font.pixelSize: Theme.textSize(11)
                                 font.weight: Font.DemiBold
                                 font.letterSpacing: 0.8
                             }
@@ -171,7 +171,7 @@ Item {
                 Label {
                     text: page.completedHeading
                     color: Theme.green
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.textSize(14)
                     font.weight: Font.Bold
                 }
             }

@@ -68,7 +68,7 @@ Item {
         contentItem: Label {
             text: "Skip"
             color: Theme.textMuted
-            font.pixelSize: 15
+            font.pixelSize: Theme.textSize(15)
             font.weight: Font.Medium
         }
 
@@ -153,7 +153,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: Onboarding.buttonLabel(screen.index)
                         color: "white"
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.textSize(15)
                         font.weight: Font.DemiBold
                     }
 

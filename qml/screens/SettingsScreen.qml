@@ -53,7 +53,7 @@ Flickable {
                 Label {
                     text: "Currency"
                     color: Theme.textDark
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.textSize(15)
                     font.weight: Font.DemiBold
                 }
 
@@ -61,7 +61,7 @@ Flickable {
                     Layout.fillWidth: true
                     text: "Select your preferred currency"
                     color: Theme.grey
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.textSize(13)
                     elide: Text.ElideRight
                 }
 
@@ -136,7 +136,7 @@ Flickable {
                     contentItem: Label {
                         text: "Change Folder"
                         color: screen.accent
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.textSize(13)
                         font.weight: Font.DemiBold
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -175,7 +175,7 @@ Flickable {
                     contentItem: Label {
                         text: "Open Folder"
                         color: screen.accent
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.textSize(13)
                         font.weight: Font.DemiBold
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -223,7 +223,7 @@ Flickable {
                     text: page.restoreQuestion
                     wrapMode: Text.WordWrap
                     color: Theme.textDark
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.textSize(13)
                 }
 
                 RowLayout {
@@ -272,7 +272,7 @@ Flickable {
                         contentItem: Label {
                             text: "Restore"
                             color: screen.accent
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.textSize(13)
                             font.weight: Font.DemiBold
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
@@ -318,7 +318,7 @@ Flickable {
                     objectName: "versionLabel"
                     text: page.versionText
                     color: Theme.textMuted
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.textSize(14)
                     font.weight: Font.Medium
                 }
             }

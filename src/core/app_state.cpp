@@ -386,7 +386,8 @@ int AppState::newestMonthIdx() const
 {
     const QString next = monthKey(monthStart(kMonths().first()).addMonths(1));
     const bool nextHasEntries = m_monthIdx < 0 || m_data.nwItems.countInMonth(next) > 0 ||
-                                m_data.incItems.countInMonth(next) > 0 || m_data.expItems.countInMonth(next) > 0;
+                                m_data.incItems.countInMonth(next) > 0 ||
+                                m_data.expItems.countInMonth(next) > 0;
     return nextHasEntries ? -1 : 0;
 }
 
@@ -571,6 +572,22 @@ void AppState::addEfEntry(const EFEntry& entry)
 {
     remember(QStringLiteral("log the emergency fund"));
     m_data.efEntries = appended(m_data.efEntries, {entry});
+    commit();
+}
+
+void AppState::replaceEfLine(const EFEntry& entry)
+{
+    const auto found = std::find_if(m_data.efEntries.cbegin(), m_data.efEntries.cend(),
+                                    [&](const EFEntry& line) { return line.monthYear == entry.monthYear; });
+    if (found == m_data.efEntries.cend()) {
+        addEfEntry(entry);
+        return;
+    }
+    remember(QStringLiteral("replace the emergency fund line"));
+    const qsizetype at = found - m_data.efEntries.cbegin();
+    EFEntry replacement = entry;
+    replacement.id = found->id;
+    m_data.efEntries[at] = replacement;
     commit();
 }
 

@@ -131,6 +131,9 @@ public:
     Q_INVOKABLE void deleteIncItem(qint64 id);
     Q_INVOKABLE void deleteExpItem(qint64 id);
     void addEfEntry(const EFEntry& entry);
+    // Puts `entry` in place of the first log line of its month (which keeps
+    // its id and row); added when the month has none.
+    void replaceEfLine(const EFEntry& entry);
     Q_INVOKABLE void setEfTargetMonths(int months);
     void setTweaks(const AppTweaks& tweaks);
     void setPlannedPct(const QString& category, double pct);

@@ -43,6 +43,9 @@ struct KeptUnsaved {
 struct BackupInfo {
     QString path;
     QDateTime time;
+    // The data folder it was copied from; empty for a backup that does not say
+    // (made before backups named their folder).
+    QString folder = {};
 };
 
 class DataStorage {

@@ -3,6 +3,7 @@
 #include "data_files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <map>
@@ -16,6 +17,28 @@ const QString kPartialEnding = QStringLiteral(".partial");
 QDateTime timeOf(const QString& name)
 {
     return QDateTime::fromString(name, kNameFormat);
+}
+
+// One spelling per folder, so that "a/b/" and "a/./b" are the same folder.
+QString folderKey(const QString& folder)
+{
+    return folder.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+// The folder a backup names; empty when it names none. A named folder is a
+// single line of text; anything else is not trusted as one.
+QString folderOf(const QString& backup)
+{
+    QFile file(QDir(backup).filePath(Backups::kFolderFileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(file.read(64 * 1024)).trimmed();
+    return text.contains(u'\n') ? QString() : folderKey(text);
+}
+
+bool sameFolder(const BackupInfo& backup, const QString& key)
+{
+    return backup.folder.isEmpty() || backup.folder == key;
 }
 
 } // namespace
@@ -34,18 +57,22 @@ QString Backups::root() const
     return m_root;
 }
 
-QList<BackupInfo> Backups::list() const
+QList<BackupInfo> Backups::list(const QString& folder) const
 {
-    const QString folder = root();
+    const QString backups = root();
     QList<BackupInfo> result;
-    if (folder.isEmpty())
+    if (backups.isEmpty())
         return result;
-    const QDir dir(folder);
+    const QString key = folderKey(folder);
+    const QDir dir(backups);
     for (const QString& name :
          dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed)) {
         const QDateTime time = timeOf(name);
-        if (time.isValid())
-            result.append({dir.filePath(name), time});
+        if (!time.isValid())
+            continue;
+        BackupInfo backup{dir.filePath(name), time, folderOf(dir.filePath(name))};
+        if (key.isEmpty() || sameFolder(backup, key))
+            result.append(backup);
     }
     return result;
 }
@@ -55,7 +82,7 @@ StorageError Backups::backUpIfDue(FileSystem& fs, const QString& folder, const Q
 {
     if (root().isEmpty())
         return std::nullopt;
-    const QList<BackupInfo> existing = list();
+    const QList<BackupInfo> existing = list(folder);
     const bool done = std::any_of(existing.cbegin(), existing.cend(),
                                   [&](const BackupInfo& backup) { return backup.time.date() == now.date(); });
     if (done)
@@ -84,7 +111,15 @@ StorageError Backups::copySet(FileSystem& fs, const QString& folder, const QStri
     }
     if (names.isEmpty())
         return std::nullopt;
-    const QString target = QDir(root()).filePath(now.toString(kNameFormat));
+    // Two folders backed up in the same second get names a second apart.
+    QDateTime named = now;
+    QString target = QDir(root()).filePath(named.toString(kNameFormat));
+    for (int tries = 0; QFileInfo::exists(target) && tries < 60; ++tries) {
+        if (folderOf(target) == folderKey(folder))
+            return std::nullopt;
+        named = named.addSecs(1);
+        target = QDir(root()).filePath(named.toString(kNameFormat));
+    }
     if (QFileInfo::exists(target))
         return std::nullopt;
     // Copied into a folder of another name first, so a half copy never counts as a backup.
@@ -102,6 +137,11 @@ StorageError Backups::copySet(FileSystem& fs, const QString& folder, const QStri
             QDir(partial).removeRecursively();
             return error;
         }
+    }
+    if (StorageError error =
+            fs.writeDurably(partial + u'/' + kFolderFileName, (folderKey(folder) + u'\n').toUtf8())) {
+        QDir(partial).removeRecursively();
+        return error;
     }
     return fs.rename(partial, target);
 }
@@ -129,16 +169,19 @@ void Backups::rotate(const QDate& today)
     const QList<BackupInfo> all = list(); // newest first
     const QDate firstDayKept = today.addDays(-(kDaysKept - 1));
     const QDate firstMonthKept = QDate(today.year(), today.month(), 1).addMonths(-(kMonthsKept - 1));
-    // The first backup of each month: the last one met, going from newest to oldest.
-    std::map<int, QString> firstOfMonth;
+    // The first backup of each folder and month: the last one met, going from
+    // newest to oldest. Each folder keeps its own history.
+    std::map<std::pair<QString, int>, QString> firstOfMonth;
+    const auto monthOf = [](const BackupInfo& backup) {
+        return std::pair{backup.folder, backup.time.date().year() * 12 + backup.time.date().month()};
+    };
     for (const BackupInfo& backup : all)
-        firstOfMonth[backup.time.date().year() * 12 + backup.time.date().month()] = backup.path;
+        firstOfMonth[monthOf(backup)] = backup.path;
     for (const BackupInfo& backup : all) {
         const QDate date = backup.time.date();
         if (date >= firstDayKept)
             continue;
-        const bool monthly =
-            date >= firstMonthKept && firstOfMonth[date.year() * 12 + date.month()] == backup.path;
+        const bool monthly = date >= firstMonthKept && firstOfMonth[monthOf(backup)] == backup.path;
         if (!monthly)
             QDir(backup.path).removeRecursively();
     }

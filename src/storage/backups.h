@@ -1,6 +1,7 @@
-// Copies of the data set kept outside the data folder, one a day before the
-// first save of that day: the last 14 days and the first backup of each of
-// the last 12 months are kept.
+// Copies of the data set kept outside the data folder, one a day and folder
+// before the first save of that day: for each data folder the last 14 days
+// and the first backup of each of the last 12 months are kept. Each backup
+// names the folder it came from (kFolderFileName).
 #pragma once
 
 #include "data_storage.h"
@@ -18,6 +19,8 @@ class Backups {
 public:
     static constexpr int kDaysKept = 14;
     static constexpr int kMonthsKept = 12;
+    // The file in each backup naming the data folder it was copied from.
+    static inline const QString kFolderFileName = QStringLiteral("data-folder.txt");
 
     // Backups live in dated folders under `root`.
     explicit Backups(QString root = {});
@@ -25,15 +28,16 @@ public:
     [[nodiscard]] QString root() const;
 
     // Copies the set's files that exist into a folder named after `now`
-    // unless a backup of that day exists already, then drops what is no
-    // longer kept. Nothing is done for a set without files.
+    // unless a backup of that folder and day exists already, then drops what
+    // is no longer kept. Nothing is done for a set without files.
     StorageError backUpIfDue(FileSystem& fs, const QString& folder, const QString& suffix,
                              const QDateTime& now);
     // Copies the set now, whatever exists already.
     StorageError backUpNow(FileSystem& fs, const QString& folder, const QString& suffix,
                            const QDateTime& now);
-    // The backups, newest first.
-    [[nodiscard]] QList<BackupInfo> list() const;
+    // The backups, newest first: all of them, or with `folder` those of that
+    // data folder and those that do not say which folder they came from.
+    [[nodiscard]] QList<BackupInfo> list(const QString& folder = {}) const;
     // Removes the backups no longer kept on `today`, and leftovers of backups cut short.
     void rotate(const QDate& today);
     // Removes the half-made backups (".partial" folders) that a program

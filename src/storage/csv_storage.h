@@ -101,7 +101,8 @@ public:
     void setRecoveryFolder(const QString& folder) { m_recovery.setRoot(folder); }
     [[nodiscard]] QString recoveryFolder() const { return m_recovery.root(); }
 
-    [[nodiscard]] QList<BackupInfo> backups() const override { return m_backups.list(); }
+    // The open folder's backups (and those that do not say where they came from).
+    [[nodiscard]] QList<BackupInfo> backups() const override { return m_backups.list(m_folder); }
     [[nodiscard]] QString backupFolder() const override { return m_backups.root(); }
     [[nodiscard]] LoadResult loadBackupForRestore(const QString& path) override;
     // Where the daily backups go; by default the program's data location.

@@ -1,5 +1,8 @@
 #include "icon_font.h"
 
+#include "system_font.h"
+#include "text_scale.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFont>
@@ -41,7 +44,7 @@ void loadBundledFonts()
             qWarning("AURELO font could not be loaded: %s", name);
     }
     QFont font(QStringLiteral("DM Sans"));
-    font.setPixelSize(14);
+    font.setPixelSize(scaledTextSize(SystemFont::kBaseTextPixels, SystemFont::instance()->scale()));
     QGuiApplication::setFont(font);
 }
 

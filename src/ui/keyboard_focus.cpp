@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +68,20 @@ bool isClosedDropDown(const QQuickItem* item)
 QRectF scenePlace(const QQuickItem* item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Lays out the rows, positioners and lists inside `scope` now, innermost
+// first, as the next frame would: the controls a change has just made (a
+// filter's chips, a list's rows) are still piled at the origin until then.
+void layOutNow(QQuickItem* scope)
+{
+    for (QQuickItem* child : scope->childItems()) {
+        if (child->isVisible())
+            layOutNow(child);
+    }
+    if (scope->inherits("QQuickBasePositioner") || scope->inherits("QQuickItemView") ||
+        scope->inherits("QQuickLayout"))
+        scope->ensurePolished();
 }
 
 } // namespace
@@ -132,6 +147,7 @@ void KeyboardFocus::focusChanged()
     disconnect(m_focusedVisible);
     disconnect(m_focusedDestroyed);
     m_focused = item;
+    m_focusedName = item->objectName();
     m_focusedPlace = scenePlace(item);
     m_focusedAncestors.clear();
     for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
@@ -145,6 +161,7 @@ void KeyboardFocus::focusChanged()
     m_focusedDestroyed = connect(item, &QObject::destroyed, this, &KeyboardFocus::focusedItemLost);
     if (!inPopup(item)) {
         m_outside = item;
+        m_outsideName = m_focusedName;
         m_outsidePlace = m_focusedPlace;
         m_outsideAncestors = m_focusedAncestors;
     }
@@ -159,7 +176,7 @@ bool KeyboardFocus::returnFromPopup()
     for (const QPointer<QQuickItem>& around : m_outsideAncestors) {
         if (!around || around->window() != m_window || !around->isVisible())
             continue;
-        if (QQuickItem* target = nearestControlIn(around, m_outsidePlace)) {
+        if (QQuickItem* target = nearestControlIn(around, m_outsidePlace, m_outsideName)) {
             target->forceActiveFocus(focusReason());
             return true;
         }
@@ -183,16 +200,27 @@ void KeyboardFocus::recover()
     if (!m_window)
         return;
     QQuickItem* current = m_window->activeFocusItem();
-    if (current && isReachable(current))
+    if (current && isReachable(current)) {
+        m_recoveryTries = 0;
         return; // the focus is on a control that shows
+    }
     for (const QPointer<QQuickItem>& around : m_focusedAncestors) {
         if (!around || around->window() != m_window || !around->isVisible())
             continue;
-        if (QQuickItem* target = nearestControlIn(around, m_focusedPlace)) {
+        if (QQuickItem* target = nearestControlIn(around, m_focusedPlace, m_focusedName)) {
+            m_recoveryTries = 0;
             target->forceActiveFocus(focusReason());
             return;
         }
     }
+    // Nothing there yet: a row or list built again (a list's header) may make
+    // its controls only a frame or two later.
+    if (m_recoveryTries < kRecoveryTries) {
+        ++m_recoveryTries;
+        QTimer::singleShot(kRecoveryPauseMs, this, &KeyboardFocus::recover);
+        return;
+    }
+    m_recoveryTries = 0;
 }
 
 Qt::FocusReason KeyboardFocus::focusReason() const
@@ -209,20 +237,28 @@ QQuickItem* KeyboardFocus::firstControlIn(QQuickItem* scope)
     return controls.empty() ? nullptr : controls.front();
 }
 
-QQuickItem* KeyboardFocus::nearestControlIn(QQuickItem* scope, const QRectF& place)
+QQuickItem* KeyboardFocus::nearestControlIn(QQuickItem* scope, const QRectF& place, const QString& name)
 {
     if (!scope || !scope->isVisible())
         return nullptr;
+    layOutNow(scope);
     std::vector<QQuickItem*> controls;
     collectControls(scope, controls);
     QQuickItem* nearest = nullptr;
     double best = std::numeric_limits<double>::max();
+    bool bestNamed = false;
     for (QQuickItem* control : controls) {
+        // A control made anew for the same thing (a chip of a rebuilt filter
+        // row) carries the old one's name: it comes before any mere neighbour.
+        const bool named = !name.isEmpty() && control->objectName() == name;
+        if (bestNamed && !named)
+            continue;
         const QPointF d = scenePlace(control).center() - place.center();
         const double distance = std::hypot(d.x(), d.y());
-        if (distance < best) {
+        if (distance < best || (named && !bestNamed)) {
             best = distance;
             nearest = control;
+            bestNamed = named;
         }
     }
     return nearest;
@@ -331,7 +367,7 @@ bool FocusChain::focusNear(QQuickItem* lost)
     for (QQuickItem* around = lost->parentItem(); around; around = around->parentItem()) {
         if (!around->isVisible())
             continue;
-        if (QQuickItem* target = KeyboardFocus::nearestControlIn(around, place)) {
+        if (QQuickItem* target = KeyboardFocus::nearestControlIn(around, place, lost->objectName())) {
             const KeyboardFocus* keeper = KeyboardFocus::of(lost);
             target->forceActiveFocus(keeper ? keeper->focusReason() : Qt::OtherFocusReason);
             return true;

@@ -32,8 +32,9 @@ public:
 
     // The first control Tab reaches inside `scope` that shows and is enabled; null when none.
     static QQuickItem* firstControlIn(QQuickItem* scope);
-    // The control inside `scope` nearest to `place` (scene coordinates); null when none.
-    static QQuickItem* nearestControlIn(QQuickItem* scope, const QRectF& place);
+    // The control inside `scope` nearest to `place` (scene coordinates), one
+    // named `name` first when there is one; null when none.
+    static QQuickItem* nearestControlIn(QQuickItem* scope, const QRectF& place, const QString& name = {});
 
     // Gives the focus to the first control of `scope`, with its ring when the
     // person was using the keyboard. False when `scope` has none.
@@ -62,20 +63,28 @@ private:
     void focusedItemLost();
     void recover();
 
+    // A rebuilt row or list may make its controls anew only after a frame or
+    // two: the search for where the focus goes is tried again this often.
+    static constexpr int kRecoveryTries = 5;
+    static constexpr int kRecoveryPauseMs = 20;
+
     double m_margin = 16;
     bool m_keyboardUsed = false;
     bool m_recoveryQueued = false;
+    int m_recoveryTries = 0;
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_connection;
     // The control that has the focus, where it was and the items around it
     // (innermost first), to find its nearest neighbour when it goes.
     QPointer<QQuickItem> m_focused;
+    QString m_focusedName;
     QRectF m_focusedPlace;
     std::vector<QPointer<QQuickItem>> m_focusedAncestors;
     QMetaObject::Connection m_focusedVisible;
     QMetaObject::Connection m_focusedDestroyed;
     // The same for the last control focused outside every sheet and dialog.
     QPointer<QQuickItem> m_outside;
+    QString m_outsideName;
     QRectF m_outsidePlace;
     std::vector<QPointer<QQuickItem>> m_outsideAncestors;
 };

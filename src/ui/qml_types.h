@@ -16,11 +16,15 @@
 
 namespace aurelo {
 
+class Preferences;
+
 // The objects made once in main and handed to QML as singletons.
 struct Instances {
     static inline AppState* appState = nullptr;
     static inline ShellFlow* shellFlow = nullptr;
     static inline QuitFlow* quitFlow = nullptr;
+    // This computer's preferences, for what the window itself remembers.
+    static inline Preferences* preferences = nullptr;
 };
 
 template <typename T> T* cppOwned(T* object)

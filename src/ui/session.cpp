@@ -27,6 +27,7 @@ Session::~Session()
     Instances::appState = nullptr;
     Instances::shellFlow = nullptr;
     Instances::quitFlow = nullptr;
+    Instances::preferences = nullptr;
 }
 
 void Session::start()
@@ -48,6 +49,7 @@ void Session::start()
     Instances::appState = &m_state;
     Instances::shellFlow = m_shell.get();
     Instances::quitFlow = &m_quitFlow;
+    Instances::preferences = &m_storage.preferences();
 }
 
 void Session::configureEngine(QQmlEngine& engine)

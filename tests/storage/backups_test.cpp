@@ -56,6 +56,73 @@ TEST(Backups, KeepFourteenDaysAndTheFirstBackupOfTwelveMonths)
     EXPECT_EQ(test::readFile(newest.path + u"/networth"_s + kSuffix + u".csv"_s), "id");
 }
 
+// Two data folders backed up under one root: each lists its own backups
+// (and the older ones that do not say where they came from), each gets its
+// own backup of the day, and each keeps its own history through rotation.
+TEST(Backups, EachDataFolderListsItsOwnBackups)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath(u"home"_s);
+    const QString shop = dir.filePath(u"shop"_s);
+    for (const QString& folder : {home, shop}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        test::writeFile(dataFilePath(folder, "networth", kSuffix), folder.toUtf8());
+    }
+    const QString root = dir.filePath(u"backups"_s);
+    // A backup made before backups named their folder.
+    ASSERT_TRUE(QDir().mkpath(root + u"/2026-12-01_080000"_s));
+    test::writeFile(root + u"/2026-12-01_080000/networth"_s + kSuffix + u".csv"_s, "old");
+    Backups backups(root);
+    const QDateTime morning(QDate(2026, 12, 16), QTime(9, 30));
+    ASSERT_EQ(backups.backUpIfDue(FileSystem::real(), home, kSuffix, morning), std::nullopt);
+    ASSERT_EQ(backups.backUpIfDue(FileSystem::real(), shop, kSuffix, morning), std::nullopt)
+        << "the home folder's backup of the day is not the shop's";
+    ASSERT_EQ(backups.backUpIfDue(FileSystem::real(), shop, kSuffix, morning.addSecs(60)), std::nullopt);
+    EXPECT_EQ(backups.list().size(), 3);
+
+    for (const QString& folder : {home, shop}) {
+        SCOPED_TRACE(folder.toStdString());
+        const QList<BackupInfo> own = backups.list(folder + u"/./"_s);
+        ASSERT_EQ(own.size(), 2);
+        EXPECT_EQ(own[0].folder, QDir::cleanPath(folder));
+        EXPECT_EQ(test::readFile(own[0].path + u"/networth"_s + kSuffix + u".csv"_s), folder.toUtf8());
+        EXPECT_TRUE(own[1].folder.isEmpty()) << "an old backup stays listed";
+        EXPECT_EQ(own[1].time.date(), QDate(2026, 12, 1));
+    }
+    EXPECT_EQ(backups.list(dir.filePath(u"elsewhere"_s)).size(), 1);
+
+    // A month later each folder still has the first backup of December.
+    backups.rotate(QDate(2027, 1, 20));
+    EXPECT_EQ(backups.list(home).size(), 2);
+    EXPECT_EQ(backups.list(shop).size(), 2);
+}
+
+// A restore offers the open folder's backups only.
+TEST(Backups, TheStorageListsTheOpenFoldersBackups)
+{
+    test::ensureApp();
+    QTemporaryDir dir;
+    const QString other = dir.filePath(u"other"_s);
+    ASSERT_TRUE(QDir().mkpath(other));
+    test::writeFile(dataFilePath(other, "networth", kSuffix), "id");
+    Backups backups(dir.filePath(u"backups"_s));
+    ASSERT_EQ(
+        backups.backUpNow(FileSystem::real(), other, kSuffix, QDateTime(QDate(2026, 12, 15), QTime(9, 0))),
+        std::nullopt);
+
+    CsvStorage storage(std::make_unique<SettingsPreferences>(dir.filePath(u"prefs.ini"_s)));
+    storage.setBackupFolder(dir.filePath(u"backups"_s));
+    ASSERT_EQ(storage.setFolder(dir.filePath(u"data"_s)), std::nullopt);
+    EXPECT_TRUE(storage.backups().isEmpty()) << "another folder's backup is not offered";
+    test::writeFile(dataFilePath(storage.folder(), "networth", storage.suffix()), "id");
+    ASSERT_EQ(backups.backUpNow(FileSystem::real(), storage.folder(), storage.suffix(),
+                                QDateTime(QDate(2026, 12, 16), QTime(9, 0))),
+              std::nullopt);
+    const QList<BackupInfo> listed = storage.backups();
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0].time.date(), QDate(2026, 12, 16));
+}
+
 TEST(Backups, FirstSaveOfTheDayBacksUpAndARestoreCanBeTakenBack)
 {
     test::ensureApp();

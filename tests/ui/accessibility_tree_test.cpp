@@ -49,8 +49,18 @@ QString describe(QAccessibleInterface* node)
 struct Walk {
     QStringList unnamed; // actionable nodes without a name
     QStringList hidden;  // nodes offered as showing whose item does not show
+    QStringList behind;  // nodes offered outside every sheet, dialog and drawer
     int nodes = 0;
 };
+
+bool inPopup(const QQuickItem* item)
+{
+    for (const QQuickItem* up = item; up; up = up->parentItem()) {
+        if (up->inherits("QQuickPopupItem"))
+            return true;
+    }
+    return false;
+}
 
 void walk(QAccessibleInterface* node, Walk& out, int depth = 0)
 {
@@ -59,8 +69,11 @@ void walk(QAccessibleInterface* node, Walk& out, int depth = 0)
     if (node->state().invisible)
         return; // offered as not showing, and so is all it holds
     ++out.nodes;
-    if (auto* item = qobject_cast<QQuickItem*>(node->object()); item && !item->isVisible())
+    auto* item = qobject_cast<QQuickItem*>(node->object());
+    if (item && !item->isVisible())
         out.hidden.append(describe(node));
+    if (item && actionable(node->role()) && !inPopup(item))
+        out.behind.append(describe(node));
     if (actionable(node->role()) && !node->state().disabled &&
         node->text(QAccessible::Name).trimmed().isEmpty())
         out.unnamed.append(describe(node));
@@ -111,15 +124,16 @@ TEST_F(AccessibilityTree, EveryPageNamesEveryControl)
     }
 }
 
-TEST_F(AccessibilityTree, EverySheetNamesEveryControl)
+// With a sheet, dialog or the drawer open, a screen reader and Tab reach it
+// alone: nothing of the page behind it is offered, and Tab goes round inside.
+TEST_F(AccessibilityTree, EverySheetNamesEveryControlAndHidesThePageBehind)
 {
     ViewHarness harness({fixtureDir()});
     harness.resize(1280, 800);
     const std::pair<const char*, const char*> sheets[] = {
-        {"expense", "entryFormPopup"},
-        {"goals", "goalEditorSheet"},
-        {"accounts", "accountEditorSheet"},
-        {"transfers", "transferRuleEditorSheet"},
+        {"expense", "entryFormPopup"},      {"goals", "goalEditorSheet"},
+        {"accounts", "accountEditorSheet"}, {"transfers", "transferRuleEditorSheet"},
+        {"networth", "entryFormPopup"},
     };
     for (const auto& [page, sheet] : sheets) {
         SCOPED_TRACE(sheet);
@@ -131,7 +145,33 @@ TEST_F(AccessibilityTree, EverySheetNamesEveryControl)
         const Walk found = walkWindow(harness);
         EXPECT_TRUE(found.unnamed.isEmpty()) << found.unnamed.join(u'\n').toStdString();
         EXPECT_TRUE(found.hidden.isEmpty()) << found.hidden.join(u'\n').toStdString();
+        EXPECT_TRUE(found.behind.isEmpty()) << found.behind.join(u'\n').toStdString();
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(harness.window(), Qt::Key_Tab);
+            QQuickItem* now = harness.window()->activeFocusItem();
+            ASSERT_TRUE(now && inPopup(now)) << "Tab left the sheet after " << i + 1 << " presses";
+        }
         QTest::keyClick(harness.window(), Qt::Key_Escape);
         harness.settle(500);
+        // Closed, the page is offered again.
+        EXPECT_FALSE(walkWindow(harness).behind.isEmpty());
     }
+}
+
+// The navigation drawer of the narrow window hides the page behind it too.
+TEST_F(AccessibilityTree, TheOpenDrawerHidesThePageBehind)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(400, 800);
+    harness.session().state().setPage(QStringLiteral("expense"));
+    harness.settle(300);
+    ASSERT_FALSE(walkWindow(harness).behind.isEmpty());
+    QObject* drawer = harness.find(QStringLiteral("navigationDrawer"));
+    ASSERT_TRUE(drawer);
+    QMetaObject::invokeMethod(drawer, "open");
+    harness.settle(600);
+    ASSERT_TRUE(drawer->property("opened").toBool());
+    const Walk found = walkWindow(harness);
+    EXPECT_TRUE(found.unnamed.isEmpty()) << found.unnamed.join(u'\n').toStdString();
+    EXPECT_TRUE(found.behind.isEmpty()) << found.behind.join(u'\n').toStdString();
 }

@@ -195,3 +195,65 @@ TEST(Focus, TheTourStartsOnItsMainButtonWithTheRing)
     EXPECT_EQ(focused(harness)->objectName(), QStringLiteral("nextButton"));
     EXPECT_TRUE(focused(harness)->property("visualFocus").toBool());
 }
+
+// A toggle, a choice or a delete rebuilds the row or list the control was in:
+// the focus stays on the control used (made anew under the same name) or on
+// its neighbour in the same place, never on the list's header or the page top.
+TEST(Focus, StaysOnOrNextToTheControlUsedWhenItsRowIsRebuilt)
+{
+    struct Case {
+        const char* page;
+        const char* control; // the name the used control starts with
+        Qt::Key key;
+        bool sameName; // the control itself is there again after the change
+    };
+    const Case cases[] = {
+        {"expense", "categoryChip_", Qt::Key_Space, true},
+        {"income", "categoryChip_", Qt::Key_Return, true},
+        {"settings", "currency_", Qt::Key_Space, true},
+        {"settings", "accent_", Qt::Key_Space, true},
+        {"transfers", "transferRuleDelete", Qt::Key_Return, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + c.control);
+        ViewHarness harness({fixtureDir()});
+        harness.resize(1280, 800);
+        harness.session().state().setPage(QString::fromLatin1(c.page));
+        harness.settle(300);
+        // The second of its kind, so that a control before it and after it are both near.
+        ASSERT_TRUE(tabTo(harness, QString::fromLatin1(c.control)));
+        press(harness, Qt::Key_Tab, Qt::NoModifier, 25);
+        ASSERT_TRUE(tabTo(harness, QString::fromLatin1(c.control), 3)) << describe(focused(harness));
+        const QString name = focused(harness)->objectName();
+        const QRectF place = focused(harness)->mapRectToScene(focused(harness)->boundingRect());
+        press(harness, c.key, Qt::NoModifier, 400);
+        ASSERT_TRUE(onAVisibleControl(harness)) << describe(focused(harness));
+        if (c.sameName) {
+            EXPECT_EQ(focused(harness)->objectName(), name) << describe(focused(harness));
+        }
+        const QRectF now = focused(harness)->mapRectToScene(focused(harness)->boundingRect());
+        EXPECT_LT(std::abs(now.center().y() - place.center().y()), 60) << describe(focused(harness));
+        EXPECT_TRUE(focused(harness)->property("visualFocus").toBool()) << "the ring shows where it went";
+    }
+}
+
+// A confirmed delete of an entry: the focus goes to the card now in its place
+// (or the one before it), not to the list's header.
+TEST(Focus, AConfirmedDeleteLeavesTheFocusOnTheNextCard)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    harness.session().state().setPage(QStringLiteral("expense"));
+    harness.settle(300);
+    ASSERT_TRUE(tabTo(harness, QStringLiteral("entryCard_")));
+    press(harness, Qt::Key_Tab, Qt::NoModifier, 25);
+    ASSERT_TRUE(tabTo(harness, QStringLiteral("entryCard_"), 4));
+    press(harness, Qt::Key_Return, Qt::NoModifier, 300);
+    ASSERT_TRUE(tabTo(harness, QStringLiteral("cardDeleteButton"), 4));
+    press(harness, Qt::Key_Return, Qt::NoModifier, 300);
+    ASSERT_TRUE(tabTo(harness, QStringLiteral("cardConfirmDeleteButton"), 3));
+    press(harness, Qt::Key_Return, Qt::NoModifier, 500);
+    ASSERT_TRUE(onAVisibleControl(harness)) << describe(focused(harness));
+    EXPECT_TRUE(focused(harness)->objectName().startsWith(QStringLiteral("entryCard_")))
+        << describe(focused(harness));
+}

@@ -73,7 +73,7 @@ Rectangle {
                     objectName: "accountName"
                     text: card.account.name ?? ""
                     color: Theme.textDark
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.textSize(15)
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -84,7 +84,7 @@ Rectangle {
                     visible: text !== ""
                     text: card.account.note ?? ""
                     color: Theme.grey
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.textSize(12)
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
@@ -94,7 +94,7 @@ Rectangle {
                 objectName: "accountBalance"
                 text: card.account.balanceText ?? ""
                 color: card.account.hasBalance ? Theme.textDark : Theme.grey
-                font.pixelSize: 15
+                font.pixelSize: Theme.textSize(15)
                 font.weight: card.account.hasBalance ? Font.DemiBold : Font.Normal
             }
         }
@@ -122,13 +122,13 @@ Rectangle {
                     Label {
                         text: detail.modelData.label + ": "
                         color: Theme.grey
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.textSize(12)
                     }
 
                     Label {
                         text: detail.modelData.value
                         color: Theme.textBody
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.textSize(12)
                         font.weight: Font.Medium
                     }
                 }
@@ -144,7 +144,7 @@ Rectangle {
                 id: editButton
 
                 objectName: "accountEditButton"
-                Accessible.name: "Edit"
+                Accessible.name: "Edit account " + (card.account.name ?? "")
                 flat: true
                 implicitHeight: 36
                 leftPadding: 12
@@ -164,7 +164,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Edit"
                         color: card.tint
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.textSize(13)
                         font.weight: Font.DemiBold
                     }
                 }
@@ -184,7 +184,7 @@ Rectangle {
                 id: deleteButton
 
                 objectName: "accountDeleteButton"
-                Accessible.name: "Delete"
+                Accessible.name: "Delete account " + (card.account.name ?? "")
                 flat: true
                 implicitHeight: 36
                 leftPadding: 12
@@ -204,7 +204,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Delete"
                         color: Theme.red
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.textSize(13)
                         font.weight: Font.DemiBold
                     }
                 }
@@ -233,7 +233,7 @@ Rectangle {
                 objectName: "accountConfirmText"
                 text: "Delete this account?"
                 color: Theme.textBody
-                font.pixelSize: 13
+                font.pixelSize: Theme.textSize(13)
                 font.weight: Font.Medium
                 elide: Text.ElideRight
             }
@@ -242,7 +242,7 @@ Rectangle {
                 id: confirmButton
 
                 objectName: "accountConfirmDeleteButton"
-                Accessible.name: "Delete"
+                Accessible.name: "Yes, delete account " + (card.account.name ?? "")
                 flat: true
                 implicitHeight: 36
                 leftPadding: 14
@@ -251,7 +251,7 @@ Rectangle {
                 contentItem: Label {
                     text: "Delete"
                     color: "white"
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.textSize(13)
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -270,7 +270,7 @@ Rectangle {
                 id: cancelButton
 
                 objectName: "accountCancelDeleteButton"
-                Accessible.name: "Cancel"
+                Accessible.name: "Keep account " + (card.account.name ?? "")
                 flat: true
                 implicitHeight: 36
                 leftPadding: 14
@@ -279,7 +279,7 @@ Rectangle {
                 contentItem: Label {
                     text: "Cancel"
                     color: Theme.textBody
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.textSize(13)
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

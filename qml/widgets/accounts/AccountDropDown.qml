@@ -34,7 +34,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: field.label
         color: field.hasError ? Theme.red : Theme.textMuted
-        font.pixelSize: 12
+        font.pixelSize: Theme.textSize(12)
         font.weight: Font.DemiBold
         elide: Text.ElideRight
     }
@@ -52,7 +52,7 @@ ColumnLayout {
         model: field.items
         textRole: "text"
         valueRole: "value"
-        font.pixelSize: 14
+        font.pixelSize: Theme.textSize(14)
         onActivated: index => field.chosen(index)
         onModelChanged: Qt.callLater(field.sync)
         onCountChanged: Qt.callLater(field.sync)
@@ -93,7 +93,7 @@ ColumnLayout {
             contentItem: Label {
                 text: option.modelData.text
                 color: Theme.textDark
-                font.pixelSize: 14
+                font.pixelSize: Theme.textSize(14)
                 font.weight: combo.currentIndex === option.index ? Font.DemiBold : Font.Normal
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -106,7 +106,7 @@ ColumnLayout {
         visible: field.hasError
         text: field.errorText
         color: Theme.red
-        font.pixelSize: 12
+        font.pixelSize: Theme.textSize(12)
         wrapMode: Text.WordWrap
     }
 }

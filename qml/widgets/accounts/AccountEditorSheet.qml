@@ -66,11 +66,12 @@ ModalSheet {
                     objectName: "accountEditorTitle"
                     text: editor.title
                     color: Theme.textDark
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.textSize(20)
                     font.weight: Font.Bold
                 }
 
                 CloseSquare {
+                    closes: "account editor"
                     objectName: "accountEditorClose"
                     onClicked: sheet.close()
                 }

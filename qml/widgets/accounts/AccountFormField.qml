@@ -27,7 +27,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: field.label
         color: field.hasError ? Theme.red : Theme.textMuted
-        font.pixelSize: 12
+        font.pixelSize: Theme.textSize(12)
         font.weight: Font.DemiBold
         elide: Text.ElideRight
     }
@@ -46,7 +46,7 @@ ColumnLayout {
         topPadding: 0
         bottomPadding: 0
         verticalAlignment: TextInput.AlignVCenter
-        font.pixelSize: 14
+        font.pixelSize: Theme.textSize(14)
         color: Theme.textDark
         selectByMouse: true
         Accessible.name: field.label
@@ -75,7 +75,7 @@ ColumnLayout {
         rightPadding: 14
         topPadding: 12
         bottomPadding: 12
-        font.pixelSize: 14
+        font.pixelSize: Theme.textSize(14)
         color: Theme.textDark
         selectByMouse: true
         Accessible.name: field.label
@@ -101,7 +101,7 @@ ColumnLayout {
         visible: field.hasError
         text: field.errorText
         color: Theme.red
-        font.pixelSize: 12
+        font.pixelSize: Theme.textSize(12)
         wrapMode: Text.WordWrap
     }
 }

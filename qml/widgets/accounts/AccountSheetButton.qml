@@ -15,7 +15,7 @@ Button {
     contentItem: Label {
         text: button.text
         color: "white"
-        font.pixelSize: 15
+        font.pixelSize: Theme.textSize(15)
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

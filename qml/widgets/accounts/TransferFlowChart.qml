@@ -58,7 +58,7 @@ Column {
                         objectName: "transferGroupName"
                         text: group.modelData.name
                         color: Theme.textDark
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.textSize(14)
                         font.weight: Font.Bold
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -69,7 +69,7 @@ Column {
                         visible: text !== ""
                         text: group.modelData.totalText
                         color: group.modelData.color
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.textSize(13)
                         font.weight: Font.DemiBold
                     }
                 }
@@ -128,7 +128,7 @@ Column {
                                     Layout.fillWidth: true
                                     text: row.modelData.toName
                                     color: Theme.textBody
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.textSize(14)
                                     elide: Text.ElideRight
                                     maximumLineCount: 1
                                 }
@@ -136,7 +136,7 @@ Column {
                                 Label {
                                     text: row.modelData.amountText
                                     color: group.modelData.color
-                                    font.pixelSize: 13
+                                    font.pixelSize: Theme.textSize(13)
                                     font.weight: Font.DemiBold
                                 }
 

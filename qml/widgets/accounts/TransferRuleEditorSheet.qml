@@ -66,12 +66,13 @@ ModalSheet {
                     objectName: "transferRuleEditorTitle"
                     text: editor.title
                     color: Theme.textDark
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.textSize(20)
                     font.weight: Font.Bold
                 }
 
                 CloseSquare {
                     id: closeButton
+                    closes: "transfer rule editor"
 
                     objectName: "transferRuleEditorClose"
                     onClicked: sheet.close()
@@ -85,7 +86,7 @@ ModalSheet {
                 visible: !editor.hasEnoughAccounts
                 text: editor.tooFewText
                 color: Theme.grey
-                font.pixelSize: 14
+                font.pixelSize: Theme.textSize(14)
                 wrapMode: Text.WordWrap
             }
 

@@ -19,7 +19,7 @@ Rectangle {
         width: Math.min(implicitWidth, parent.width - 16)
         text: parent.label
         color: parent.tint
-        font.pixelSize: 11
+        font.pixelSize: Theme.textSize(11)
         font.weight: Font.DemiBold
         elide: Text.ElideRight
     }

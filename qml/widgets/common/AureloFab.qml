@@ -37,7 +37,7 @@ RoundButton {
             anchors.verticalCenter: parent.verticalCenter
             text: fab.label
             color: "white"
-            font.pixelSize: 15
+            font.pixelSize: Theme.textSize(15)
             font.weight: Font.DemiBold
         }
     }

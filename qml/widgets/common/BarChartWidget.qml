@@ -31,7 +31,7 @@ Column {
             horizontalAlignment: Text.AlignHCenter
             text: "Actual"
             color: Theme.grey
-            font.pixelSize: 11
+            font.pixelSize: Theme.textSize(11)
             font.weight: Font.DemiBold
         }
     }
@@ -75,7 +75,7 @@ Column {
                     Layout.fillWidth: true
                     text: row.modelData.label
                     color: row.lit ? Theme.textDark : Theme.textMuted
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.textSize(13)
                     font.weight: row.lit ? Font.DemiBold : Font.Medium
                     elide: Text.ElideRight
                 }
@@ -83,7 +83,7 @@ Column {
                 Label {
                     text: row.modelData.valueText
                     color: Theme.textDark
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.textSize(13)
                     font.weight: Font.DemiBold
                 }
 
@@ -92,7 +92,7 @@ Column {
                     horizontalAlignment: Text.AlignHCenter
                     text: row.modelData.shareText
                     color: Theme.grey
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.textSize(11)
                 }
             }
 

@@ -16,7 +16,7 @@ DonutChart {
         anchors.centerIn: parent
         text: donut.noDataText
         color: Theme.grey
-        font.pixelSize: 13
+        font.pixelSize: Theme.textSize(13)
     }
 
     Column {
@@ -30,7 +30,7 @@ DonutChart {
             horizontalAlignment: Text.AlignHCenter
             text: donut.caption
             color: Theme.grey
-            font.pixelSize: 10
+            font.pixelSize: Theme.textSize(10)
             font.weight: Font.DemiBold
             font.letterSpacing: 0.4
             elide: Text.ElideRight
@@ -41,7 +41,7 @@ DonutChart {
             horizontalAlignment: Text.AlignHCenter
             text: donut.amountText
             color: Theme.textDark
-            font.pixelSize: 15
+            font.pixelSize: Theme.textSize(15)
             font.weight: Font.Bold
             // A long amount gets smaller rather than cut.
             fontSizeMode: Text.HorizontalFit

@@ -51,7 +51,7 @@ Item {
                     Layout.fillWidth: true
                     text: card.title.toUpperCase()
                     color: Theme.textMuted
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.textSize(12)
                     font.weight: Font.DemiBold
                     font.letterSpacing: 0.8
                     elide: Text.ElideRight

@@ -6,10 +6,13 @@ import Aurelo
 AbstractButton {
     id: button
 
+    // What it closes, for its accessible name ("Close goal editor").
+    property string closes: ""
+
     implicitWidth: 32
     implicitHeight: 32
     focusPolicy: Qt.StrongFocus
-    Accessible.name: "Close"
+    Accessible.name: closes === "" ? "Close" : "Close " + closes
     ToolTip.visible: hovered || visualFocus
     ToolTip.text: "Close"
     ToolTip.delay: 300
@@ -19,7 +22,7 @@ AbstractButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         color: Theme.textBody
-        font.pixelSize: 20
+        font.pixelSize: Theme.textSize(20)
     }
 
     background: Rectangle {

@@ -23,6 +23,6 @@ Column {
         wrapMode: Text.WordWrap
         text: parent.message
         color: Theme.grey
-        font.pixelSize: 14
+        font.pixelSize: Theme.textSize(14)
     }
 }

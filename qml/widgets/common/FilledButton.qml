@@ -12,7 +12,7 @@ AbstractButton {
     implicitWidth: Math.max(label.implicitWidth + 32, 64)
     implicitHeight: 36
     hoverEnabled: true
-    font.pixelSize: 14
+    font.pixelSize: Theme.textSize(14)
     font.weight: Font.DemiBold
     focusPolicy: Qt.StrongFocus
     Accessible.name: text

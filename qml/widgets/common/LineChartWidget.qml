@@ -19,6 +19,7 @@ Column {
     spacing: 8
     Accessible.role: Accessible.Chart
     Accessible.name: chartModel.summary
+    Accessible.description: chartModel.description
 
     LineChartModel {
         id: chartModel
@@ -61,7 +62,7 @@ Column {
                     anchors.centerIn: parent
                     text: pill.modelData
                     color: pill.selected ? "white" : Theme.grey
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.textSize(11)
                     font.weight: pill.selected ? Font.DemiBold : Font.Medium
                 }
 

@@ -37,7 +37,7 @@ Flow {
                     anchors.verticalCenter: parent.verticalCenter
                     text: parent.parent.modelData.name
                     color: Theme.textMuted
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.textSize(12)
                 }
             }
         }

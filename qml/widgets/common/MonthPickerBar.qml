@@ -55,7 +55,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             text: picker.label
             color: Theme.textDark
-            font.pixelSize: 14
+            font.pixelSize: Theme.textSize(14)
             font.weight: Font.Bold
             elide: Text.ElideRight
         }

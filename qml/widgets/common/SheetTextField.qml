@@ -31,7 +31,7 @@ ColumnLayout {
     Label {
         text: field.label
         color: field.hasError ? Theme.red : Theme.textMuted
-        font.pixelSize: 12
+        font.pixelSize: Theme.textSize(12)
         font.weight: Font.DemiBold
     }
 
@@ -46,7 +46,7 @@ ColumnLayout {
         topPadding: 0
         bottomPadding: 0
         verticalAlignment: TextInput.AlignVCenter
-        font.pixelSize: 14
+        font.pixelSize: Theme.textSize(14)
         color: Theme.textDark
         selectByMouse: true
         Accessible.name: field.label
@@ -65,6 +65,6 @@ ColumnLayout {
         visible: field.hasError
         text: "Required"
         color: Theme.red
-        font.pixelSize: 12
+        font.pixelSize: Theme.textSize(12)
     }
 }

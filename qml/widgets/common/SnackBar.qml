@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Aurelo
 
 // A short floating message at the bottom of the window, with an optional
 // action button ("Undo") at its end.
@@ -65,7 +66,7 @@ Rectangle {
         width: Math.max(0, parent.width - 40 - bar.actionRoom)
         wrapMode: Text.WordWrap
         color: "white"
-        font.pixelSize: 14
+        font.pixelSize: Theme.textSize(14)
     }
 
     Button {

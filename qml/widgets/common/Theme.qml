@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Aurelo
 
 // Colours and sizes shared by every page.
 QtObject {
@@ -16,6 +17,13 @@ QtObject {
     readonly property color orange: "#ffa726"
     readonly property color slate: "#546e7a"
     readonly property string fontFamily: "DM Sans"
+    // How much larger than designed the texts are drawn: the person's system font size.
+    readonly property real textScale: SystemFont.scale
+
+    // A text size designed as `pixels`, at the person's font size.
+    function textSize(pixels: real): int {
+        return Math.max(1, Math.round(pixels * textScale));
+    }
 
     // `c` with its alpha replaced by `alpha` of 255.
     function withAlpha(c, alpha) {

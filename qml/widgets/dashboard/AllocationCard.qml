@@ -127,7 +127,7 @@ ChartCard {
                     horizontalAlignment: Text.AlignHCenter
                     text: "Actual"
                     color: Theme.grey
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.textSize(11)
                     font.weight: Font.DemiBold
                 }
 
@@ -136,7 +136,7 @@ ChartCard {
                     horizontalAlignment: Text.AlignHCenter
                     text: "Planned"
                     color: Theme.grey
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.textSize(11)
                     font.weight: Font.DemiBold
                 }
             }
@@ -205,7 +205,7 @@ ChartCard {
                                 Layout.preferredWidth: 1
                                 text: row.info.label ?? ""
                                 color: row.lit ? Theme.textDark : Theme.textMuted
-                                font.pixelSize: 13
+                                font.pixelSize: Theme.textSize(13)
                                 font.weight: row.lit ? Font.DemiBold : Font.Medium
                                 elide: Text.ElideRight
                             }
@@ -213,7 +213,7 @@ ChartCard {
                             Label {
                                 text: row.info.valueText ?? ""
                                 color: Theme.textDark
-                                font.pixelSize: 13
+                                font.pixelSize: Theme.textSize(13)
                                 font.weight: Font.DemiBold
                             }
 
@@ -222,7 +222,7 @@ ChartCard {
                                 horizontalAlignment: Text.AlignHCenter
                                 text: row.info.shareText ?? ""
                                 color: Theme.grey
-                                font.pixelSize: 11
+                                font.pixelSize: Theme.textSize(11)
                             }
                         }
 
@@ -235,7 +235,7 @@ ChartCard {
                                 anchors.centerIn: parent
                                 text: row.info.plannedText ?? ""
                                 color: Theme.textBody
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.textSize(12)
                                 font.weight: Font.DemiBold
                             }
 
@@ -260,7 +260,7 @@ ChartCard {
                                     verticalAlignment: TextInput.AlignVCenter
                                     clip: true
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.textSize(12)
                                     color: Theme.textDark
                                     selectByMouse: true
                                     activeFocusOnTab: true
@@ -280,7 +280,7 @@ ChartCard {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: "%"
                                     color: Theme.grey
-                                    font.pixelSize: 10
+                                    font.pixelSize: Theme.textSize(10)
                                 }
                             }
                         }
@@ -298,7 +298,7 @@ ChartCard {
                     objectName: "allocationTotal"
                     text: editor.editingSumText
                     color: editor.editingSumColor
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.textSize(13)
                     font.weight: Font.DemiBold
                 }
 
@@ -325,7 +325,7 @@ ChartCard {
                 width: parent.width
                 text: editor.error
                 color: Theme.red
-                font.pixelSize: 12
+                font.pixelSize: Theme.textSize(12)
                 wrapMode: Text.WordWrap
             }
         }

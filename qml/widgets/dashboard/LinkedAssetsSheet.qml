@@ -43,13 +43,14 @@ ModalSheet {
                 objectName: "linkedAssetsTitle"
                 text: sheet.content.title ?? ""
                 color: Theme.textDark
-                font.pixelSize: 20
+                font.pixelSize: Theme.textSize(20)
                 font.weight: Font.Bold
                 elide: Text.ElideRight
             }
 
             CloseSquare {
                 id: closeButton
+                closes: "linked assets"
 
                 objectName: "linkedAssetsClose"
                 onClicked: sheet.close()
@@ -65,7 +66,7 @@ ModalSheet {
             horizontalAlignment: Text.AlignHCenter
             text: sheet.content.emptyText ?? ""
             color: Theme.grey
-            font.pixelSize: 14
+            font.pixelSize: Theme.textSize(14)
             wrapMode: Text.WordWrap
         }
 
@@ -109,7 +110,7 @@ ModalSheet {
                             Layout.fillWidth: true
                             text: modelData.description
                             color: Theme.textDark
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.textSize(14)
                             font.weight: Font.DemiBold
                             elide: Text.ElideRight
                         }
@@ -124,7 +125,7 @@ ModalSheet {
                     Label {
                         text: modelData.amountText
                         color: Theme.textDark
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.textSize(15)
                         font.weight: Font.Bold
                     }
                 }

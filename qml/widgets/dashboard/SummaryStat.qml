@@ -25,7 +25,7 @@ Item {
             Layout.fillWidth: true
             text: stat.label
             color: Theme.grey
-            font.pixelSize: 14
+            font.pixelSize: Theme.textSize(14)
             elide: Text.ElideRight
         }
 
@@ -34,7 +34,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             text: stat.value
             color: Theme.textDark
-            font.pixelSize: 14
+            font.pixelSize: Theme.textSize(14)
             font.weight: Font.Bold
             elide: Text.ElideRight
         }

@@ -39,7 +39,7 @@ CardFrame {
                 Layout.fillWidth: true
                 text: card.title
                 color: Theme.textDark
-                font.pixelSize: 16
+                font.pixelSize: Theme.textSize(16)
                 font.weight: Font.Bold
                 elide: Text.ElideRight
             }
@@ -78,7 +78,7 @@ CardFrame {
                     objectName: card.objectName + "_figure"
                     text: card.figureText
                     color: card.figureColor
-                    font.pixelSize: 30
+                    font.pixelSize: Theme.textSize(30)
                     font.weight: Font.Bold
                     elide: Text.ElideRight
                 }

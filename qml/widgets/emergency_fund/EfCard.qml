@@ -59,7 +59,7 @@ Item {
             Label {
                 text: fund.title
                 color: Theme.textMuted
-                font.pixelSize: 13
+                font.pixelSize: Theme.textSize(13)
                 font.weight: Font.DemiBold
             }
 
@@ -68,7 +68,7 @@ Item {
                 objectName: "efFundTotal"
                 text: fund.fundTotalText
                 color: fund.fundTotalMuted ? Theme.grey : Theme.textDark
-                font.pixelSize: 24
+                font.pixelSize: Theme.textSize(24)
                 font.weight: Font.Bold
                 elide: Text.ElideRight
             }
@@ -87,7 +87,7 @@ Item {
                 Layout.fillWidth: true
                 text: fund.progressText
                 color: Theme.grey
-                font.pixelSize: 12
+                font.pixelSize: Theme.textSize(12)
                 elide: Text.ElideRight
             }
 
@@ -96,7 +96,7 @@ Item {
                 Layout.fillWidth: true
                 text: fund.sourcesText
                 color: Theme.grey
-                font.pixelSize: 12
+                font.pixelSize: Theme.textSize(12)
                 elide: Text.ElideRight
             }
         }
@@ -114,7 +114,7 @@ Item {
                 anchors.centerIn: parent
                 text: fund.percentText
                 color: fund.statusColor
-                font.pixelSize: 13
+                font.pixelSize: Theme.textSize(13)
                 font.weight: Font.Bold
             }
         }

@@ -23,7 +23,7 @@ Column {
         width: parent.width
         text: field.caption.toUpperCase()
         color: Theme.textMuted
-        font.pixelSize: 11
+        font.pixelSize: Theme.textSize(11)
         font.weight: Font.DemiBold
         font.letterSpacing: 0.5
         elide: Text.ElideRight
@@ -37,7 +37,7 @@ Column {
         text: field.text
         placeholderText: field.hint
         inputMethodHints: field.numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
-        font.pixelSize: 14
+        font.pixelSize: Theme.textSize(14)
         color: Theme.textDark
         leftPadding: 12
         rightPadding: 12
@@ -62,7 +62,7 @@ Column {
         visible: field.errorText !== ""
         text: field.errorText
         color: Theme.red
-        font.pixelSize: 12
+        font.pixelSize: Theme.textSize(12)
         elide: Text.ElideRight
     }
 }

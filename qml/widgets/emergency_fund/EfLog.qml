@@ -20,7 +20,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignRight
         Layout.topMargin: -46
         flat: true
-        Accessible.name: "Add Entry"
+        Accessible.name: "Add emergency fund log entry"
         onClicked: {
             log.page.toggleForm();
             if (log.page.showForm)
@@ -29,7 +29,7 @@ ColumnLayout {
         contentItem: Label {
             text: "+ Add Entry"
             color: log.accent
-            font.pixelSize: 13
+            font.pixelSize: Theme.textSize(13)
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -43,6 +43,53 @@ ColumnLayout {
             FocusRing {
                 shown: addButton.visualFocus
                 corner: 8
+            }
+        }
+    }
+
+    // The amount marked in net worth, offered as the month's line.
+    RowLayout {
+        objectName: "efMarkedOffer"
+        Layout.fillWidth: true
+        visible: log.page.markedOfferText !== "" && !log.page.showForm
+        spacing: 8
+
+        Label {
+            Layout.fillWidth: true
+            text: log.page.markedOfferText
+            color: Theme.textBody
+            font.pixelSize: Theme.textSize(13)
+            wrapMode: Text.WordWrap
+        }
+
+        Button {
+            id: offerButton
+
+            objectName: "efLogMarkedButton"
+            flat: true
+            Accessible.name: log.page.markedOfferText
+            onClicked: {
+                log.page.logMarkedAmount();
+                form.focusFirstField();
+            }
+            contentItem: Label {
+                text: "Log it"
+                color: log.accent
+                font.pixelSize: Theme.textSize(13)
+                font.weight: Font.DemiBold
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                implicitHeight: 32
+                implicitWidth: 72
+                radius: 8
+                color: offerButton.hovered ? Theme.withAlpha(log.accent, 20) : "transparent"
+
+                FocusRing {
+                    shown: offerButton.visualFocus
+                    corner: 8
+                }
             }
         }
     }

@@ -83,19 +83,64 @@ Rectangle {
             onEdited: value => form.page.noteText = value
         }
 
+        // Asked before a second line for a logged month replaces its line.
+        ColumnLayout {
+            objectName: "efReplaceQuestion"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            visible: form.page.replaceQuestion !== ""
+            spacing: 6
+            onVisibleChanged: {
+                if (visible)
+                    replaceButton.forceActiveFocus(Qt.TabFocusReason);
+            }
+
+            Label {
+                Layout.fillWidth: true
+                text: form.page.replaceQuestion
+                color: Theme.textDark
+                font.pixelSize: Theme.textSize(13)
+                wrapMode: Text.WordWrap
+            }
+
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: 8
+
+                Button {
+                    objectName: "efKeepLineButton"
+                    flat: true
+                    text: "Keep"
+                    Accessible.name: "Keep the logged line"
+                    onClicked: form.page.keepLoggedLine()
+                }
+
+                Button {
+                    id: replaceButton
+
+                    objectName: "efReplaceLineButton"
+                    text: "Replace"
+                    highlighted: true
+                    Accessible.name: "Replace the logged line"
+                    onClicked: form.page.confirmReplace()
+                }
+            }
+        }
+
         Button {
             id: save
 
             objectName: "efSaveEntryButton"
+            visible: form.page.replaceQuestion === ""
             Layout.columnSpan: 2
             Layout.fillWidth: true
             Layout.topMargin: 4
-            Accessible.name: "Save Entry"
+            Accessible.name: "Save emergency fund log entry"
             onClicked: form.page.saveEntry()
             contentItem: Label {
                 text: "Save Entry"
                 color: "white"
-                font.pixelSize: 14
+                font.pixelSize: Theme.textSize(14)
                 font.weight: Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

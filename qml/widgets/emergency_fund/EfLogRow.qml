@@ -27,7 +27,7 @@ Item {
                 width: parent.width
                 text: item.row.month
                 color: Theme.textDark
-                font.pixelSize: 14
+                font.pixelSize: Theme.textSize(14)
                 font.weight: Font.Bold
                 elide: Text.ElideRight
             }
@@ -37,7 +37,7 @@ Item {
                 visible: text !== ""
                 text: item.row.note
                 color: Theme.grey
-                font.pixelSize: 12
+                font.pixelSize: Theme.textSize(12)
                 elide: Text.ElideRight
             }
         }
@@ -50,7 +50,7 @@ Item {
                 anchors.right: parent.right
                 text: item.row.balance
                 color: Theme.textDark
-                font.pixelSize: 14
+                font.pixelSize: Theme.textSize(14)
                 font.weight: Font.Bold
             }
 
@@ -59,7 +59,7 @@ Item {
                 visible: text !== ""
                 text: item.row.contribution
                 color: Theme.green
-                font.pixelSize: 12
+                font.pixelSize: Theme.textSize(12)
                 font.weight: Font.Medium
             }
         }

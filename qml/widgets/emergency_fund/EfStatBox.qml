@@ -25,7 +25,7 @@ Rectangle {
             width: parent.width
             text: box.caption
             color: Theme.textMuted
-            font.pixelSize: 11
+            font.pixelSize: Theme.textSize(11)
             elide: Text.ElideRight
         }
 
@@ -33,7 +33,7 @@ Rectangle {
             width: parent.width
             text: box.amount
             color: Theme.textDark
-            font.pixelSize: 17
+            font.pixelSize: Theme.textSize(17)
             font.weight: Font.Bold
             elide: Text.ElideRight
         }

@@ -54,7 +54,7 @@ ChartCard {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: card.page.monthsCoveredText
                         color: card.status
-                        font.pixelSize: 24
+                        font.pixelSize: Theme.textSize(24)
                         font.weight: Font.Bold
                     }
 
@@ -62,7 +62,7 @@ ChartCard {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "months"
                         color: Theme.textMuted
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.textSize(11)
                     }
                 }
             }
@@ -99,7 +99,7 @@ ChartCard {
                 Layout.fillWidth: true
                 text: card.page.sourcesText
                 color: Theme.grey
-                font.pixelSize: 12
+                font.pixelSize: Theme.textSize(12)
                 wrapMode: Text.WordWrap
             }
 
@@ -119,14 +119,14 @@ ChartCard {
                         Layout.fillWidth: true
                         text: "Target months"
                         color: Theme.textMuted
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.textSize(13)
                     }
 
                     Label {
                         objectName: "efTargetMonths"
                         text: card.page.targetMonthsText
                         color: card.accent
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.textSize(13)
                         font.weight: Font.DemiBold
                     }
                 }
@@ -160,13 +160,13 @@ ChartCard {
                         Layout.fillWidth: true
                         text: "3m (min)"
                         color: Theme.grey
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.textSize(11)
                     }
 
                     Label {
                         text: "12m (max)"
                         color: Theme.grey
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.textSize(11)
                     }
                 }
             }
@@ -180,7 +180,7 @@ ChartCard {
                 Layout.fillWidth: true
                 text: "Progress to target"
                 color: Theme.textBody
-                font.pixelSize: 13
+                font.pixelSize: Theme.textSize(13)
                 font.weight: Font.Medium
             }
 
@@ -188,7 +188,7 @@ ChartCard {
                 objectName: "efProgressText"
                 text: card.page.progressText
                 color: card.status
-                font.pixelSize: 13
+                font.pixelSize: Theme.textSize(13)
                 font.weight: Font.Bold
             }
         }
@@ -215,7 +215,7 @@ ChartCard {
             textFormat: Text.StyledText
             wrapMode: Text.WordWrap
             color: Theme.textMuted
-            font.pixelSize: 12
+            font.pixelSize: Theme.textSize(12)
             text: "Avg monthly expense: <b>" + card.page.averageText + "</b>" + (card.page.showsNeed ? " · Need <b><font color=\"" + card.status + "\">" + card.page.needText + "</font></b> more" : "")
         }
     }

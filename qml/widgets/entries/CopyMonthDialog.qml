@@ -59,7 +59,7 @@ Dialog {
             Layout.fillWidth: true
             text: "Copy Month"
             color: Theme.textDark
-            font.pixelSize: 20
+            font.pixelSize: Theme.textSize(20)
             font.weight: Font.Bold
         }
 
@@ -67,7 +67,7 @@ Dialog {
             Layout.fillWidth: true
             text: "Copy all entries from one month to another."
             color: Theme.textMuted
-            font.pixelSize: 13
+            font.pixelSize: Theme.textSize(13)
             wrapMode: Text.WordWrap
         }
 
@@ -122,7 +122,7 @@ Dialog {
                     Layout.fillWidth: true
                     text: rules.noticeText
                     color: rules.noticeIcon === "warning" ? "#e65100" : (rules.noticeIcon === "copy" ? rules.noticeColor : Theme.textMuted)
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.textSize(13)
                     font.weight: Font.Medium
                     wrapMode: Text.WordWrap
                 }

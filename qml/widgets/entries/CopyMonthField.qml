@@ -20,7 +20,7 @@ ColumnLayout {
     Label {
         text: field.label
         color: Theme.textMuted
-        font.pixelSize: 12
+        font.pixelSize: Theme.textSize(12)
         font.weight: Font.DemiBold
     }
 

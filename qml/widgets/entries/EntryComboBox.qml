@@ -19,7 +19,7 @@ ComboBox {
     bottomInset: 0
     textRole: "text"
     valueRole: "value"
-    font.pixelSize: 15
+    font.pixelSize: Theme.textSize(15)
     onActivated: index => combo.chosen(model[index].value)
 
     background: EntryFieldFrame {
@@ -61,7 +61,7 @@ ComboBox {
                 anchors.verticalCenter: parent.verticalCenter
                 text: modelData.text
                 color: modelData.isAdd === true ? combo.accent : Theme.textDark
-                font.pixelSize: 14
+                font.pixelSize: Theme.textSize(14)
                 font.weight: modelData.isAdd === true || combo.currentIndex === index ? Font.DemiBold : Font.Normal
             }
         }

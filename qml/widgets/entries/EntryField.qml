@@ -18,7 +18,7 @@ ColumnLayout {
     Label {
         text: field.label
         color: field.error !== "" ? Theme.red : Theme.textBody
-        font.pixelSize: 12
+        font.pixelSize: Theme.textSize(12)
         font.weight: Font.DemiBold
     }
 
@@ -35,13 +35,13 @@ ColumnLayout {
         visible: field.error !== ""
         text: field.error
         color: Theme.red
-        font.pixelSize: 12
+        font.pixelSize: Theme.textSize(12)
     }
 
     Label {
         visible: field.note !== "" && field.error === ""
         text: field.note
         color: Theme.grey
-        font.pixelSize: 12
+        font.pixelSize: Theme.textSize(12)
     }
 }

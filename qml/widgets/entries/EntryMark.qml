@@ -36,7 +36,7 @@ Rectangle {
             elide: Text.ElideRight
             text: mark.label
             color: mark.tint
-            font.pixelSize: 10
+            font.pixelSize: Theme.textSize(10)
             font.weight: Font.Bold
         }
     }

@@ -29,7 +29,7 @@ AbstractButton {
         verticalAlignment: Text.AlignVCenter
         text: button.text
         color: button.enabled ? "white" : Theme.grey
-        font.pixelSize: 15
+        font.pixelSize: Theme.textSize(15)
         font.weight: Font.DemiBold
         elide: Text.ElideRight
     }

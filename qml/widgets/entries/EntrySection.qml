@@ -30,7 +30,7 @@ Rectangle {
         Label {
             text: section.caption
             color: Theme.grey
-            font.pixelSize: 11
+            font.pixelSize: Theme.textSize(11)
             font.weight: Font.Bold
             font.letterSpacing: 1.2
         }

@@ -14,7 +14,7 @@ StartShowingTextField {
     topPadding: 0
     bottomPadding: 0
     verticalAlignment: TextInput.AlignVCenter
-    font.pixelSize: 15
+    font.pixelSize: Theme.textSize(15)
     color: Theme.textDark
     placeholderTextColor: Theme.grey
     selectByMouse: true

@@ -33,7 +33,7 @@ AbstractButton {
         verticalAlignment: Text.AlignVCenter
         text: chip.text
         color: chip.chosen ? "white" : Theme.textMuted
-        font.pixelSize: 14
+        font.pixelSize: Theme.textSize(14)
         font.weight: chip.chosen ? Font.Bold : Font.Medium
         elide: Text.ElideRight
     }

@@ -36,7 +36,7 @@ Item {
             x: 5
             text: box.caption
             color: Theme.grey
-            font.pixelSize: 10
+            font.pixelSize: Theme.textSize(10)
             font.weight: Font.Bold
             font.letterSpacing: 1
         }

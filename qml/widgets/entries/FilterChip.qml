@@ -53,7 +53,7 @@ AbstractButton {
 
         text: chip.chipData.label ?? ""
         font.family: chip.font.family
-        font.pixelSize: 12
+        font.pixelSize: Theme.textSize(12)
         font.weight: Font.Bold
     }
 
@@ -73,7 +73,7 @@ AbstractButton {
                 elide: Text.ElideRight
                 text: chip.chipData.label ?? ""
                 color: chip.chipData.labelColor ?? Theme.textMuted
-                font.pixelSize: 12
+                font.pixelSize: Theme.textSize(12)
                 font.weight: chip.checked ? Font.Bold : Font.Medium
 
                 Behavior on color  {
@@ -90,7 +90,7 @@ AbstractButton {
                 visible: chip.checked
                 text: "×"
                 color: chip.chipData.crossColor ?? Theme.grey
-                font.pixelSize: 14
+                font.pixelSize: Theme.textSize(14)
                 font.weight: Font.Bold
             }
         }

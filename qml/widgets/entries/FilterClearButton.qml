@@ -26,7 +26,7 @@ AbstractButton {
         verticalAlignment: Text.AlignVCenter
         text: "Clear all"
         color: Theme.grey
-        font.pixelSize: 12
+        font.pixelSize: Theme.textSize(12)
         font.weight: Font.Medium
         font.underline: button.hovered
     }

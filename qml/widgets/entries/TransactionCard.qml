@@ -98,7 +98,7 @@ Rectangle {
                     Layout.fillWidth: true
                     text: card.description
                     color: Theme.textDark
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.textSize(15)
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -119,7 +119,7 @@ Rectangle {
                         verticalAlignment: Text.AlignVCenter
                         text: card.entryType
                         color: Theme.grey
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.textSize(11)
                     }
 
                     EntryMark {
@@ -146,7 +146,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignVCenter
                 text: card.amountText
                 color: Theme.textDark
-                font.pixelSize: 15
+                font.pixelSize: Theme.textSize(15)
                 font.weight: Font.Bold
             }
         }
@@ -209,7 +209,7 @@ Rectangle {
                         Layout.fillWidth: true
                         text: "Delete this entry?"
                         color: Theme.textMuted
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.textSize(13)
                         elide: Text.ElideRight
                     }
 

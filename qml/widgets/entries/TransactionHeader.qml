@@ -65,7 +65,7 @@ ColumnLayout {
                         anchors.verticalCenter: parent.verticalCenter
                         text: copyButton.text
                         color: "white"
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.textSize(14)
                         font.weight: Font.DemiBold
                     }
                 }
@@ -157,7 +157,7 @@ ColumnLayout {
             Layout.fillWidth: true
             text: header.rules.countText
             color: Theme.textMuted
-            font.pixelSize: 13
+            font.pixelSize: Theme.textSize(13)
             font.weight: Font.Medium
         }
 
@@ -169,7 +169,7 @@ ColumnLayout {
                 Layout.alignment: Qt.AlignRight
                 text: header.rules.totalText
                 color: Theme.textDark
-                font.pixelSize: 13
+                font.pixelSize: Theme.textSize(13)
                 font.weight: Font.Bold
             }
 
@@ -179,7 +179,7 @@ ColumnLayout {
                 visible: text !== ""
                 text: header.rules.netWorthText
                 color: Theme.textDark
-                font.pixelSize: 13
+                font.pixelSize: Theme.textSize(13)
                 font.weight: Font.Bold
             }
         }

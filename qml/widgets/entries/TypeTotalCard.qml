@@ -38,7 +38,7 @@ Rectangle {
             Label {
                 text: card.typeName
                 color: Theme.textMuted
-                font.pixelSize: 12
+                font.pixelSize: Theme.textSize(12)
                 font.weight: Font.Medium
             }
         }
@@ -46,7 +46,7 @@ Rectangle {
         Label {
             text: card.amountText
             color: Theme.textDark
-            font.pixelSize: 20
+            font.pixelSize: Theme.textSize(20)
             font.weight: Font.Bold
         }
     }

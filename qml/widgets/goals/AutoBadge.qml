@@ -19,7 +19,7 @@ Rectangle {
         anchors.centerIn: parent
         text: "Auto"
         color: parent.blue
-        font.pixelSize: 10
+        font.pixelSize: Theme.textSize(10)
         font.weight: Font.Bold
     }
 }

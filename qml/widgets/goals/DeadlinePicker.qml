@@ -135,7 +135,7 @@ Dialog {
                 horizontalAlignment: Text.AlignHCenter
                 text: grid.title
                 color: Theme.textDark
-                font.pixelSize: 15
+                font.pixelSize: Theme.textSize(15)
                 font.weight: Font.Bold
             }
 
@@ -181,7 +181,7 @@ Dialog {
                 text: shortName.charAt(0)
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.grey
-                font.pixelSize: 12
+                font.pixelSize: Theme.textSize(12)
                 font.weight: Font.DemiBold
             }
         }
@@ -191,6 +191,7 @@ Dialog {
 
             objectName: "pickerGrid"
             focusPolicy: Qt.StrongFocus
+            Accessible.role: Accessible.Table
             Accessible.name: "Day"
             Keys.onLeftPressed: picker.moveDay(-1)
             Keys.onRightPressed: picker.moveDay(1)
@@ -216,6 +217,13 @@ Dialog {
                 objectName: inMonth ? "pickerDay_" + day : ""
                 implicitHeight: 36
                 implicitWidth: 36
+                // A cell of the grid, selected when it is the day picked; the
+                // neighbouring months' days fill the grid and are not offered.
+                Accessible.role: Accessible.Cell
+                Accessible.name: picker.editor.pickerDayName(year, month + 1, day)
+                Accessible.selectable: allowed
+                Accessible.selected: chosen
+                Accessible.ignored: !inMonth
 
                 Rectangle {
                     anchors.centerIn: parent
@@ -233,9 +241,10 @@ Dialog {
                 Label {
                     anchors.centerIn: parent
                     visible: cell.inMonth
+                    Accessible.ignored: true
                     text: cell.day
                     color: cell.chosen ? "white" : cell.allowed ? Theme.textDark : Theme.lightGrey
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.textSize(13)
                     font.weight: cell.chosen ? Font.Bold : Font.Normal
                 }
 

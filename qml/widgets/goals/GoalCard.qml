@@ -57,7 +57,7 @@ Rectangle {
                     objectName: "goalCardName"
                     text: card.goal.name ?? ""
                     color: Theme.textDark
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.textSize(16)
                     font.weight: Font.Bold
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -78,7 +78,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: card.goal.deadlineLabel ?? ""
                         color: card.goal.deadlineColor ?? Theme.grey
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.textSize(12)
                         font.weight: Font.Medium
                     }
                 }
@@ -93,7 +93,7 @@ Rectangle {
                     objectName: "goalCardPercent"
                     text: card.goal.percentText ?? ""
                     color: card.tint
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.textSize(20)
                     font.weight: Font.Bold
                 }
 
@@ -101,7 +101,7 @@ Rectangle {
                     Layout.alignment: Qt.AlignRight
                     text: card.goal.amountsText ?? ""
                     color: Theme.grey
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.textSize(12)
                 }
             }
         }
@@ -125,7 +125,7 @@ Rectangle {
             visible: text !== ""
             text: card.goal.description ?? ""
             color: Theme.grey
-            font.pixelSize: 13
+            font.pixelSize: Theme.textSize(13)
             wrapMode: Text.WordWrap
         }
 
@@ -138,7 +138,7 @@ Rectangle {
                 objectName: "goalCardRemaining"
                 text: card.goal.remainingText ?? ""
                 color: Theme.textBody
-                font.pixelSize: 13
+                font.pixelSize: Theme.textSize(13)
                 font.weight: Font.Medium
                 elide: Text.ElideRight
             }
@@ -156,7 +156,7 @@ Rectangle {
                 contentItem: Label {
                     text: "Edit"
                     color: card.tint
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.textSize(13)
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -186,7 +186,7 @@ Rectangle {
                 contentItem: Label {
                     text: "Delete"
                     color: Theme.red
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.textSize(13)
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

@@ -80,11 +80,12 @@ ModalSheet {
                     objectName: "goalEditorTitle"
                     text: editor.title
                     color: Theme.textDark
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.textSize(20)
                     font.weight: Font.Bold
                 }
 
                 CloseSquare {
+                    closes: "goal editor"
                     objectName: "goalEditorClose"
                     onClicked: sheet.close()
                 }
@@ -110,7 +111,7 @@ ModalSheet {
                 Label {
                     text: "Deadline"
                     color: Theme.textMuted
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.textSize(12)
                     font.weight: Font.DemiBold
                 }
 
@@ -147,7 +148,7 @@ ModalSheet {
                             objectName: "goalDeadlineText"
                             text: editor.hasDeadline ? editor.deadlineDisplay : "Select month"
                             color: editor.hasDeadline ? Theme.textDark : Theme.grey
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.textSize(14)
                             elide: Text.ElideRight
                         }
 
@@ -209,7 +210,7 @@ ModalSheet {
                         objectName: "goalTargetPreview"
                         text: editor.targetPreview
                         color: Theme.grey
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.textSize(12)
                         elide: Text.ElideRight
                     }
                 }
@@ -224,7 +225,7 @@ ModalSheet {
                         Layout.fillWidth: true
                         text: editor.currentLabel
                         color: Theme.textMuted
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.textSize(12)
                         font.weight: Font.DemiBold
                         elide: Text.ElideRight
                     }
@@ -245,7 +246,7 @@ ModalSheet {
                             verticalAlignment: Text.AlignVCenter
                             text: editor.currentText
                             color: Theme.textMuted
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.textSize(14)
                             elide: Text.ElideRight
                         }
                     }
@@ -255,7 +256,7 @@ ModalSheet {
                         objectName: "goalLinkNote"
                         text: editor.linkNote
                         color: editor.linkNoteColor
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.textSize(12)
                         wrapMode: Text.WordWrap
                     }
                 }
@@ -278,7 +279,7 @@ ModalSheet {
                 Label {
                     text: "COLOUR"
                     color: Theme.textMuted
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.textSize(12)
                     font.weight: Font.DemiBold
                     font.letterSpacing: 0.8
                 }
@@ -340,7 +341,7 @@ ModalSheet {
                 implicitHeight: 50
                 text: editor.saveLabel
                 fill: sheet.accent
-                font.pixelSize: 15
+                font.pixelSize: Theme.textSize(15)
                 onClicked: sheet.save()
             }
         }

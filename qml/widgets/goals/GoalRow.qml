@@ -39,7 +39,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: row.goal.name ?? ""
                 color: Theme.textDark
-                font.pixelSize: 14
+                font.pixelSize: Theme.textSize(14)
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
             }
@@ -47,7 +47,7 @@ Rectangle {
             Label {
                 text: row.goal.percentText ?? ""
                 color: row.goal.color ?? Theme.grey
-                font.pixelSize: 13
+                font.pixelSize: Theme.textSize(13)
                 font.weight: Font.Bold
             }
         }
@@ -67,7 +67,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: row.goal.amountsText ?? ""
                 color: Theme.grey
-                font.pixelSize: 12
+                font.pixelSize: Theme.textSize(12)
                 elide: Text.ElideRight
             }
 
@@ -75,7 +75,7 @@ Rectangle {
                 visible: text !== ""
                 text: row.goal.timeLeft ?? ""
                 color: row.goal.timeLeftColor ?? Theme.grey
-                font.pixelSize: 12
+                font.pixelSize: Theme.textSize(12)
                 font.weight: Font.Medium
             }
         }

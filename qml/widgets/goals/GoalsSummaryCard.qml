@@ -50,7 +50,7 @@ ChartCard {
                         objectName: "goalsOverall"
                         text: summary.overallText
                         color: Theme.textDark
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.textSize(16)
                         font.weight: Font.Bold
                     }
 
@@ -59,7 +59,7 @@ ChartCard {
                         horizontalAlignment: Text.AlignRight
                         text: summary.sumsText
                         color: Theme.grey
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.textSize(12)
                         elide: Text.ElideRight
                     }
                 }
@@ -78,7 +78,7 @@ ChartCard {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: summary.count
                     color: Theme.textDark
-                    font.pixelSize: 26
+                    font.pixelSize: Theme.textSize(26)
                     font.weight: Font.Bold
                 }
 
@@ -86,7 +86,7 @@ ChartCard {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: summary.countCaption
                     color: Theme.grey
-                    font.pixelSize: 10
+                    font.pixelSize: Theme.textSize(10)
                     font.weight: Font.DemiBold
                     font.letterSpacing: 0.8
                 }

@@ -39,7 +39,7 @@ Item {
     }
 
     component Caption: Label {
-        font.pixelSize: 11
+        font.pixelSize: Theme.textSize(11)
         font.weight: Font.DemiBold
         font.letterSpacing: 0.6
         color: Theme.grey
@@ -79,14 +79,14 @@ Item {
 
             Label {
                 text: parent.parent.parent.value
-                font.pixelSize: 20
+                font.pixelSize: Theme.textSize(20)
                 font.weight: Font.Bold
                 color: Theme.textDark
             }
 
             Label {
                 text: parent.parent.parent.note
-                font.pixelSize: 12
+                font.pixelSize: Theme.textSize(12)
                 color: parent.parent.parent.noteColor
             }
         }
@@ -109,14 +109,14 @@ Item {
         Label {
             Layout.fillWidth: true
             text: parent.name
-            font.pixelSize: 14
+            font.pixelSize: Theme.textSize(14)
             color: parent.liability ? Theme.textDark : Theme.green
             elide: Text.ElideRight
         }
 
         Label {
             text: parent.amount
-            font.pixelSize: 14
+            font.pixelSize: Theme.textSize(14)
             font.weight: Font.DemiBold
             color: parent.liability ? Theme.red : Theme.textDark
         }
@@ -155,7 +155,7 @@ Item {
 
             Label {
                 text: parent.parent.parent.value
-                font.pixelSize: 22
+                font.pixelSize: Theme.textSize(22)
                 font.weight: Font.Bold
                 color: Theme.textDark
             }
@@ -258,7 +258,7 @@ Item {
 
                     Label {
                         text: "−84,500"
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.textSize(16)
                         font.weight: Font.Bold
                         color: Theme.textDark
                     }
@@ -309,13 +309,13 @@ Item {
                         Label {
                             Layout.fillWidth: true
                             text: "Savings rate"
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.textSize(14)
                             color: Theme.textBody
                         }
 
                         Label {
                             text: "51.5%"
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.textSize(14)
                             font.weight: Font.Bold
                             color: Theme.textDark
                         }
@@ -353,7 +353,7 @@ Item {
                     Label {
                         Layout.fillWidth: true
                         text: "Emergency Corpus"
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.textSize(15)
                         font.weight: Font.DemiBold
                         color: Theme.textDark
                     }
@@ -368,14 +368,14 @@ Item {
                     Label {
                         Layout.fillWidth: true
                         text: "65%"
-                        font.pixelSize: 20
+                        font.pixelSize: Theme.textSize(20)
                         font.weight: Font.Bold
                         color: Theme.orange
                     }
 
                     Label {
                         text: "3,25,000 / 5,00,000"
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.textSize(13)
                         color: Theme.textMuted
                     }
                 }
@@ -388,7 +388,7 @@ Item {
 
                 Label {
                     text: "2 net worth items linked"
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.textSize(12)
                     color: Theme.grey
                 }
             }
@@ -419,7 +419,7 @@ Item {
 
                             Label {
                                 text: Onboarding.fundDemo.monthsText
-                                font.pixelSize: 26
+                                font.pixelSize: Theme.textSize(26)
                                 font.weight: Font.Bold
                                 color: "#7e57c2"
                             }
@@ -427,7 +427,7 @@ Item {
                             Label {
                                 anchors.baseline: parent.children[0].baseline
                                 text: Onboarding.fundDemo.targetText
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.textSize(14)
                                 color: Theme.textMuted
                             }
                         }
@@ -451,13 +451,13 @@ Item {
                     Label {
                         Layout.fillWidth: true
                         text: Onboarding.fundDemo.savedText
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.textSize(12)
                         color: Theme.textMuted
                     }
 
                     Label {
                         text: Onboarding.fundDemo.expensesText
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.textSize(12)
                         color: Theme.textMuted
                     }
                 }

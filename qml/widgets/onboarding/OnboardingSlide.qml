@@ -89,7 +89,7 @@ Flickable {
             text: slide.slide.title ?? ""
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            font.pixelSize: 30
+            font.pixelSize: Theme.textSize(30)
             font.weight: Font.Bold
             lineHeight: 1.1
             color: Theme.textDark
@@ -101,7 +101,7 @@ Flickable {
             text: slide.slide.body ?? ""
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            font.pixelSize: 15
+            font.pixelSize: Theme.textSize(15)
             lineHeight: 1.3
             color: Theme.textMuted
         }

@@ -42,7 +42,7 @@ Rectangle {
             width: Math.min(implicitWidth, tile.width - 8)
             text: tile.symbol
             color: tile.selected ? "white" : Theme.textDark
-            font.pixelSize: 18
+            font.pixelSize: Theme.textSize(18)
             font.weight: Font.Bold
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 11
@@ -53,7 +53,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: tile.code
             color: tile.selected ? "white" : Theme.textMuted
-            font.pixelSize: 11
+            font.pixelSize: Theme.textSize(11)
             font.weight: Font.Medium
         }
     }

@@ -36,12 +36,13 @@ ModalSheet {
                     Layout.fillWidth: true
                     text: "Keyboard Shortcuts"
                     color: Theme.textDark
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.textSize(20)
                     font.weight: Font.Bold
                 }
 
                 CloseSquare {
                     id: closeButton
+                    closes: "keyboard shortcuts"
 
                     objectName: "keyboardShortcutsClose"
                     onClicked: sheet.close()
@@ -73,7 +74,7 @@ ModalSheet {
                             width: Math.min(170, line.width * 0.42)
                             text: line.modelData.keys
                             color: Theme.textDark
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.textSize(13)
                             font.weight: Font.DemiBold
                             wrapMode: Text.WordWrap
                         }
@@ -82,7 +83,7 @@ ModalSheet {
                             width: line.width - keys.width - line.spacing
                             text: line.modelData.description
                             color: Theme.textBody
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.textSize(13)
                             wrapMode: Text.WordWrap
                         }
                     }

@@ -64,7 +64,7 @@ Item {
                     width: parent.width
                     text: row.title
                     color: Theme.textDark
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.textSize(15)
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                 }
@@ -73,7 +73,7 @@ Item {
                     width: parent.width
                     text: row.subtitle
                     color: Theme.grey
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.textSize(13)
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight

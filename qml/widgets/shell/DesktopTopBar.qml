@@ -38,7 +38,7 @@ Rectangle {
             Label {
                 Layout.fillWidth: true
                 text: "Aurelo"
-                font.pixelSize: 20
+                font.pixelSize: Theme.textSize(20)
                 font.weight: Font.Bold
                 color: Theme.textDark
                 elide: Text.ElideRight
@@ -55,7 +55,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.leftMargin: 24
             text: Navigation.pageTitle(AppState.page)
-            font.pixelSize: 18
+            font.pixelSize: Theme.textSize(18)
             font.weight: Font.Bold
             color: Theme.textDark
             elide: Text.ElideRight

@@ -33,7 +33,7 @@ Rectangle {
             text: Shell.loadNotice
             wrapMode: Text.WordWrap
             color: "white"
-            font.pixelSize: 13
+            font.pixelSize: Theme.textSize(13)
         }
 
         FilledButton {

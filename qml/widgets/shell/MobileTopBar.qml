@@ -55,7 +55,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.leftMargin: 4
             text: Navigation.pageTitle(AppState.page)
-            font.pixelSize: 18
+            font.pixelSize: Theme.textSize(18)
             font.weight: Font.Bold
             color: Theme.textDark
             elide: Text.ElideRight

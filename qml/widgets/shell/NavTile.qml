@@ -74,7 +74,7 @@ ItemDelegate {
             text: tile.item.label ?? ""
             elide: Text.ElideRight
             maximumLineCount: 1
-            font.pixelSize: 14
+            font.pixelSize: Theme.textSize(14)
             font.weight: tile.selected ? Font.Bold : Font.Medium
             color: tile.selected ? tile.accent : Theme.textMuted
 

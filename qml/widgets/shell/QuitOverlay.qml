@@ -43,7 +43,7 @@ Popup {
                 objectName: "quitSavingText"
                 text: QuitFlow.savingText
                 color: Theme.textDark
-                font.pixelSize: 16
+                font.pixelSize: Theme.textSize(16)
                 font.weight: Font.DemiBold
             }
         }
@@ -54,7 +54,7 @@ Popup {
             text: QuitFlow.question
             wrapMode: Text.WordWrap
             color: Theme.textDark
-            font.pixelSize: 17
+            font.pixelSize: Theme.textSize(17)
             font.weight: Font.DemiBold
         }
 
@@ -65,7 +65,7 @@ Popup {
             text: QuitFlow.details
             wrapMode: Text.WordWrap
             color: Theme.textBody
-            font.pixelSize: 14
+            font.pixelSize: Theme.textSize(14)
         }
 
         RowLayout {

@@ -33,7 +33,7 @@ Rectangle {
             text: Shell.recoveryNotice
             wrapMode: Text.WordWrap
             color: "white"
-            font.pixelSize: 13
+            font.pixelSize: Theme.textSize(13)
         }
 
         FilledButton {

@@ -32,7 +32,7 @@ Rectangle {
             text: Shell.saveNotice
             wrapMode: Text.WordWrap
             color: "white"
-            font.pixelSize: 13
+            font.pixelSize: Theme.textSize(13)
         }
 
         FilledButton {

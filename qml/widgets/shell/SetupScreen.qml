@@ -36,7 +36,7 @@ Flickable {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 16
             text: "Aurelo"
-            font.pixelSize: 28
+            font.pixelSize: Theme.textSize(28)
             font.weight: Font.Bold
             color: Theme.textDark
         }
@@ -45,7 +45,7 @@ Flickable {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 4
             text: "Personal finance tracker"
-            font.pixelSize: 15
+            font.pixelSize: Theme.textSize(15)
             color: Theme.textMuted
         }
 
@@ -67,7 +67,7 @@ Flickable {
 
                 Label {
                     text: "Data folder"
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.textSize(16)
                     font.weight: Font.DemiBold
                     color: Theme.textDark
                 }
@@ -76,7 +76,7 @@ Flickable {
                     Layout.fillWidth: true
                     text: "Pick a folder to create new CSV files, or open an existing one."
                     wrapMode: Text.WordWrap
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.textSize(13)
                     color: Theme.textMuted
                 }
 
@@ -107,7 +107,7 @@ Flickable {
                             Label {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: "Choose Folder"
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.textSize(14)
                                 font.weight: Font.DemiBold
                                 color: Theme.slate
                             }
@@ -144,7 +144,7 @@ Flickable {
                         text: Shell.displayFolder
                         elide: Text.ElideMiddle
                         maximumLineCount: 1
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.textSize(14)
                         color: Theme.textDark
                     }
 
@@ -154,7 +154,7 @@ Flickable {
                         Accessible.name: "Change the data folder"
                         flat: true
                         enabled: !Shell.busy
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.textSize(13)
                         onClicked: Shell.pickFolder()
                     }
                 }
@@ -179,7 +179,7 @@ Flickable {
                     visible: !Shell.busy
                     text: "Get Started"
                     color: "white"
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.textSize(15)
                     font.weight: Font.DemiBold
                 }
 
@@ -213,7 +213,7 @@ Flickable {
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             color: Theme.red
-            font.pixelSize: 13
+            font.pixelSize: Theme.textSize(13)
         }
     }
 }

@@ -44,7 +44,7 @@ Rectangle {
                 Label {
                     Layout.fillWidth: true
                     text: "Aurelo"
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.textSize(18)
                     font.weight: Font.Bold
                     color: Theme.textDark
                     elide: Text.ElideRight
@@ -53,7 +53,7 @@ Rectangle {
                 Label {
                     Layout.fillWidth: true
                     text: "Personal finance overview"
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.textSize(12)
                     color: Theme.textMuted
                     elide: Text.ElideRight
                 }

@@ -34,7 +34,7 @@ Rectangle {
             wrapMode: Text.WordWrap
             // Dark on the orange: white on it cannot be read.
             color: Theme.textDark
-            font.pixelSize: 13
+            font.pixelSize: Theme.textSize(13)
         }
 
         HeaderIconButton {

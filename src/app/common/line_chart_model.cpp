@@ -114,6 +114,22 @@ QString LineChartModel::summary() const
     return lines.join(QStringLiteral("; "));
 }
 
+QString LineChartModel::description() const
+{
+    const QStringList months = windowedLabels();
+    if (months.isEmpty() || m_series.isEmpty())
+        return {};
+    QStringList lines;
+    for (const LineSeriesData& one : m_series) {
+        QStringList points;
+        points.reserve(months.size());
+        for (const QString& month : months)
+            points.append(monthLabel(month) + u' ' + formatAmount(one.valueAt(month)));
+        lines.append(one.name + QStringLiteral(": ") + points.join(QStringLiteral(", ")));
+    }
+    return lines.join(QStringLiteral("; "));
+}
+
 QString LineChartModel::bottomTitle(double x) const
 {
     const QStringList months = windowedLabels();

@@ -32,6 +32,9 @@ class LineChartModel : public QObject {
     // The shown months in words, for a screen reader: each series from its
     // first to its last month; empty without data.
     Q_PROPERTY(QString summary READ summary NOTIFY dataChanged FINAL)
+    // Every shown month of every series in words ("Income: Jan 2026 ₹1,000,
+    // Feb 2026 ₹1,200; Expenses: …"), for a screen reader that reads it all.
+    Q_PROPERTY(QString description READ description NOTIFY dataChanged FINAL)
 
 public:
     using QObject::QObject;
@@ -59,6 +62,7 @@ public:
     [[nodiscard]] QVariantList axisValuesVariant() const;
     [[nodiscard]] QVariantList plot() const;
     [[nodiscard]] QString summary() const;
+    [[nodiscard]] QString description() const;
 
     Q_INVOKABLE QString bottomTitle(double x) const;
     Q_INVOKABLE QString leftTitle(double value) const;

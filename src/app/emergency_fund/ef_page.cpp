@@ -52,6 +52,25 @@ QString EfPage::sourcesText() const
     return s ? efSourcesText(s->curNwItems(), s->efEntries()) : QString();
 }
 
+QString EfPage::markedOfferText() const
+{
+    const AppState* s = state();
+    return s ? efMarkedOfferText(s->curMonth(), s->curNwItems(), s->efEntries()) : QString();
+}
+
+void EfPage::logMarkedAmount()
+{
+    const AppState* s = state();
+    if (!s)
+        return;
+    setShowForm(true);
+    m_form.monthText = s->curMonth();
+    m_form.balanceText = editableDouble(efMarkedAmount(s->curNwItems()));
+    m_form.contributionText.clear();
+    m_replaceQuestion.clear();
+    Q_EMIT formChanged();
+}
+
 QString EfPage::targetCaption() const
 {
     return QStringLiteral("Target (%1m)").arg(m_figures.targetMonths);
@@ -118,6 +137,7 @@ void EfPage::setShowForm(bool show)
         return;
     m_showForm = show;
     m_formErrors.clear();
+    m_replaceQuestion.clear();
     if (show) {
         // A fresh log line goes to the newest month without one.
         const AppState* s = state();
@@ -131,6 +151,7 @@ void EfPage::setMonthText(const QString& text)
     if (m_form.monthText == text)
         return;
     m_form.monthText = text;
+    m_replaceQuestion.clear();
     Q_EMIT formChanged();
 }
 
@@ -175,6 +196,11 @@ bool EfPage::saveEntry()
         Q_EMIT formChanged();
         return false;
     }
+    if (const EFEntry* logged = efLogLine(s->efEntries(), entry->monthYear)) {
+        m_replaceQuestion = efReplaceQuestion(*logged);
+        Q_EMIT formChanged();
+        return false;
+    }
     s->addEfEntry(*entry);
     m_showForm = false;
     m_form.balanceText.clear();
@@ -182,6 +208,34 @@ bool EfPage::saveEntry()
     m_form.noteText.clear();
     Q_EMIT formChanged();
     return true;
+}
+
+bool EfPage::confirmReplace()
+{
+    AppState* s = state();
+    if (!s || !m_showForm || m_replaceQuestion.isEmpty())
+        return false;
+    const auto entry = efEntryFromForm(m_form);
+    m_replaceQuestion.clear();
+    if (!entry) {
+        Q_EMIT formChanged();
+        return false;
+    }
+    s->replaceEfLine(*entry);
+    m_showForm = false;
+    m_form.balanceText.clear();
+    m_form.contributionText.clear();
+    m_form.noteText.clear();
+    Q_EMIT formChanged();
+    return true;
+}
+
+void EfPage::keepLoggedLine()
+{
+    if (m_replaceQuestion.isEmpty())
+        return;
+    m_replaceQuestion.clear();
+    Q_EMIT formChanged();
 }
 
 } // namespace aurelo

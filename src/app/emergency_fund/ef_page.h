@@ -14,6 +14,8 @@ class EfPage : public StateClient {
     Q_PROPERTY(QString balanceText READ balanceAmountText NOTIFY changed FINAL)
     // Both sources of the fund: see efSourcesText.
     Q_PROPERTY(QString sourcesText READ sourcesText NOTIFY changed FINAL)
+    // The offer to log the amount marked in net worth for the month shown; empty when there is none.
+    Q_PROPERTY(QString markedOfferText READ markedOfferText NOTIFY changed FINAL)
     Q_PROPERTY(QString targetCaption READ targetCaption NOTIFY changed FINAL)
     Q_PROPERTY(QString targetAmountText READ targetAmountText NOTIFY changed FINAL)
     Q_PROPERTY(QString targetMonthsText READ targetMonthsText NOTIFY changed FINAL)
@@ -44,6 +46,8 @@ class EfPage : public StateClient {
     // The error text of each amount field after the last save attempt; empty when it passed.
     Q_PROPERTY(QString balanceError READ balanceError NOTIFY formChanged FINAL)
     Q_PROPERTY(QString contributionError READ contributionError NOTIFY formChanged FINAL)
+    // Asked when the form's month has a line already; empty otherwise.
+    Q_PROPERTY(QString replaceQuestion READ replaceQuestion NOTIFY formChanged FINAL)
 
 public:
     explicit EfPage(QObject* parent = nullptr);
@@ -51,6 +55,8 @@ public:
     [[nodiscard]] const EfPageFigures& figures() const { return m_figures; }
     [[nodiscard]] QString balanceAmountText() const;
     [[nodiscard]] QString sourcesText() const;
+    [[nodiscard]] QString markedOfferText() const;
+    [[nodiscard]] QString replaceQuestion() const { return m_replaceQuestion; }
     // "Target (6m)".
     [[nodiscard]] QString targetCaption() const;
     [[nodiscard]] QString targetAmountText() const;
@@ -100,8 +106,15 @@ public:
     Q_INVOKABLE void setTargetFromSlider(double value);
     // Stores the form's entry and closes the form; does nothing while the
     // balance is empty, an amount is in error or the form is closed (so a
-    // second press stores nothing). Whether an entry was stored.
+    // second press stores nothing). A month that has a line already is not
+    // stored: the page asks first (replaceQuestion). Whether an entry was stored.
     Q_INVOKABLE bool saveEntry();
+    // The answers to replaceQuestion: the form's entry takes the place of the
+    // month's line, or the form stays open as it was.
+    Q_INVOKABLE bool confirmReplace();
+    Q_INVOKABLE void keepLoggedLine();
+    // Opens the form on the month shown with the amount marked in net worth as its balance.
+    Q_INVOKABLE void logMarkedAmount();
 
 Q_SIGNALS:
     void changed();
@@ -118,6 +131,7 @@ private:
     bool m_showForm = false;
     EfEntryForm m_form;
     QMap<QString, QString> m_formErrors;
+    QString m_replaceQuestion;
 };
 
 } // namespace aurelo

@@ -50,13 +50,44 @@ QList<EFEntry> efLogOrder(const QList<EFEntry>& entries)
     return sorted;
 }
 
-QString efSourcesText(const QList<NetWorthItem>& monthNwItems, const QList<EFEntry>& log)
+double efMarkedAmount(const QList<NetWorthItem>& monthNwItems)
 {
     double marked = 0;
     for (const NetWorthItem& item : monthNwItems) {
         if (item.isEmergencyFund && item.type == QLatin1String("Asset"))
             marked += item.amount;
     }
+    return marked;
+}
+
+const EFEntry* efLogLine(const QList<EFEntry>& log, const QString& month)
+{
+    const auto found = std::find_if(log.cbegin(), log.cend(),
+                                    [&](const EFEntry& entry) { return entry.monthYear == month; });
+    return found == log.cend() ? nullptr : &*found;
+}
+
+QString efMarkedOfferText(const QString& month, const QList<NetWorthItem>& monthNwItems,
+                          const QList<EFEntry>& log)
+{
+    const double marked = efMarkedAmount(monthNwItems);
+    if (!(marked > 0))
+        return {};
+    if (const EFEntry* line = efLogLine(log, month); line && line->balance == marked)
+        return {};
+    return QStringLiteral("Log %1 marked in net worth as the balance of %2")
+        .arg(formatAmount(marked), monthLabel(month));
+}
+
+QString efReplaceQuestion(const EFEntry& logged)
+{
+    return QStringLiteral("%1 is logged already with a balance of %2. Replace that line?")
+        .arg(monthLabel(logged.monthYear), formatAmount(logged.balance));
+}
+
+QString efSourcesText(const QList<NetWorthItem>& monthNwItems, const QList<EFEntry>& log)
+{
+    const double marked = efMarkedAmount(monthNwItems);
     const QList<EFEntry> ordered = efLogOrder(log);
     const double logged = ordered.isEmpty() ? 0.0 : ordered.first().balance;
     return formatAmount(marked) + QStringLiteral(" marked in net worth · ") + formatAmount(logged) +

@@ -31,6 +31,18 @@ QList<EFEntry> efLogOrder(const QList<EFEntry>& entries);
 // counts). Wherever one is shown both are named, "₹2.5 L marked in net worth ·
 // ₹0 logged", so that two different figures are never a puzzle.
 QString efSourcesText(const QList<NetWorthItem>& monthNwItems, const QList<EFEntry>& log);
+// The month's net worth assets marked as fund, added up.
+double efMarkedAmount(const QList<NetWorthItem>& monthNwItems);
+// The first log line of `month` in stored order; null when the month has none.
+const EFEntry* efLogLine(const QList<EFEntry>& log, const QString& month);
+// The offer to log the amount marked in net worth as the month's balance
+// ("Log ₹2.5 L marked in net worth as the balance of Dec 2026"): empty when
+// nothing is marked or the month's line already holds that balance.
+QString efMarkedOfferText(const QString& month, const QList<NetWorthItem>& monthNwItems,
+                          const QList<EFEntry>& log);
+// The question before a second line for a logged month replaces its line:
+// "Dec 2026 is logged already with a balance of ₹1,20,000. Replace that line?"
+QString efReplaceQuestion(const EFEntry& logged);
 // The newest of `months` (newest first) that has no log line; the newest when all have one.
 QString efFirstUnloggedMonth(const QStringList& months, const QList<EFEntry>& log);
 

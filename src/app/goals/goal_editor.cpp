@@ -9,6 +9,8 @@
 #include "formatters.h"
 #include "numbers.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -229,6 +231,14 @@ bool GoalEditor::pickerAllows(int year, int month, int day) const
 {
     const QDate date(year, month, day);
     return date.isValid() && date >= pickerFirstDate() && date <= pickerLastDate();
+}
+
+QString GoalEditor::pickerDayName(int year, int month, int day)
+{
+    const QDate date(year, month, day);
+    return date.isValid() ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                .toString(date, QStringLiteral("dddd d MMMM yyyy"))
+                          : QString();
 }
 
 QVariantMap GoalEditor::pickerMonth(int year, int month, int offset) const

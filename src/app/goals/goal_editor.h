@@ -106,6 +106,9 @@ public:
     [[nodiscard]] int pickerLastYear() const { return pickerLastDate().year(); }
     // Whether the picker offers the day (month 1 to 12): from its first to its last date.
     Q_INVOKABLE bool pickerAllows(int year, int month, int day) const;
+    // A day of the picker's grid as a screen reader says it ("Wednesday 16
+    // December 2026"); empty for no day.
+    Q_INVOKABLE static QString pickerDayName(int year, int month, int day);
     // The month `offset` months after year/month, kept within the picker's
     // range, as a map of year and month.
     Q_INVOKABLE QVariantMap pickerMonth(int year, int month, int offset) const;

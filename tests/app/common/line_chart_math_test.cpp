@@ -225,3 +225,30 @@ TEST(LineChartModel, SummarySaysEachSeriesAtTheEndsOfTheShownMonths)
         << income.toStdString();
     EXPECT_TRUE(model.summary().section(QStringLiteral("; "), 1, 1).startsWith(QStringLiteral("Expenses: ")));
 }
+
+// The description reads every shown month of every series, in order, so a
+// screen reader hears the middle of the range as well as its ends.
+TEST(LineChartModel, DescriptionWalksEveryShownMonthOfEverySeries)
+{
+    setActiveCurrency(QStringLiteral("INR"));
+    const QStringList labels = monthsFrom(2025, 5, 12);
+    LineChartModel model;
+    EXPECT_TRUE(model.description().isEmpty());
+    model.setLabels(labels);
+    model.setSeries(
+        QList<LineSeriesData>{series(QStringLiteral("Income"), 0xFF43A047, labels, {100, 200, 300}),
+                              series(QStringLiteral("Expenses"), 0xFFE53935, labels, {50})});
+    model.setRangeIndex(0);
+    const QStringList shown = model.windowedLabels();
+    const QStringList lines = model.description().split(QStringLiteral("; "));
+    ASSERT_EQ(lines.size(), 2);
+    const std::pair<QString, QString> named[] = {{lines[0], QStringLiteral("Income")},
+                                                 {lines[1], QStringLiteral("Expenses")}};
+    for (const auto& [line, name] : named) {
+        ASSERT_TRUE(line.startsWith(name + QStringLiteral(": "))) << line.toStdString();
+        const QStringList points = line.mid(name.size() + 2).split(QStringLiteral(", "));
+        ASSERT_EQ(points.size(), shown.size()) << line.toStdString();
+        for (int i = 0; i < shown.size(); ++i)
+            EXPECT_TRUE(points[i].startsWith(monthLabel(shown[i]) + u' ')) << points[i].toStdString();
+    }
+}

@@ -166,3 +166,85 @@ TEST_F(EfPageTest, AmountsTooLargeToHoldAreRefusedWithTheFieldsErrorText)
     EXPECT_EQ(stored->balance, 145000) << "the rupee's grouping is read, not stored as 0";
     EXPECT_EQ(stored->contribution, 12500);
 }
+
+// A second line for a month that has one asks first; keeping the logged line
+// changes nothing, replacing puts the new figures in the old line's place
+// (its id and row) once, as one step to undo.
+TEST_F(EfPageTest, ASecondLineForALoggedMonthAsksBeforeItReplacesTheLine)
+{
+    page->toggleForm();
+    page->setBalanceInput(QStringLiteral("1000"));
+    ASSERT_TRUE(page->saveEntry());
+    page->toggleForm();
+    page->setMonthText(QStringLiteral("2026-03"));
+    page->setBalanceInput(QStringLiteral("900"));
+    ASSERT_TRUE(page->saveEntry());
+    const qint64 aprilId = state.efEntries().first().id;
+
+    page->toggleForm();
+    page->setMonthText(QStringLiteral("2026-04"));
+    page->setBalanceInput(QStringLiteral("2000"));
+    page->setNoteText(QStringLiteral("Bonus"));
+    EXPECT_FALSE(page->saveEntry());
+    EXPECT_EQ(page->replaceQuestion(),
+              QStringLiteral("%1 is logged already with a balance of %2. Replace that line?")
+                  .arg(monthLabel(QStringLiteral("2026-04")), formatAmount(1000)));
+    EXPECT_EQ(state.efEntries().size(), 2);
+
+    page->keepLoggedLine();
+    EXPECT_TRUE(page->replaceQuestion().isEmpty());
+    EXPECT_TRUE(page->showForm()) << "the typed figures stay for another month";
+    EXPECT_EQ(state.efEntries().first().balance, 1000);
+    EXPECT_FALSE(page->confirmReplace()) << "nothing asked, nothing replaced";
+
+    page->setMonthText(QStringLiteral("2026-02"));
+    page->setMonthText(QStringLiteral("2026-04"));
+    EXPECT_FALSE(page->saveEntry());
+    page->setMonthText(QStringLiteral("2026-02"));
+    EXPECT_TRUE(page->replaceQuestion().isEmpty()) << "another month is another question";
+    page->setMonthText(QStringLiteral("2026-04"));
+    EXPECT_FALSE(page->saveEntry());
+    EXPECT_TRUE(page->confirmReplace());
+    EXPECT_FALSE(page->confirmReplace()) << "a second press replaces nothing more";
+    ASSERT_EQ(state.efEntries().size(), 2);
+    const EFEntry& replaced = state.efEntries().first();
+    EXPECT_EQ(replaced.id, aprilId);
+    EXPECT_EQ(replaced.monthYear, QStringLiteral("2026-04"));
+    EXPECT_EQ(replaced.balance, 2000);
+    EXPECT_EQ(replaced.note, QStringLiteral("Bonus"));
+    EXPECT_EQ(state.efEntries().last().balance, 900);
+    EXPECT_FALSE(page->showForm());
+
+    state.undo();
+    EXPECT_EQ(state.efEntries().first().balance, 1000);
+}
+
+// The amount marked in net worth is offered for the month shown until the
+// month's line holds it; taking the offer fills the form, which still asks
+// before it replaces a line.
+TEST_F(EfPageTest, OffersToLogTheAmountMarkedInNetWorth)
+{
+    EXPECT_TRUE(page->markedOfferText().isEmpty()) << "nothing marked";
+    state.addNwItem(asset(QStringLiteral("Savings"), 250000, QStringLiteral("2026-04"), true));
+    state.addNwItem(asset(QStringLiteral("Deposit"), 50000, QStringLiteral("2026-04"), true));
+    state.addNwItem(asset(QStringLiteral("Shares"), 70000, QStringLiteral("2026-04"), false));
+    EXPECT_EQ(page->markedOfferText(), QStringLiteral("Log %1 marked in net worth as the balance of %2")
+                                           .arg(formatAmount(300000), monthLabel(QStringLiteral("2026-04"))));
+
+    page->logMarkedAmount();
+    EXPECT_TRUE(page->showForm());
+    EXPECT_EQ(page->monthText(), QStringLiteral("2026-04"));
+    EXPECT_EQ(page->balanceInput(), QStringLiteral("300000"));
+    ASSERT_TRUE(page->saveEntry());
+    EXPECT_TRUE(page->markedOfferText().isEmpty()) << "the line holds the marked amount";
+
+    state.addNwItem(asset(QStringLiteral("Cash"), 1000, QStringLiteral("2026-04"), true));
+    EXPECT_FALSE(page->markedOfferText().isEmpty()) << "marked more since";
+    page->logMarkedAmount();
+    EXPECT_EQ(page->balanceInput(), QStringLiteral("301000"));
+    EXPECT_FALSE(page->saveEntry());
+    EXPECT_FALSE(page->replaceQuestion().isEmpty());
+    EXPECT_TRUE(page->confirmReplace());
+    ASSERT_EQ(state.efEntries().size(), 1);
+    EXPECT_EQ(state.efEntries().first().balance, 301000);
+}

@@ -146,6 +146,8 @@ TEST_F(GoalEditorTest, PickerOffersDaysFromTwoThousandToJanuaryFiftyYearsAhead)
     EXPECT_TRUE(editor.pickerAllows(2076, 1, 1));
     EXPECT_FALSE(editor.pickerAllows(2076, 1, 2));
     EXPECT_FALSE(editor.pickerAllows(2027, 2, 30)) << "not a day";
+    EXPECT_EQ(GoalEditor::pickerDayName(2026, 12, 16), QStringLiteral("Wednesday 16 December 2026"));
+    EXPECT_EQ(GoalEditor::pickerDayName(2027, 2, 30), QString()) << "not a day";
 
     const auto month = [&](int year, int m, int offset) {
         const QVariantMap shifted = editor.pickerMonth(year, m, offset);
