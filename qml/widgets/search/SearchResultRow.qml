@@ -34,7 +34,7 @@ Rectangle {
             Label {
                 Layout.fillWidth: true
                 text: row.modelData.title !== "" ? row.modelData.title : row.modelData.kindLabel
-                font.pixelSize: 15
+                font.pixelSize: Theme.textSize(15)
                 font.weight: Font.DemiBold
                 color: Theme.textDark
                 elide: Text.ElideRight
@@ -44,7 +44,7 @@ Rectangle {
             Label {
                 Layout.fillWidth: true
                 text: [row.modelData.kindLabel, row.modelData.type, row.modelData.category].filter(part => part !== "").join(" · ")
-                font.pixelSize: 12
+                font.pixelSize: Theme.textSize(12)
                 color: Theme.textMuted
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -53,7 +53,7 @@ Rectangle {
 
         Label {
             text: row.modelData.amount
-            font.pixelSize: 15
+            font.pixelSize: Theme.textSize(15)
             font.weight: Font.Bold
             color: Theme.textDark
         }

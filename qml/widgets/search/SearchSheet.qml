@@ -136,7 +136,7 @@ Popup {
             Layout.topMargin: 12
             visible: text !== ""
             text: search.summary
-            font.pixelSize: 14
+            font.pixelSize: Theme.textSize(14)
             font.weight: Font.DemiBold
             color: Theme.textDark
             wrapMode: Text.Wrap
@@ -150,7 +150,7 @@ Popup {
             Layout.margins: 20
             visible: search.results.length === 0
             text: search.emptyText
-            font.pixelSize: 14
+            font.pixelSize: Theme.textSize(14)
             color: Theme.textMuted
             wrapMode: Text.Wrap
         }
@@ -183,7 +183,7 @@ Popup {
                     width: parent.width
                     topPadding: resultItem.index === 0 ? 8 : 14
                     text: resultItem.modelData.section
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.textSize(13)
                     font.weight: Font.Bold
                     color: Theme.textMuted
                     Accessible.role: Accessible.Heading
@@ -203,7 +203,7 @@ Popup {
                 visible: text !== ""
                 topPadding: 12
                 text: search.moreText
-                font.pixelSize: 12
+                font.pixelSize: Theme.textSize(12)
                 color: Theme.textMuted
                 horizontalAlignment: Text.AlignHCenter
             }
