@@ -3,6 +3,7 @@
 #include "formatters.h"
 
 #include "clock.h"
+#include "conflict_copies.h"
 #include "data_files.h"
 
 #include <QDebug>
@@ -207,6 +208,7 @@ StorageError CsvStorage::init()
     // The files are watched from now on, before anything is read or shown: an
     // edit made in place right after the start changes no folder entry.
     watchFolder();
+    findConflictCopies();
     Q_EMIT changed();
     if (rememberedSet)
         return std::nullopt;
@@ -251,6 +253,7 @@ StorageError CsvStorage::setFolder(const QString& path)
         recover(path);
     m_suffix = scanForSuffix(path).value_or(timestamp());
     watchFolder();
+    findConflictCopies();
     Q_EMIT changed();
     if (StorageError error = m_preferences->setText(kFolderKey, path))
         return error;
@@ -267,6 +270,7 @@ void CsvStorage::forgetFolder()
     m_needsSetup = before.needsSetup;
     setLock(before.folder, before.lock, before.readOnlyReason);
     watchFolder();
+    findConflictCopies();
     const auto restore = [this](const QString& key, const std::optional<QString>& value) {
         const StorageError error = value ? m_preferences->setText(key, *value) : m_preferences->remove(key);
         if (error)
@@ -375,7 +379,8 @@ void CsvStorage::checkForOutsideChanges()
         m_outsideChangeTimer.start();
         return;
     }
-    watchFolder(); // a file replaced by a rename is watched anew
+    watchFolder();        // a file replaced by a rename is watched anew
+    findConflictCopies(); // a sync client writes its copies beside the files
     if (!readOnlyReason().isEmpty() && retakeLock())
         Q_EMIT changed();
     if (dataSetGone()) {
@@ -600,37 +605,26 @@ QString CsvStorage::timestamp()
 
 std::optional<QString> CsvStorage::scanForSuffix(const QString& folder)
 {
-    namespace fs = std::filesystem;
-    const fs::path path(folder.toStdU16String());
-    std::error_code error;
-    if (!fs::is_directory(path, error))
-        return std::nullopt;
+    QString error;
+    const QList<ListedFile> files = listFolder(folder, &error);
+    if (!error.isEmpty())
+        qWarning().noquote() << QStringLiteral("AURELO _scanForSuffix error: ") + error;
+    return chooseDataSet(files);
+}
 
-    const auto logError = [](const std::error_code& code) {
-        qWarning().noquote() << QStringLiteral("AURELO _scanForSuffix error: ") +
-                                    QString::fromStdString(code.message());
-    };
-    fs::directory_iterator it(path, error);
-    if (error) {
-        logError(error);
-        return std::nullopt;
+void CsvStorage::findConflictCopies()
+{
+    QList<FoundConflictCopy> copies;
+    if (!m_folder.isEmpty()) {
+        QStringList names;
+        for (const ListedFile& file : listFolder(m_folder))
+            names.append(file.name);
+        copies = aurelo::findConflictCopies(names, m_suffix);
     }
-    for (; it != fs::directory_iterator(); it.increment(error)) {
-        // Folders and links are not data files.
-        std::error_code statusError;
-        if (it->is_symlink(statusError) || !it->is_regular_file(statusError))
-            continue;
-        const QString name = QString::fromStdU16String(it->path().filename().u16string());
-        if (!name.startsWith(QLatin1String("networth_")) || !name.endsWith(QLatin1String(".csv")))
-            continue;
-        // A suffix that could reach outside the folder would fail every save.
-        const QString suffix = name.sliced(8, name.size() - 8 - 4);
-        if (isPlainSuffix(suffix))
-            return suffix;
-    }
-    if (error)
-        logError(error);
-    return std::nullopt;
+    if (copies == m_conflictCopies)
+        return;
+    m_conflictCopies = std::move(copies);
+    Q_EMIT conflictCopiesChanged();
 }
 
 QString CsvStorage::filePath(const char* baseName) const

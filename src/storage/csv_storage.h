@@ -3,6 +3,7 @@
 #pragma once
 
 #include "backups.h"
+#include "conflict_copies.h"
 #include "data_set_commit.h"
 #include "data_storage.h"
 #include "file_system.h"
@@ -114,17 +115,23 @@ public:
     // The suffix of a data set already in `folder`, taken from the first
     // networth_*.csv file listed whose suffix is a plain name; nothing when there is none.
     [[nodiscard]] static std::optional<QString> scanForSuffix(const QString& folder);
+    // Conflict copies of the open set's files that sync clients left in the
+    // folder, looked for at the start and whenever the folder's listing changes.
+    [[nodiscard]] QList<FoundConflictCopy> conflictCopies() const { return m_conflictCopies; }
     // Whether any of the nine files of the set with `suffix` is in `folder`.
     [[nodiscard]] static bool hasAnyDataFile(const QString& folder, const QString& suffix);
 
 Q_SIGNALS:
     void changed();
+    void conflictCopiesChanged();
 
 private:
     [[nodiscard]] QString filePath(const char* baseName) const;
     // Completes an unfinished save and removes stray temporary files.
     void recover(const QString& folder);
     void watchFolder();
+    // Lists the folder for conflict copies of the open set; signals a change.
+    void findConflictCopies();
     void setLock(const QString& folder, std::shared_ptr<FolderLock> lock, const QString& readOnlyReason);
     [[nodiscard]] std::shared_ptr<FolderLock> currentLock() const;
     // Takes the open folder's lock when it is not held (a read-only folder became writable).
@@ -164,6 +171,7 @@ private:
     QString m_suffix;
     QString m_heldElsewhere;
     QString m_setupReason;
+    QList<FoundConflictCopy> m_conflictCopies;
     // What was remembered before the last setFolder, for forgetFolder.
     struct Remembered {
         QString folder;
