@@ -66,6 +66,15 @@ public:
     [[nodiscard]] virtual std::optional<QString> pickFolder() = 0;
     // Makes `path` the data folder, settles the file suffix and remembers both.
     [[nodiscard]] virtual StorageError setFolder(const QString& path) = 0;
+    // Whether `path` is held by Aurelo on another computer (its lock names
+    // another computer), so it can be opened here anyway.
+    [[nodiscard]] virtual bool heldByOtherComputer(const QString& path) const
+    {
+        (void)path;
+        return false;
+    }
+    // setFolder after taking over the other computer's lock of `path`.
+    [[nodiscard]] virtual StorageError openHereAnyway(const QString& path) { return setFolder(path); }
     // Undoes the last setFolder when the folder turned out unusable, so the
     // next start asks again instead of opening it.
     virtual void forgetFolder() {}

@@ -217,6 +217,33 @@ StorageError CsvStorage::init()
 
 StorageError CsvStorage::setFolder(const QString& path)
 {
+    return openFolder(path, nullptr);
+}
+
+bool CsvStorage::heldByOtherComputer(const QString& path) const
+{
+    return !path.isEmpty() && !QDir::isRelativePath(path) && FolderLock::heldByOtherComputer(path);
+}
+
+StorageError CsvStorage::openHereAnyway(const QString& path)
+{
+    if (!heldByOtherComputer(path))
+        return setFolder(path);
+    if (!m_folder.isEmpty() && !aurelo::sameFolder(m_folder, path) && !m_saver.flush(kFolderChangeWaitMs))
+        return setFolder(path); // says why the folder cannot be changed yet
+    FolderLock::Outcome outcome = FolderLock::Outcome::Locked;
+    std::shared_ptr<FolderLock> lock = FolderLock::takeOverFromOtherComputer(path, outcome);
+    if (outcome == FolderLock::Outcome::HeldElsewhere)
+        return FolderLock::heldElsewhereMessage(path);
+    if (!lock)
+        return FolderLock::readOnlyReason(path, outcome);
+    qWarning().noquote() << "AURELO lock: the data folder" << path
+                         << "was held by another computer; it is opened here anyway";
+    return openFolder(path, std::move(lock));
+}
+
+StorageError CsvStorage::openFolder(const QString& path, std::shared_ptr<FolderLock> taken)
+{
     if (QDir::isRelativePath(path))
         return QStringLiteral("the folder %1 is not a full path").arg(path);
     const bool sameFolder = !m_folder.isEmpty() && aurelo::sameFolder(m_folder, path);
@@ -235,8 +262,12 @@ StorageError CsvStorage::setFolder(const QString& path)
     if (!sameFolder) {
         if (StorageError error = m_fs.createFolder(path))
             return error;
-        if (StorageError error = lockFolder(path, lock, readOnly))
+        if (taken) {
+            lock = std::move(taken);
+            readOnly.clear();
+        } else if (StorageError error = lockFolder(path, lock, readOnly)) {
             return error;
+        }
     }
     m_beforeSetFolder = Remembered{m_folder,
                                    m_suffix,

@@ -73,6 +73,8 @@ public:
     // is then remembered. The error of remembering it, if any.
     StorageError init();
     [[nodiscard]] StorageError setFolder(const QString& path) override;
+    [[nodiscard]] bool heldByOtherComputer(const QString& path) const override;
+    [[nodiscard]] StorageError openHereAnyway(const QString& path) override;
     void forgetFolder() override;
     [[nodiscard]] std::optional<QString> pickFolder() override;
     [[nodiscard]] bool hasData() const override;
@@ -127,6 +129,8 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] QString filePath(const char* baseName) const;
+    // setFolder with the lock of `path` already taken (when `taken` is given).
+    StorageError openFolder(const QString& path, std::shared_ptr<FolderLock> taken);
     // Completes an unfinished save and removes stray temporary files.
     void recover(const QString& folder);
     void watchFolder();

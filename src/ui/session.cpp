@@ -35,9 +35,10 @@ void Session::start()
         qWarning().noquote() << "AURELO preferences error:" << *error;
     m_shell = std::make_unique<ShellFlow>(&m_state, &m_storage, m_storage.onboardingDone(),
                                           [this] { return m_storage.markOnboardingDone(); });
-    if (m_storage.folderHeldElsewhere())
+    if (m_storage.folderHeldElsewhere()) {
         m_shell->setSetupError(FolderLock::heldElsewhereMessage(m_storage.heldElsewhereFolder()));
-    else if (!m_storage.setupReason().isEmpty())
+        m_shell->setHeldFolder(m_storage.heldElsewhereFolder());
+    } else if (!m_storage.setupReason().isEmpty())
         m_shell->setSetupError(m_storage.setupReason());
     if (!m_storage.needsSetup()) {
         if (const auto error = m_state.init(&m_storage)) {
