@@ -211,6 +211,22 @@ template <typename Visit> void withFile(const QString& baseName, Visit visit)
 
 } // namespace
 
+QString dataFileTitle(const QString& baseName)
+{
+    static const QHash<QString, QString> titles = {
+        {QStringLiteral("networth"), QStringLiteral("Net worth")},
+        {QStringLiteral("income"), QStringLiteral("Income")},
+        {QStringLiteral("expense"), QStringLiteral("Expenses")},
+        {QStringLiteral("goals"), QStringLiteral("Goals")},
+        {QStringLiteral("ef"), QStringLiteral("Emergency fund")},
+        {QStringLiteral("settings"), QStringLiteral("Settings")},
+        {QStringLiteral("planned"), QStringLiteral("Planned allocation")},
+        {QStringLiteral("accounts"), QStringLiteral("Accounts")},
+        {QStringLiteral("transfer_rules"), QStringLiteral("Auto transfers")},
+    };
+    return titles.value(baseName, baseName);
+}
+
 int FileReview::count(RowDifference difference) const
 {
     return int(std::count_if(rows.cbegin(), rows.cend(),

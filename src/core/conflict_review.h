@@ -13,6 +13,9 @@
 
 namespace aurelo {
 
+// The name a data file goes by in messages: "Expenses", "Net worth".
+QString dataFileTitle(const QString& baseName);
+
 enum class RowDifference {
     CopyAdded,   // only in the copy, or changed only there: Merge takes it
     CopyRemoved, // removed only in the copy: Merge removes it
@@ -27,6 +30,8 @@ struct ReviewRow {
     RowDifference difference = RowDifference::CopyAdded;
     QString mine;
     QString theirs;
+
+    bool operator==(const ReviewRow&) const = default;
 };
 
 struct FileReview {

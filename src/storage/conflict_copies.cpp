@@ -142,7 +142,7 @@ std::optional<QString> chooseDataSet(const QList<ListedFile>& files)
     return best;
 }
 
-QList<FoundConflictCopy> findConflictCopies(const QStringList& fileNames, const QString& suffix)
+QList<ConflictCopy> findConflictCopies(const QStringList& fileNames, const QString& suffix)
 {
     const QSet<QString> names(fileNames.cbegin(), fileNames.cend());
     QHash<QString, QString> setFiles; // file name of the set -> base name
@@ -150,7 +150,7 @@ QList<FoundConflictCopy> findConflictCopies(const QStringList& fileNames, const 
         setFiles.insert(QLatin1String(baseName) + suffix + kCsv, QLatin1String(baseName));
     const auto exists = [&](const QString& name) { return names.contains(name) || setFiles.contains(name); };
 
-    QList<FoundConflictCopy> found;
+    QList<ConflictCopy> found;
     for (const QString& name : fileNames) {
         if (setFiles.contains(name))
             continue;
@@ -164,7 +164,7 @@ QList<FoundConflictCopy> findConflictCopies(const QStringList& fileNames, const 
         found.append({name, setFiles.value(parsed->original), first->client, first->from});
     }
     std::sort(found.begin(), found.end(),
-              [](const FoundConflictCopy& a, const FoundConflictCopy& b) { return a.fileName < b.fileName; });
+              [](const ConflictCopy& a, const ConflictCopy& b) { return a.fileName < b.fileName; });
     return found;
 }
 

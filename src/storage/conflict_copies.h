@@ -3,6 +3,8 @@
 // the data set in a folder that may hold such copies.
 #pragma once
 
+#include "data_storage.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QRegularExpression>
@@ -52,18 +54,8 @@ struct ListedFile {
 // listing holds no data file.
 std::optional<QString> chooseDataSet(const QList<ListedFile>& files);
 
-// A conflict copy of one of the nine files of a set.
-struct FoundConflictCopy {
-    QString fileName;
-    QString baseName; // of the data file it copies ("expense")
-    QString client;
-    QString from;
-
-    bool operator==(const FoundConflictCopy&) const = default;
-};
-
 // The conflict copies of the set with `suffix` in a folder listing, by file name.
-QList<FoundConflictCopy> findConflictCopies(const QStringList& fileNames, const QString& suffix);
+QList<ConflictCopy> findConflictCopies(const QStringList& fileNames, const QString& suffix);
 
 // The regular files of `folder` (no links, no folders); empty when it cannot
 // be listed, with the reason in `error` when one is given.

@@ -4,6 +4,7 @@
 
 #include "clock.h"
 #include "conflict_copies.h"
+#include "conflict_review.h"
 #include "data_files.h"
 
 #include <QDebug>
@@ -360,19 +361,29 @@ LoadResult CsvStorage::load()
     // save; the files as they are go to a backup first.
     if (!reencoded.isEmpty())
         m_backupBeforeNextWrite = true;
+    keepVersion(result.data);
     if (m_loadNoticeHandler)
         m_loadNoticeHandler(result.notices);
     return result;
 }
 
+void CsvStorage::keepVersion(const StorageData& data)
+{
+    m_versions.append({QDateTime::currentDateTime(), data});
+    if (m_versions.size() > kVersionsKept)
+        m_versions.removeFirst();
+}
+
 void CsvStorage::save(const StorageData& data)
 {
+    keepVersion(data);
     m_lastHanded = data;
     m_saver.save(m_folder, m_suffix, data);
 }
 
 StorageError CsvStorage::saveAndWait(const StorageData& data)
 {
+    keepVersion(data);
     m_lastHanded = data;
     StorageError error = m_saver.saveAndWait(m_folder, m_suffix, data);
     if (!error)
@@ -645,7 +656,7 @@ std::optional<QString> CsvStorage::scanForSuffix(const QString& folder)
 
 void CsvStorage::findConflictCopies()
 {
-    QList<FoundConflictCopy> copies;
+    QList<ConflictCopy> copies;
     if (!m_folder.isEmpty()) {
         QStringList names;
         for (const ListedFile& file : listFolder(m_folder))
@@ -656,6 +667,142 @@ void CsvStorage::findConflictCopies()
         return;
     m_conflictCopies = std::move(copies);
     Q_EMIT conflictCopiesChanged();
+    if (m_conflictCopiesHandler)
+        m_conflictCopiesHandler();
+}
+
+void CsvStorage::setConflictCopiesHandler(std::function<void()> handler)
+{
+    m_conflictCopiesHandler = std::move(handler);
+}
+
+namespace {
+
+// The records of one file's bytes, as a data set that holds nothing else.
+StorageData decodeOneFile(const QString& baseName, const QByteArray& bytes)
+{
+    return decodeDataFiles([&](const char* name) -> std::optional<QByteArray> {
+        if (baseName == QLatin1String(name))
+            return bytes;
+        return std::nullopt;
+    });
+}
+
+// Whether `bytes` start with a header naming the first column Aurelo writes to
+// the file `baseName` ("id", "key", "category"): a file of another kind is not merged.
+bool looksLikeDataFile(const QString& baseName, const QByteArray& bytes)
+{
+    const QByteArray baseNameBytes = baseName.toLatin1();
+    const QByteArray ours = encodeDataFile(StorageData(), baseNameBytes.constData());
+    const QByteArray firstColumn = ours.left(ours.indexOf(',')).trimmed().toLower();
+    QByteArray header = bytes.left(bytes.indexOf('\n')).toLower();
+    if (header.startsWith("\xef\xbb\xbf"))
+        header.remove(0, 3);
+    for (QByteArray cell : header.split(',')) {
+        cell = cell.trimmed();
+        if (cell.startsWith('"') && cell.endsWith('"') && cell.size() >= 2)
+            cell = cell.mid(1, cell.size() - 2);
+        if (cell == firstColumn)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+ConflictCopyContents CsvStorage::readConflictCopy(const QString& fileName)
+{
+    ConflictCopyContents contents;
+    const auto listed = std::find_if(m_conflictCopies.cbegin(), m_conflictCopies.cend(),
+                                     [&](const ConflictCopy& copy) { return copy.fileName == fileName; });
+    if (listed == m_conflictCopies.cend()) {
+        contents.error =
+            QStringLiteral("%1 is not a conflict copy in the data folder any more").arg(fileName);
+        return contents;
+    }
+    const QString path = QDir(m_folder).filePath(fileName);
+    QByteArray bytes;
+    if (StorageError error = m_fs.read(path, bytes)) {
+        contents.error = QStringLiteral("%1 could not be read (%2)").arg(fileName, *error);
+        return contents;
+    }
+    if (!looksLikeDataFile(listed->baseName, bytes)) {
+        contents.error =
+            QStringLiteral("%1 is not a %2 file Aurelo can read: its first row names none of its columns")
+                .arg(fileName, dataFileTitle(listed->baseName.toLatin1().constData()));
+        return contents;
+    }
+    contents.theirs = decodeOneFile(listed->baseName, bytes);
+
+    // The version both came from was on disk before either was written: of
+    // those, the one the copy differs least from (the copy is that version
+    // with the other computer's changes).
+    const QByteArray baseNameBytes = listed->baseName.toLatin1();
+    const QString setFile = filePath(baseNameBytes.constData());
+    const QDateTime copyTime = QFileInfo(path).lastModified();
+    QDateTime before = copyTime;
+    if (QFileInfo::exists(setFile))
+        before = std::min(before, QFileInfo(setFile).lastModified());
+    QList<StorageData> candidates; // newest first
+    for (auto it = m_versions.crbegin(); it != m_versions.crend(); ++it) {
+        if (it->first < copyTime)
+            candidates.append(it->second);
+    }
+    for (const BackupInfo& backup : m_backups.list()) {
+        if (!(backup.time < before))
+            continue;
+        const std::optional<QString> suffix = scanForSuffix(backup.path);
+        const QString backupFile =
+            suffix ? dataFilePath(backup.path, baseNameBytes.constData(), *suffix) : QString();
+        QByteArray baseBytes;
+        if (!suffix || !QFileInfo::exists(backupFile) || m_fs.read(backupFile, baseBytes))
+            continue;
+        candidates.append(decodeOneFile(listed->baseName, baseBytes));
+        break; // older backups are older than the newest one
+    }
+    qsizetype fewest = -1;
+    for (const StorageData& candidate : std::as_const(candidates)) {
+        const qsizetype differing =
+            reviewConflictCopy(listed->baseName, candidate, contents.theirs, std::nullopt).rows.size();
+        if (fewest < 0 || differing < fewest) {
+            fewest = differing;
+            contents.base = candidate;
+        }
+    }
+    return contents;
+}
+
+QString CsvStorage::conflictCopiesFolder() const
+{
+    return QDir(m_backups.root())
+        .filePath(QStringLiteral("conflict copies/") + QFileInfo(m_folder).fileName());
+}
+
+StorageError CsvStorage::moveConflictCopyAway(const QString& fileName, QString& movedTo)
+{
+    const bool listed = std::any_of(m_conflictCopies.cbegin(), m_conflictCopies.cend(),
+                                    [&](const ConflictCopy& copy) { return copy.fileName == fileName; });
+    if (!listed)
+        return QStringLiteral("%1 is not a conflict copy in the data folder any more").arg(fileName);
+    const QString from = QDir(m_folder).filePath(fileName);
+    const QString folder = conflictCopiesFolder();
+    if (StorageError error = m_fs.createFolder(folder))
+        return error;
+    // The name it had says which computer or person it came from; a copy moved before keeps its name.
+    QString to = QDir(folder).filePath(fileName);
+    for (int n = 2; QFileInfo::exists(to); ++n)
+        to = QDir(folder).filePath(QStringLiteral("%1 %2.csv").arg(fileName.chopped(4)).arg(n));
+    // Copied, then removed: the backups may be on another disk than the data folder.
+    QByteArray bytes;
+    if (StorageError error = m_fs.read(from, bytes))
+        return error;
+    if (StorageError error = m_fs.writeDurably(to, bytes))
+        return error;
+    if (StorageError error = m_fs.remove(from))
+        return error;
+    movedTo = homeShortened(to);
+    findConflictCopies();
+    return std::nullopt;
 }
 
 QString CsvStorage::filePath(const char* baseName) const

@@ -119,7 +119,16 @@ public:
     [[nodiscard]] static std::optional<QString> scanForSuffix(const QString& folder);
     // Conflict copies of the open set's files that sync clients left in the
     // folder, looked for at the start and whenever the folder's listing changes.
-    [[nodiscard]] QList<FoundConflictCopy> conflictCopies() const { return m_conflictCopies; }
+    [[nodiscard]] QList<ConflictCopy> conflictCopies() const override { return m_conflictCopies; }
+    void setConflictCopiesHandler(std::function<void()> handler) override;
+    // The base of the comparison is the version the copy differs least from
+    // among the backups older than both the copy and the set's file and the
+    // versions this program read or wrote before the copy was written; none
+    // when there is no such version (a two-way comparison).
+    [[nodiscard]] ConflictCopyContents readConflictCopy(const QString& fileName) override;
+    [[nodiscard]] StorageError moveConflictCopyAway(const QString& fileName, QString& movedTo) override;
+    // Where copies dealt with go: under the backups, in a folder named after the data folder.
+    [[nodiscard]] QString conflictCopiesFolder() const;
     // Whether any of the nine files of the set with `suffix` is in `folder`.
     [[nodiscard]] static bool hasAnyDataFile(const QString& folder, const QString& suffix);
 
@@ -175,7 +184,13 @@ private:
     QString m_suffix;
     QString m_heldElsewhere;
     QString m_setupReason;
-    QList<FoundConflictCopy> m_conflictCopies;
+    QList<ConflictCopy> m_conflictCopies;
+    std::function<void()> m_conflictCopiesHandler;
+    // The versions of the data set this program read or handed to the saver
+    // lately, and when: bases for comparing a copy. They share their records.
+    static constexpr int kVersionsKept = 16;
+    QList<QPair<QDateTime, StorageData>> m_versions;
+    void keepVersion(const StorageData& data);
     // What was remembered before the last setFolder, for forgetFolder.
     struct Remembered {
         QString folder;

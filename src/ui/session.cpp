@@ -27,6 +27,7 @@ Session::~Session()
     Instances::appState = nullptr;
     Instances::shellFlow = nullptr;
     Instances::quitFlow = nullptr;
+    Instances::syncConflicts = nullptr;
 }
 
 void Session::start()
@@ -46,8 +47,17 @@ void Session::start()
             m_shell->setSetupError(*error);
         }
     }
+    m_conflicts = std::make_unique<SyncConflicts>(&m_state, &m_storage);
+    m_storage.setConflictCopiesHandler([this] { m_conflicts->refresh(); });
+    // A folder opened from the setup screen is looked at once its data is in.
+    QObject::connect(&m_state, &AppState::changed, m_conflicts.get(), [this] {
+        if (m_state.ready() && !m_conflicts->canReview() && m_conflicts->notice().isEmpty() &&
+            !m_storage.conflictCopies().isEmpty())
+            m_conflicts->refresh();
+    });
     Instances::appState = &m_state;
     Instances::shellFlow = m_shell.get();
+    Instances::syncConflicts = m_conflicts.get();
     Instances::quitFlow = &m_quitFlow;
 }
 

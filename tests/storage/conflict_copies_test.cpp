@@ -129,10 +129,10 @@ TEST(FindConflictCopies, CopiesOfTheSetsFilesOnly)
         u"photo (1).csv"_s,
         u"accounts"_s + s + u"-LAPTOP.csv"_s, // its original is gone: a copy still, by the time form
     };
-    const QList<FoundConflictCopy> found = findConflictCopies(names, s);
+    const QList<ConflictCopy> found = findConflictCopies(names, s);
     QStringList foundNames;
     QStringList bases;
-    for (const FoundConflictCopy& copy : found) {
+    for (const ConflictCopy& copy : found) {
         foundNames.append(copy.fileName);
         bases.append(copy.baseName);
     }
