@@ -764,6 +764,10 @@ ConflictCopyContents CsvStorage::readConflictCopy(const QString& fileName)
     for (const StorageData& candidate : std::as_const(candidates)) {
         const qsizetype differing =
             reviewConflictCopy(listed->baseName, candidate, contents.theirs, std::nullopt).rows.size();
+        // A version the copy equals is the copy itself (this program wrote it
+        // before the other computer's version took its name), not where it came from.
+        if (differing == 0)
+            continue;
         if (fewest < 0 || differing < fewest) {
             fewest = differing;
             contents.base = candidate;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -179,6 +180,54 @@ TEST_F(ConflictCopiesInStorageTest, FoundAtStartAndWhenTheFolderListingChanges)
     QFile::remove(m_folder + u"/networth"_s + s + u" (1).csv"_s);
     EXPECT_TRUE(test::waitUntil([&] { return storage->conflictCopies().size() == 1; }));
     EXPECT_EQ(storage->conflictCopies()[0].from, u"Ana"_s);
+}
+
+TEST_F(ConflictCopiesInStorageTest, ACopyIsReadWithItsBaseAndMovedToTheBackupsUnderItsName)
+{
+    const QString s = u"_20240615_083000"_s;
+    const QByteArray header = "id,type,category,description,amount,monthYear\n";
+    test::writeFile(m_folder + u"/expense"_s + s + u".csv"_s,
+                    header + "1,Essential,Rent,,900.0,2026-04\n2,Essential,Food,,50.0,2026-04\n");
+    auto storage = openStorage();
+    ASSERT_TRUE(storage->load().error == std::nullopt);
+
+    // Written after the set was read: that read is the version both came from.
+    const QString copyName = u"expense"_s + s + u".sync-conflict-20261201-101010-ABCDEFG.csv"_s;
+    const QString badName = u"expense"_s + s + u" (1).csv"_s;
+    test::writeFile(m_folder + u'/' + copyName,
+                    header + "1,Essential,Rent,,950.0,2026-04\n3,Essential,Books,,20.0,2026-04\n");
+    test::writeFile(m_folder + u'/' + badName, "\x89PNG\r\n\x1a\n");
+    for (const QString& name : {copyName, badName}) {
+        QFile file(m_folder + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    }
+    storage->checkForOutsideChanges();
+    ASSERT_EQ(storage->conflictCopies().size(), 2);
+
+    const ConflictCopyContents bad = storage->readConflictCopy(badName);
+    ASSERT_TRUE(bad.error.has_value());
+    EXPECT_TRUE(bad.error->contains(badName)) << bad.error->toStdString();
+
+    const ConflictCopyContents read = storage->readConflictCopy(copyName);
+    ASSERT_EQ(read.error, std::nullopt);
+    EXPECT_EQ(read.theirs.expItems.size(), 2);
+    ASSERT_TRUE(read.base.has_value());
+    EXPECT_EQ(read.base->expItems.findById(2)->category, u"Food"_s); // so the copy removed entry 2
+
+    // Only a listed copy is read or moved: no name reaches outside the folder.
+    EXPECT_TRUE(storage->readConflictCopy(u"../prefs.ini"_s).error.has_value());
+    QString movedTo;
+    EXPECT_TRUE(storage->moveConflictCopyAway(u"expense"_s + s + u".csv"_s, movedTo).has_value());
+    EXPECT_TRUE(QFileInfo::exists(m_folder + u"/expense"_s + s + u".csv"_s));
+
+    ASSERT_EQ(storage->moveConflictCopyAway(copyName, movedTo), std::nullopt);
+    const QString target = m_dir.path() + u"/backups/conflict copies/data/"_s + copyName;
+    EXPECT_TRUE(QFileInfo::exists(target)) << movedTo.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(m_folder + u'/' + copyName));
+    ASSERT_EQ(storage->conflictCopies().size(), 1); // the unreadable one stays where it was
+    EXPECT_EQ(storage->conflictCopies()[0].fileName, badName);
 }
 
 } // namespace

@@ -108,8 +108,8 @@ private:
         const QString stem = name.chopped(4);
         const int n = ++m_copies;
         if (m_random() % 2 == 0)
-            return u"%1.sync-conflict-20261201-10%2-ABCDEFG.csv"_s.arg(stem).arg(n, 4, 10, u'0');
-        return u"%1 (conflicted copy 2026-12-01 10%2).csv"_s.arg(stem).arg(n, 4, 10, u'0');
+            return u"%1.sync-conflict-20261201-10%2-ABCDEFG.csv"_s.arg(stem).arg(qlonglong(n), 4, 10, QChar(u'0'));
+        return u"%1 (conflicted copy 2026-12-01 10%2).csv"_s.arg(stem).arg(qlonglong(n), 4, 10, QChar(u'0'));
     }
 
     QString m_a;
@@ -130,9 +130,9 @@ struct Computer {
     {
         folder = root + u'/' + name;
         storage =
-            std::make_unique<CsvStorage>(std::make_unique<SettingsPreferences>(root + u"/" + name + u".ini"));
-        storage->setBackupFolder(root + u"/backups-" + name);
-        storage->setRecoveryFolder(root + u"/recovery-" + name);
+            std::make_unique<CsvStorage>(std::make_unique<SettingsPreferences>(root + u"/"_s + name + u".ini"_s));
+        storage->setBackupFolder(root + u"/backups-"_s + name);
+        storage->setRecoveryFolder(root + u"/recovery-"_s + name);
         ASSERT_EQ(storage->setFolder(folder), std::nullopt);
         ASSERT_EQ(storage->suffix(), kSuffix);
         state = std::make_unique<AppState>();
@@ -315,12 +315,14 @@ TEST(TwoComputers, AfterReviewAndMergeNoRowIsLostAndNoRemovedRowComesBack)
         const QSet<QString> removed = history[0].removed + history[1].removed;
         const QSet<QString> changed = history[0].changed + history[1].changed;
         for (const QString& key : history[0].added + history[1].added) {
-            if (!removed.contains(key))
+            if (!removed.contains(key)) {
                 EXPECT_TRUE(a.contains(key)) << "lost: " << key.toStdString();
+            }
         }
         for (const QString& key : removed) {
-            if (!changed.contains(key))
+            if (!changed.contains(key)) {
                 EXPECT_FALSE(a.contains(key)) << "came back: " << key.toStdString();
+            }
         }
         for (const QString& name : QDir(computers[0].folder).entryList({u"*conflict*"_s}, QDir::Files))
             ADD_FAILURE() << "left in the folder: " << name.toStdString();
