@@ -48,6 +48,25 @@ struct BackupInfo {
     QString folder = {};
 };
 
+// A conflict copy of one of the data set's files, left beside it by a sync client.
+struct ConflictCopy {
+    QString fileName; // in the data folder
+    QString baseName; // of the data file it copies ("expense")
+    QString client;   // the sync clients that write such names
+    QString from;     // the other side as the name gives it (a person, a computer); may be empty
+
+    bool operator==(const ConflictCopy&) const = default;
+};
+
+// A conflict copy read for a review: its records, and those of the version
+// the copy and the data set both came from when that is known. Only the
+// lists of the copy's file are filled in.
+struct ConflictCopyContents {
+    StorageData theirs;
+    std::optional<StorageData> base;
+    StorageError error; // the copy cannot be read or is not a data file of its kind
+};
+
 class DataStorage {
 public:
     virtual ~DataStorage() = default;
@@ -69,6 +88,15 @@ public:
     [[nodiscard]] virtual std::optional<QString> pickFolder() = 0;
     // Makes `path` the data folder, settles the file suffix and remembers both.
     [[nodiscard]] virtual StorageError setFolder(const QString& path) = 0;
+    // Whether `path` is held by Aurelo on another computer (its lock names
+    // another computer), so it can be opened here anyway.
+    [[nodiscard]] virtual bool heldByOtherComputer(const QString& path) const
+    {
+        (void)path;
+        return false;
+    }
+    // setFolder after taking over the other computer's lock of `path`.
+    [[nodiscard]] virtual StorageError openHereAnyway(const QString& path) { return setFolder(path); }
     // Undoes the last setFolder when the folder turned out unusable, so the
     // next start asks again instead of opening it.
     virtual void forgetFolder() {}
@@ -114,6 +142,26 @@ public:
         (void)window;
         (void)files;
         return {};
+    }
+
+    // Conflict copies of the data set's files in the data folder, by file name.
+    [[nodiscard]] virtual QList<ConflictCopy> conflictCopies() const { return {}; }
+    // Called on the thread that owns the storage when conflictCopies() changed.
+    virtual void setConflictCopiesHandler(std::function<void()> handler) { (void)handler; }
+    // Reads a copy that conflictCopies() lists.
+    [[nodiscard]] virtual ConflictCopyContents readConflictCopy(const QString& fileName)
+    {
+        (void)fileName;
+        return {StorageData(), std::nullopt, QStringLiteral("no conflict copies are kept here")};
+    }
+    // Moves a copy that conflictCopies() lists out of the data folder, to the
+    // backups location (so the sync client removes it on the other computer
+    // too); where it went, shortened for the person, in `movedTo`.
+    [[nodiscard]] virtual StorageError moveConflictCopyAway(const QString& fileName, QString& movedTo)
+    {
+        (void)fileName;
+        (void)movedTo;
+        return QStringLiteral("no conflict copies are kept here");
     }
 
     // The backups of the data set, newest first, and the folder that holds them.

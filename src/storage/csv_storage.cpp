@@ -3,6 +3,8 @@
 #include "formatters.h"
 
 #include "clock.h"
+#include "conflict_copies.h"
+#include "conflict_review.h"
 #include "data_files.h"
 
 #include <QDebug>
@@ -207,6 +209,7 @@ StorageError CsvStorage::init()
     // The files are watched from now on, before anything is read or shown: an
     // edit made in place right after the start changes no folder entry.
     watchFolder();
+    findConflictCopies();
     Q_EMIT changed();
     if (rememberedSet)
         return std::nullopt;
@@ -214,6 +217,33 @@ StorageError CsvStorage::init()
 }
 
 StorageError CsvStorage::setFolder(const QString& path)
+{
+    return openFolder(path, nullptr);
+}
+
+bool CsvStorage::heldByOtherComputer(const QString& path) const
+{
+    return !path.isEmpty() && !QDir::isRelativePath(path) && FolderLock::heldByOtherComputer(path);
+}
+
+StorageError CsvStorage::openHereAnyway(const QString& path)
+{
+    if (!heldByOtherComputer(path))
+        return setFolder(path);
+    if (!m_folder.isEmpty() && !aurelo::sameFolder(m_folder, path) && !m_saver.flush(kFolderChangeWaitMs))
+        return setFolder(path); // says why the folder cannot be changed yet
+    FolderLock::Outcome outcome = FolderLock::Outcome::Locked;
+    std::shared_ptr<FolderLock> lock = FolderLock::takeOverFromOtherComputer(path, outcome);
+    if (outcome == FolderLock::Outcome::HeldElsewhere)
+        return FolderLock::heldElsewhereMessage(path);
+    if (!lock)
+        return FolderLock::readOnlyReason(path, outcome);
+    qWarning().noquote() << "AURELO lock: the data folder" << path
+                         << "was held by another computer; it is opened here anyway";
+    return openFolder(path, std::move(lock));
+}
+
+StorageError CsvStorage::openFolder(const QString& path, std::shared_ptr<FolderLock> taken)
 {
     if (QDir::isRelativePath(path))
         return QStringLiteral("the folder %1 is not a full path").arg(path);
@@ -233,8 +263,12 @@ StorageError CsvStorage::setFolder(const QString& path)
     if (!sameFolder) {
         if (StorageError error = m_fs.createFolder(path))
             return error;
-        if (StorageError error = lockFolder(path, lock, readOnly))
+        if (taken) {
+            lock = std::move(taken);
+            readOnly.clear();
+        } else if (StorageError error = lockFolder(path, lock, readOnly)) {
             return error;
+        }
     }
     m_beforeSetFolder = Remembered{m_folder,
                                    m_suffix,
@@ -251,6 +285,7 @@ StorageError CsvStorage::setFolder(const QString& path)
         recover(path);
     m_suffix = scanForSuffix(path).value_or(timestamp());
     watchFolder();
+    findConflictCopies();
     Q_EMIT changed();
     if (StorageError error = m_preferences->setText(kFolderKey, path))
         return error;
@@ -267,6 +302,7 @@ void CsvStorage::forgetFolder()
     m_needsSetup = before.needsSetup;
     setLock(before.folder, before.lock, before.readOnlyReason);
     watchFolder();
+    findConflictCopies();
     const auto restore = [this](const QString& key, const std::optional<QString>& value) {
         const StorageError error = value ? m_preferences->setText(key, *value) : m_preferences->remove(key);
         if (error)
@@ -325,19 +361,29 @@ LoadResult CsvStorage::load()
     // save; the files as they are go to a backup first.
     if (!reencoded.isEmpty())
         m_backupBeforeNextWrite = true;
+    keepVersion(result.data);
     if (m_loadNoticeHandler)
         m_loadNoticeHandler(result.notices);
     return result;
 }
 
+void CsvStorage::keepVersion(const StorageData& data)
+{
+    m_versions.append({QDateTime::currentDateTime(), data});
+    if (m_versions.size() > kVersionsKept)
+        m_versions.removeFirst();
+}
+
 void CsvStorage::save(const StorageData& data)
 {
+    keepVersion(data);
     m_lastHanded = data;
     m_saver.save(m_folder, m_suffix, data);
 }
 
 StorageError CsvStorage::saveAndWait(const StorageData& data)
 {
+    keepVersion(data);
     m_lastHanded = data;
     StorageError error = m_saver.saveAndWait(m_folder, m_suffix, data);
     if (!error)
@@ -375,7 +421,8 @@ void CsvStorage::checkForOutsideChanges()
         m_outsideChangeTimer.start();
         return;
     }
-    watchFolder(); // a file replaced by a rename is watched anew
+    watchFolder();        // a file replaced by a rename is watched anew
+    findConflictCopies(); // a sync client writes its copies beside the files
     if (!readOnlyReason().isEmpty() && retakeLock())
         Q_EMIT changed();
     if (dataSetGone()) {
@@ -600,36 +647,165 @@ QString CsvStorage::timestamp()
 
 std::optional<QString> CsvStorage::scanForSuffix(const QString& folder)
 {
-    namespace fs = std::filesystem;
-    const fs::path path(folder.toStdU16String());
-    std::error_code error;
-    if (!fs::is_directory(path, error))
-        return std::nullopt;
+    QString error;
+    const QList<ListedFile> files = listFolder(folder, &error);
+    if (!error.isEmpty())
+        qWarning().noquote() << QStringLiteral("AURELO _scanForSuffix error: ") + error;
+    return chooseDataSet(files);
+}
 
-    const auto logError = [](const std::error_code& code) {
-        qWarning().noquote() << QStringLiteral("AURELO _scanForSuffix error: ") +
-                                    QString::fromStdString(code.message());
-    };
-    fs::directory_iterator it(path, error);
-    if (error) {
-        logError(error);
+void CsvStorage::findConflictCopies()
+{
+    QList<ConflictCopy> copies;
+    if (!m_folder.isEmpty()) {
+        QStringList names;
+        for (const ListedFile& file : listFolder(m_folder))
+            names.append(file.name);
+        copies = aurelo::findConflictCopies(names, m_suffix);
+    }
+    if (copies == m_conflictCopies)
+        return;
+    m_conflictCopies = std::move(copies);
+    Q_EMIT conflictCopiesChanged();
+    if (m_conflictCopiesHandler)
+        m_conflictCopiesHandler();
+}
+
+void CsvStorage::setConflictCopiesHandler(std::function<void()> handler)
+{
+    m_conflictCopiesHandler = std::move(handler);
+}
+
+namespace {
+
+// The records of one file's bytes, as a data set that holds nothing else.
+StorageData decodeOneFile(const QString& baseName, const QByteArray& bytes)
+{
+    return decodeDataFiles([&](const char* name) -> std::optional<QByteArray> {
+        if (baseName == QLatin1String(name))
+            return bytes;
         return std::nullopt;
+    });
+}
+
+// Whether `bytes` start with a header naming the first column Aurelo writes to
+// the file `baseName` ("id", "key", "category"): a file of another kind is not merged.
+bool looksLikeDataFile(const QString& baseName, const QByteArray& bytes)
+{
+    const QByteArray baseNameBytes = baseName.toLatin1();
+    const QByteArray ours = encodeDataFile(StorageData(), baseNameBytes.constData());
+    const QByteArray firstColumn = ours.left(ours.indexOf(',')).trimmed().toLower();
+    QByteArray header = bytes.left(bytes.indexOf('\n')).toLower();
+    if (header.startsWith("\xef\xbb\xbf"))
+        header.remove(0, 3);
+    for (QByteArray cell : header.split(',')) {
+        cell = cell.trimmed();
+        if (cell.startsWith('"') && cell.endsWith('"') && cell.size() >= 2)
+            cell = cell.mid(1, cell.size() - 2);
+        if (cell == firstColumn)
+            return true;
     }
-    for (; it != fs::directory_iterator(); it.increment(error)) {
-        // Folders and links are not data files.
-        std::error_code statusError;
-        if (it->is_symlink(statusError) || !it->is_regular_file(statusError))
-            continue;
-        const QString name = QString::fromStdU16String(it->path().filename().u16string());
-        if (!name.startsWith(QLatin1String("networth_")) || !name.endsWith(QLatin1String(".csv")))
-            continue;
-        // A suffix that could reach outside the folder would fail every save.
-        const QString suffix = name.sliced(8, name.size() - 8 - 4);
-        if (isPlainSuffix(suffix))
-            return suffix;
+    return false;
+}
+
+} // namespace
+
+ConflictCopyContents CsvStorage::readConflictCopy(const QString& fileName)
+{
+    ConflictCopyContents contents;
+    const auto listed = std::find_if(m_conflictCopies.cbegin(), m_conflictCopies.cend(),
+                                     [&](const ConflictCopy& copy) { return copy.fileName == fileName; });
+    if (listed == m_conflictCopies.cend()) {
+        contents.error =
+            QStringLiteral("%1 is not a conflict copy in the data folder any more").arg(fileName);
+        return contents;
     }
-    if (error)
-        logError(error);
+    const QString path = QDir(m_folder).filePath(fileName);
+    QByteArray bytes;
+    if (StorageError error = m_fs.read(path, bytes)) {
+        contents.error = QStringLiteral("%1 could not be read (%2)").arg(fileName, *error);
+        return contents;
+    }
+    if (!looksLikeDataFile(listed->baseName, bytes)) {
+        contents.error =
+            QStringLiteral("%1 is not a %2 file Aurelo can read: its first row names none of its columns")
+                .arg(fileName, dataFileTitle(listed->baseName.toLatin1().constData()));
+        return contents;
+    }
+    contents.theirs = decodeOneFile(listed->baseName, bytes);
+
+    // The version both came from was on disk before either was written: of
+    // those, the one the copy differs least from (the copy is that version
+    // with the other computer's changes).
+    const QByteArray baseNameBytes = listed->baseName.toLatin1();
+    const QString setFile = filePath(baseNameBytes.constData());
+    const QDateTime copyTime = QFileInfo(path).lastModified();
+    QDateTime before = copyTime;
+    if (QFileInfo::exists(setFile))
+        before = std::min(before, QFileInfo(setFile).lastModified());
+    QList<StorageData> candidates; // newest first
+    for (auto it = m_versions.crbegin(); it != m_versions.crend(); ++it) {
+        if (it->first < copyTime)
+            candidates.append(it->second);
+    }
+    for (const BackupInfo& backup : m_backups.list()) {
+        if (!(backup.time < before))
+            continue;
+        const std::optional<QString> suffix = scanForSuffix(backup.path);
+        const QString backupFile =
+            suffix ? dataFilePath(backup.path, baseNameBytes.constData(), *suffix) : QString();
+        QByteArray baseBytes;
+        if (!suffix || !QFileInfo::exists(backupFile) || m_fs.read(backupFile, baseBytes))
+            continue;
+        candidates.append(decodeOneFile(listed->baseName, baseBytes));
+        break; // older backups are older than the newest one
+    }
+    qsizetype fewest = -1;
+    for (const StorageData& candidate : std::as_const(candidates)) {
+        const qsizetype differing =
+            reviewConflictCopy(listed->baseName, candidate, contents.theirs, std::nullopt).rows.size();
+        // A version the copy equals is the copy itself (this program wrote it
+        // before the other computer's version took its name), not where it came from.
+        if (differing == 0)
+            continue;
+        if (fewest < 0 || differing < fewest) {
+            fewest = differing;
+            contents.base = candidate;
+        }
+    }
+    return contents;
+}
+
+QString CsvStorage::conflictCopiesFolder() const
+{
+    return QDir(m_backups.root())
+        .filePath(QStringLiteral("conflict copies/") + QFileInfo(m_folder).fileName());
+}
+
+StorageError CsvStorage::moveConflictCopyAway(const QString& fileName, QString& movedTo)
+{
+    const bool listed = std::any_of(m_conflictCopies.cbegin(), m_conflictCopies.cend(),
+                                    [&](const ConflictCopy& copy) { return copy.fileName == fileName; });
+    if (!listed)
+        return QStringLiteral("%1 is not a conflict copy in the data folder any more").arg(fileName);
+    const QString from = QDir(m_folder).filePath(fileName);
+    const QString folder = conflictCopiesFolder();
+    if (StorageError error = m_fs.createFolder(folder))
+        return error;
+    // The name it had says which computer or person it came from; a copy moved before keeps its name.
+    QString to = QDir(folder).filePath(fileName);
+    for (int n = 2; QFileInfo::exists(to); ++n)
+        to = QDir(folder).filePath(QStringLiteral("%1 %2.csv").arg(fileName.chopped(4)).arg(n));
+    // Copied, then removed: the backups may be on another disk than the data folder.
+    QByteArray bytes;
+    if (StorageError error = m_fs.read(from, bytes))
+        return error;
+    if (StorageError error = m_fs.writeDurably(to, bytes))
+        return error;
+    if (StorageError error = m_fs.remove(from))
+        return error;
+    movedTo = homeShortened(to);
+    findConflictCopies();
     return std::nullopt;
 }
 

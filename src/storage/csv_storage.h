@@ -3,6 +3,7 @@
 #pragma once
 
 #include "backups.h"
+#include "conflict_copies.h"
 #include "data_set_commit.h"
 #include "data_storage.h"
 #include "file_system.h"
@@ -72,6 +73,8 @@ public:
     // is then remembered. The error of remembering it, if any.
     StorageError init();
     [[nodiscard]] StorageError setFolder(const QString& path) override;
+    [[nodiscard]] bool heldByOtherComputer(const QString& path) const override;
+    [[nodiscard]] StorageError openHereAnyway(const QString& path) override;
     void forgetFolder() override;
     [[nodiscard]] std::optional<QString> pickFolder() override;
     [[nodiscard]] bool hasData() const override;
@@ -115,17 +118,34 @@ public:
     // The suffix of a data set already in `folder`, taken from the first
     // networth_*.csv file listed whose suffix is a plain name; nothing when there is none.
     [[nodiscard]] static std::optional<QString> scanForSuffix(const QString& folder);
+    // Conflict copies of the open set's files that sync clients left in the
+    // folder, looked for at the start and whenever the folder's listing changes.
+    [[nodiscard]] QList<ConflictCopy> conflictCopies() const override { return m_conflictCopies; }
+    void setConflictCopiesHandler(std::function<void()> handler) override;
+    // The base of the comparison is the version the copy differs least from
+    // among the backups older than both the copy and the set's file and the
+    // versions this program read or wrote before the copy was written; none
+    // when there is no such version (a two-way comparison).
+    [[nodiscard]] ConflictCopyContents readConflictCopy(const QString& fileName) override;
+    [[nodiscard]] StorageError moveConflictCopyAway(const QString& fileName, QString& movedTo) override;
+    // Where copies dealt with go: under the backups, in a folder named after the data folder.
+    [[nodiscard]] QString conflictCopiesFolder() const;
     // Whether any of the nine files of the set with `suffix` is in `folder`.
     [[nodiscard]] static bool hasAnyDataFile(const QString& folder, const QString& suffix);
 
 Q_SIGNALS:
     void changed();
+    void conflictCopiesChanged();
 
 private:
     [[nodiscard]] QString filePath(const char* baseName) const;
+    // setFolder with the lock of `path` already taken (when `taken` is given).
+    StorageError openFolder(const QString& path, std::shared_ptr<FolderLock> taken);
     // Completes an unfinished save and removes stray temporary files.
     void recover(const QString& folder);
     void watchFolder();
+    // Lists the folder for conflict copies of the open set; signals a change.
+    void findConflictCopies();
     void setLock(const QString& folder, std::shared_ptr<FolderLock> lock, const QString& readOnlyReason);
     [[nodiscard]] std::shared_ptr<FolderLock> currentLock() const;
     // Takes the open folder's lock when it is not held (a read-only folder became writable).
@@ -165,6 +185,13 @@ private:
     QString m_suffix;
     QString m_heldElsewhere;
     QString m_setupReason;
+    QList<ConflictCopy> m_conflictCopies;
+    std::function<void()> m_conflictCopiesHandler;
+    // The versions of the data set this program read or handed to the saver
+    // lately, and when: bases for comparing a copy. They share their records.
+    static constexpr int kVersionsKept = 16;
+    QList<QPair<QDateTime, StorageData>> m_versions;
+    void keepVersion(const StorageData& data);
     // What was remembered before the last setFolder, for forgetFolder.
     struct Remembered {
         QString folder;

@@ -1,5 +1,7 @@
 #include "data_files.h"
 
+#include "conflict_review.h"
+
 #include "clock.h"
 #include "csv_codec.h"
 #include "numbers.h"
@@ -1005,19 +1007,7 @@ QString dataFilePath(const QString& folder, const char* baseName, const QString&
 
 QString dataFileTitle(const char* baseName)
 {
-    static const QHash<QString, QString> titles = {
-        {QStringLiteral("networth"), QStringLiteral("Net worth")},
-        {QStringLiteral("income"), QStringLiteral("Income")},
-        {QStringLiteral("expense"), QStringLiteral("Expenses")},
-        {QStringLiteral("goals"), QStringLiteral("Goals")},
-        {QStringLiteral("ef"), QStringLiteral("Emergency fund")},
-        {QStringLiteral("settings"), QStringLiteral("Settings")},
-        {QStringLiteral("planned"), QStringLiteral("Planned allocation")},
-        {QStringLiteral("accounts"), QStringLiteral("Accounts")},
-        {QStringLiteral("transfer_rules"), QStringLiteral("Auto transfers")},
-    };
-    const QString name = QLatin1String(baseName);
-    return titles.value(name, name);
+    return dataFileTitle(QLatin1String(baseName));
 }
 
 QByteArray encodeDataFile(const StorageData& data, const char* baseName)

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QSysInfo>
 
 #ifndef Q_OS_WIN
@@ -101,8 +103,47 @@ bool FolderLock::stillHeld() const
 #endif
 }
 
+std::optional<FolderLock::Holder> FolderLock::holder(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(kLockName);
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    QLockFile reader(path);
+    if (!reader.getLockInfo(&pid, &host, &app))
+        return std::nullopt;
+    // The lock file does not hold its time: it is written once, when the lock is taken.
+    const QDateTime since = QFileInfo(path).lastModified();
+    return Holder{host, since, host.isEmpty() || host == QSysInfo::machineHostName()};
+}
+
+bool FolderLock::heldByOtherComputer(const QString& folder)
+{
+    const std::optional<Holder> held = holder(folder);
+    return held && !held->thisComputer;
+}
+
+std::unique_ptr<FolderLock> FolderLock::takeOverFromOtherComputer(const QString& folder, Outcome& outcome)
+{
+    // Only another computer's lock is removed: a program of this computer that
+    // still runs keeps the folder, and a gone one's lock is taken over anyway.
+    if (heldByOtherComputer(folder) && !QFile::remove(QDir(folder).filePath(kLockName))) {
+        outcome = Outcome::Unlockable;
+        return nullptr;
+    }
+    return acquire(folder, outcome);
+}
+
 QString FolderLock::heldElsewhereMessage(const QString& folder)
 {
+    const std::optional<Holder> held = holder(folder);
+    if (held && !held->thisComputer)
+        return QStringLiteral("The data folder %1 is open on another computer, %2, since %3. If Aurelo is "
+                              "closed there, or that computer stopped without closing it, open the folder "
+                              "here anyway. While both computers change it, the sync client keeps one "
+                              "computer's files and writes the other's beside them as conflict copies.")
+            .arg(homeShortened(folder), held->computer,
+                 QLocale().toString(held->since, QStringLiteral("MMMM d, yyyy 'at' h:mm AP")));
     return QStringLiteral("The data folder %1 is open in another Aurelo window. Close that window first, "
                           "or choose another folder.")
         .arg(homeShortened(folder));

@@ -4,10 +4,12 @@
 // removed and made anew no longer holds it.
 #pragma once
 
+#include <QDateTime>
 #include <QLockFile>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace aurelo {
 
@@ -23,7 +25,23 @@ public:
     // Tries to take the lock of `folder`; never waits.
     static std::unique_ptr<FolderLock> acquire(const QString& folder, Outcome& outcome);
 
-    // The text shown when another program holds `folder`.
+    // Who holds the lock of `folder`, as its lock file says: the computer
+    // (empty when the file does not name one) and when the lock was taken.
+    struct Holder {
+        QString computer;
+        QDateTime since;
+        bool thisComputer = false;
+    };
+    [[nodiscard]] static std::optional<Holder> holder(const QString& folder);
+    // The lock of `folder` names another computer (a synced folder open
+    // there, or left locked by a crash there, or its removal not yet synced).
+    [[nodiscard]] static bool heldByOtherComputer(const QString& folder);
+    // Removes the lock of `folder` when it names another computer and takes
+    // it for this program, as if it were free.
+    static std::unique_ptr<FolderLock> takeOverFromOtherComputer(const QString& folder, Outcome& outcome);
+
+    // The text shown when another program holds `folder`: one in another
+    // window, or one on another computer, named with the time it took the folder.
     static QString heldElsewhereMessage(const QString& folder);
     // Why `folder` is open read-only, for the outcomes that open it so.
     static QString readOnlyReason(const QString& folder, Outcome outcome);

@@ -8,6 +8,7 @@
 #include "onboarding.h"
 #include "quit_flow.h"
 #include "shell_flow.h"
+#include "sync_conflicts.h"
 #include "window_size.h"
 
 #include <QJSEngine>
@@ -25,6 +26,7 @@ struct Instances {
     static inline QuitFlow* quitFlow = nullptr;
     // This computer's preferences, for what the window itself remembers.
     static inline Preferences* preferences = nullptr;
+    static inline SyncConflicts* syncConflicts = nullptr;
 };
 
 template <typename T> T* cppOwned(T* object)
@@ -49,6 +51,15 @@ struct ShellFlowForeign {
     QML_SINGLETON
 public:
     static ShellFlow* create(QQmlEngine*, QJSEngine*) { return cppOwned(Instances::shellFlow); }
+};
+
+struct SyncConflictsForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::SyncConflicts)
+    QML_NAMED_ELEMENT(SyncConflicts)
+    QML_SINGLETON
+public:
+    static SyncConflicts* create(QQmlEngine*, QJSEngine*) { return cppOwned(Instances::syncConflicts); }
 };
 
 struct QuitFlowForeign {

@@ -28,6 +28,7 @@ Session::~Session()
     Instances::shellFlow = nullptr;
     Instances::quitFlow = nullptr;
     Instances::preferences = nullptr;
+    Instances::syncConflicts = nullptr;
 }
 
 void Session::start()
@@ -36,9 +37,10 @@ void Session::start()
         qWarning().noquote() << "AURELO preferences error:" << *error;
     m_shell = std::make_unique<ShellFlow>(&m_state, &m_storage, m_storage.onboardingDone(),
                                           [this] { return m_storage.markOnboardingDone(); });
-    if (m_storage.folderHeldElsewhere())
+    if (m_storage.folderHeldElsewhere()) {
         m_shell->setSetupError(FolderLock::heldElsewhereMessage(m_storage.heldElsewhereFolder()));
-    else if (!m_storage.setupReason().isEmpty())
+        m_shell->setHeldFolder(m_storage.heldElsewhereFolder());
+    } else if (!m_storage.setupReason().isEmpty())
         m_shell->setSetupError(m_storage.setupReason());
     if (!m_storage.needsSetup()) {
         if (const auto error = m_state.init(&m_storage)) {
@@ -46,8 +48,17 @@ void Session::start()
             m_shell->setSetupError(*error);
         }
     }
+    m_conflicts = std::make_unique<SyncConflicts>(&m_state, &m_storage);
+    m_storage.setConflictCopiesHandler([this] { m_conflicts->refresh(); });
+    // A folder opened from the setup screen is looked at once its data is in.
+    QObject::connect(&m_state, &AppState::changed, m_conflicts.get(), [this] {
+        if (m_state.ready() && !m_conflicts->canReview() && m_conflicts->notice().isEmpty() &&
+            !m_storage.conflictCopies().isEmpty())
+            m_conflicts->refresh();
+    });
     Instances::appState = &m_state;
     Instances::shellFlow = m_shell.get();
+    Instances::syncConflicts = m_conflicts.get();
     Instances::quitFlow = &m_quitFlow;
     Instances::preferences = &m_storage.preferences();
 }

@@ -8,6 +8,7 @@
 #include "instance_channel.h"
 #include "quit_flow.h"
 #include "shell_flow.h"
+#include "sync_conflicts.h"
 
 #include <QQmlEngine>
 #include <QUrl>
@@ -29,6 +30,7 @@ public:
     [[nodiscard]] AppState& state() { return m_state; }
     [[nodiscard]] ShellFlow& shell() { return *m_shell; }
     [[nodiscard]] QuitFlow& quitFlow() { return m_quitFlow; }
+    [[nodiscard]] SyncConflicts& conflicts() { return *m_conflicts; }
     // Asks to come to the front when another start is made on the open folder.
     [[nodiscard]] InstanceChannel& instanceChannel() { return m_channel; }
 
@@ -42,6 +44,7 @@ private:
     QuitFlow m_quitFlow;
     InstanceChannel m_channel;
     std::unique_ptr<ShellFlow> m_shell;
+    std::unique_ptr<SyncConflicts> m_conflicts;
 };
 
 // Style, locale and fonts shared by every way of showing the views; call after

@@ -445,6 +445,57 @@ TEST_F(CsvStorageTest, LockOfAProgramThatIsGoneIsTakenOver)
     EXPECT_FALSE(storage->needsSetup());
 }
 
+TEST_F(CsvStorageTest, AnotherComputersLockIsNamedAndCanBeTakenOver)
+{
+    // The lock a synced folder brings from another computer: its program may
+    // be running there, or may have crashed; nothing here can tell.
+    ASSERT_TRUE(QDir().mkpath(m_dataFolder));
+    test::writeFile(m_dataFolder + u"/networth_20250101_120000.csv"_s, "id\n");
+    const QString lockPath = m_dataFolder + u"/.aurelo.lock"_s;
+    const QByteArray otherLock = "4242\nAurelo\nLAPTOP-ANA\n";
+    test::writeFile(lockPath, otherLock);
+    {
+        QFile lockFile(lockPath);
+        ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(lockFile.setFileTime(QDateTime(QDate(2026, 12, 1), QTime(10, 10)),
+                                         QFileDevice::FileModificationTime));
+    }
+    remember(CsvStorage::kFolderKey, m_dataFolder);
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->init(), std::nullopt);
+    EXPECT_TRUE(storage->folderHeldElsewhere());
+    EXPECT_TRUE(storage->heldByOtherComputer(m_dataFolder));
+    const QString message = FolderLock::heldElsewhereMessage(m_dataFolder);
+    EXPECT_TRUE(message.contains(u"another computer, LAPTOP-ANA, since December 1, 2026 at 10:10 AM"_s))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(u"conflict copies"_s));
+    // Choosing the folder again is refused with the same words, and the other lock stays.
+    const StorageError refused = storage->setFolder(m_dataFolder);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(*refused, message);
+    EXPECT_EQ(test::readFile(lockPath), otherLock);
+
+    ASSERT_EQ(storage->openHereAnyway(m_dataFolder), std::nullopt);
+    EXPECT_FALSE(storage->needsSetup());
+    EXPECT_EQ(storage->suffix(), u"_20250101_120000"_s);
+    // The lock is this program's now, in the same format, from now on.
+    const std::optional<FolderLock::Holder> holder = FolderLock::holder(m_dataFolder);
+    ASSERT_TRUE(holder.has_value());
+    EXPECT_TRUE(holder->thisComputer);
+    EXPECT_GT(holder->since, QDateTime::currentDateTime().addSecs(-60));
+    EXPECT_EQ(storage->saveAndWait(test::awkwardData()), std::nullopt);
+
+    // A window of this computer that still runs is never pushed out by it.
+    auto second = makeStorage();
+    ASSERT_EQ(second->init(), std::nullopt);
+    EXPECT_TRUE(second->folderHeldElsewhere());
+    EXPECT_FALSE(second->heldByOtherComputer(m_dataFolder));
+    const StorageError stillRefused = second->openHereAnyway(m_dataFolder);
+    ASSERT_TRUE(stillRefused.has_value());
+    EXPECT_TRUE(stillRefused->contains(u"open in another Aurelo window"_s)) << stillRefused->toStdString();
+    EXPECT_EQ(storage->saveAndWait(test::awkwardData()), std::nullopt);
+}
+
 TEST_F(CsvStorageTest, FileThatExistsButCannotBeReadStopsTheLoad)
 {
     test::FaultyFileSystem fs;

@@ -42,8 +42,17 @@ Item {
         height: implicitHeight
     }
 
-    Loader {
+    ConflictNotice {
+        id: conflictNotice
+
         anchors.top: loadNotice.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: implicitHeight
+    }
+
+    Loader {
+        anchors.top: conflictNotice.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -215,5 +215,20 @@ Flickable {
             color: Theme.red
             font.pixelSize: Theme.textSize(13)
         }
+
+        Button {
+            id: openAnyway
+
+            objectName: "openAnywayButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 4
+            visible: Shell.canOpenAnyway
+            text: "Open here anyway"
+            Accessible.name: "Open here anyway"
+            Accessible.description: Shell.setupError
+            flat: true
+            font.pixelSize: 14
+            onClicked: Shell.openHereAnyway()
+        }
     }
 }

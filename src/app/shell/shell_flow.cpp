@@ -7,6 +7,8 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <utility>
+
 namespace aurelo {
 
 QString saveNoticeText(const SaveStatus& status)
@@ -210,10 +212,34 @@ void ShellFlow::finishSetup()
     if (!error)
         error = m_state->init(m_storage);
     m_busy = false;
+    m_heldFolder.clear();
     if (error) {
         // Nothing is remembered of a folder that could not be set up.
         m_storage->forgetFolder();
         m_setupError = *error;
+        if (m_storage->heldByOtherComputer(m_selectedPath))
+            m_heldFolder = m_selectedPath;
+    }
+    Q_EMIT changed();
+}
+
+void ShellFlow::openHereAnyway()
+{
+    if (!canOpenAnyway())
+        return;
+    const QString folder = std::exchange(m_heldFolder, QString());
+    m_busy = true;
+    m_setupError.clear();
+    Q_EMIT changed();
+    StorageError error = m_storage->openHereAnyway(folder);
+    if (!error)
+        error = m_state->init(m_storage);
+    m_busy = false;
+    if (error) {
+        m_storage->forgetFolder();
+        m_setupError = *error;
+        if (m_storage->heldByOtherComputer(folder))
+            m_heldFolder = folder;
     }
     Q_EMIT changed();
 }
@@ -221,6 +247,12 @@ void ShellFlow::finishSetup()
 void ShellFlow::setSetupError(const QString& reason)
 {
     m_setupError = reason;
+    Q_EMIT changed();
+}
+
+void ShellFlow::setHeldFolder(const QString& folder)
+{
+    m_heldFolder = m_storage->heldByOtherComputer(folder) ? folder : QString();
     Q_EMIT changed();
 }
 

@@ -22,6 +22,7 @@ class ShellFlow : public QObject {
     Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
     Q_PROPERTY(bool canStart READ canStart NOTIFY changed FINAL)
     Q_PROPERTY(QString setupError READ setupError NOTIFY changed FINAL)
+    Q_PROPERTY(bool canOpenAnyway READ canOpenAnyway NOTIFY changed FINAL)
     Q_PROPERTY(QString saveNotice READ saveNotice NOTIFY changed FINAL)
     Q_PROPERTY(QString storageNotice READ storageNotice NOTIFY changed FINAL)
     Q_PROPERTY(bool storageNoticeDismissable READ storageNoticeDismissable NOTIFY changed FINAL)
@@ -46,6 +47,11 @@ public:
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] bool canStart() const { return !m_selectedPath.isEmpty() && !m_busy; }
     [[nodiscard]] QString setupError() const { return m_setupError; }
+    // The folder the setup error is about is held by Aurelo on another
+    // computer: the setup screen offers to open it here anyway.
+    [[nodiscard]] bool canOpenAnyway() const { return !m_heldFolder.isEmpty() && !m_busy; }
+    // Takes the folder from the other computer and opens it, as getStarted does.
+    Q_INVOKABLE void openHereAnyway();
     // Shown over every page while changes are not on disk because saving fails; empty otherwise.
     [[nodiscard]] QString saveNotice() const;
     // A lasting word about the data folder: why it is open read-only, or
@@ -92,6 +98,8 @@ public:
     Q_INVOKABLE void retrySaving() { m_storage->retrySaving(); }
     // Shown on the setup screen when loading the remembered folder failed at start.
     void setSetupError(const QString& reason);
+    // The remembered folder could not be opened because another program holds it.
+    void setHeldFolder(const QString& folder);
 
 Q_SIGNALS:
     void changed();
@@ -110,6 +118,7 @@ private:
     QString m_selectedPath;
     bool m_busy = false;
     QString m_setupError;
+    QString m_heldFolder; // held by another computer; empty when not
     bool m_startNoticeDismissed = false;
     QStringList m_recoveries; // newest first
 };
