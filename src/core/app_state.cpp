@@ -76,7 +76,6 @@ QString named(const QString& verb, const QString& name)
     return name.isEmpty() ? verb : verb + u' ' + name;
 }
 
-// Puts the last step of `from` in place of `data` and keeps what it replaces in `to`.
 QString countedEntries(qsizetype count)
 {
     return count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count);
