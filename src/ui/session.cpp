@@ -87,9 +87,10 @@ void Session::bringWindowToFront()
     m_window->requestActivate();
 }
 
-void Session::followQuitSignals(const QuitSignals& signals)
+void Session::followQuitSignals(const QuitSignals& quitSignals)
 {
-    QObject::connect(&signals, &QuitSignals::quitRequested, &m_channel, [this] { requestUnattendedQuit(); });
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &m_channel,
+                     [this] { requestUnattendedQuit(); });
 }
 
 void Session::requestUnattendedQuit()

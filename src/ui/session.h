@@ -13,13 +13,13 @@
 
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QUrl>
 
 #include <memory>
 
 class QGuiApplication;
 class QQmlApplicationEngine;
-class QQuickWindow;
 
 namespace aurelo {
 
@@ -55,7 +55,7 @@ public:
     // A termination signal quits the way closing the window does, unattended:
     // a second one, or the quit flow's limit, keeps what is unsaved in a
     // recovery folder and ends. The window shows "Saving…" meanwhile.
-    void followQuitSignals(const QuitSignals& signals);
+    void followQuitSignals(const QuitSignals& quitSignals);
     void requestUnattendedQuit();
     // The application is quitting or the desktop session ending: the data
     // reaches the disk, or else a recovery folder outside the data folder.
