@@ -45,15 +45,12 @@ ViewHarness::ViewHarness(const Options& options)
     m_session->start();
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    Session::configureEngine(*m_engine);
     QObject::connect(m_engine.get(), &QQmlEngine::warnings, m_engine.get(),
                      [this](const QList<QQmlError>& errors) {
                          for (const QQmlError& error : errors)
                              m_warnings.append(error.toString());
                      });
-    m_engine->load(Session::rootUrl());
-    if (!m_engine->rootObjects().isEmpty())
-        m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+    m_window = m_session->loadViews(*m_engine);
     if (!m_window)
         m_warnings.append(QStringLiteral("the root window could not be created"));
 }

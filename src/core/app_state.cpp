@@ -76,17 +76,6 @@ QString named(const QString& verb, const QString& name)
     return name.isEmpty() ? verb : verb + u' ' + name;
 }
 
-// Puts the last step of `from` in place of `data` and keeps what it replaces in `to`.
-template <typename Step> bool takeStep(QList<Step>& from, QList<Step>& to, StorageData& data)
-{
-    if (from.isEmpty())
-        return false;
-    Step step = from.takeLast();
-    to.append({data, step.label});
-    data = step.data;
-    return true;
-}
-
 QString countedEntries(qsizetype count)
 {
     return count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count);
@@ -183,10 +172,7 @@ void AppState::reloadFromOutside()
     QList<Step> history = carriedHistory(kept.applied > 0 ? theirs : kept.data);
     if (kept.applied > 0)
         history.append({theirs, QStringLiteral("keep the changes made in this window")});
-    while (history.size() > kHistoryLimit)
-        history.removeFirst();
-    m_undo = history;
-    m_redo.clear();
+    m_history.replaceUndoSteps(std::move(history));
     m_read = theirs;
     m_data = kept.data;
     setActiveCurrency(m_data.tweaks.currency);
@@ -203,8 +189,9 @@ QList<AppState::Step> AppState::carriedHistory(const StorageData& top) const
     QList<Step> kept;
     StorageData after = m_data;
     StorageData carriedAfter = top;
-    for (qsizetype i = m_undo.size() - 1; i >= 0; --i) {
-        const Step& step = m_undo[i];
+    const QList<Step>& steps = m_history.undoSteps();
+    for (qsizetype i = steps.size() - 1; i >= 0; --i) {
+        const Step& step = steps[i];
         const std::optional<CarriedChanges> carried = carryChangesExactly(carriedAfter, after, step.data);
         // A step that touches what changed outside no longer applies, nor do older ones.
         if (!carried)
@@ -267,45 +254,27 @@ void AppState::applyData(const StorageData& data)
     m_read = data;
     setActiveCurrency(data.tweaks.currency);
     // Data read from the files starts a new history: older steps would undo someone else's work.
-    m_undo.clear();
-    m_redo.clear();
+    m_history.clear();
 }
 
 void AppState::remember(const QString& label)
 {
-    if (m_groupDepth > 0)
-        return;
-    m_undo.append({m_data, label});
-    if (m_undo.size() > kHistoryLimit)
-        m_undo.removeFirst();
-    m_redo.clear();
+    m_history.remember(m_data, label);
 }
 
 void AppState::beginChangeGroup(const QString& label)
 {
-    if (m_groupDepth == 0)
-        remember(label);
-    ++m_groupDepth;
+    m_history.beginGroup(m_data, label);
 }
 
 void AppState::endChangeGroup()
 {
-    m_groupDepth = std::max(0, m_groupDepth - 1);
-}
-
-QString AppState::undoText() const
-{
-    return m_undo.isEmpty() ? QString() : QStringLiteral("Undo: ") + m_undo.last().label;
-}
-
-QString AppState::redoText() const
-{
-    return m_redo.isEmpty() ? QString() : QStringLiteral("Redo: ") + m_redo.last().label;
+    m_history.endGroup();
 }
 
 void AppState::undo()
 {
-    if (!takeStep(m_undo, m_redo, m_data))
+    if (!m_history.undo(m_data))
         return;
     setActiveCurrency(m_data.tweaks.currency);
     commit();
@@ -313,7 +282,7 @@ void AppState::undo()
 
 void AppState::redo()
 {
-    if (!takeStep(m_redo, m_undo, m_data))
+    if (!m_history.redo(m_data))
         return;
     setActiveCurrency(m_data.tweaks.currency);
     commit();
@@ -346,11 +315,10 @@ bool AppState::commit()
         // Nothing could be saved: the change is taken back at once.
         if (m_readOnlyData)
             m_data = *m_readOnlyData;
-        else if (!m_undo.isEmpty())
-            m_data = m_undo.last().data;
+        else if (m_history.canUndo())
+            m_data = m_history.undoSteps().last().data;
         setActiveCurrency(m_data.tweaks.currency);
-        m_undo.clear();
-        m_redo.clear();
+        m_history.clear();
         notify();
         Q_EMIT changeRefused(readOnly);
         return false;
@@ -385,7 +353,7 @@ QString AppState::oldestEntryMonth() const
 int AppState::newestMonthIdx() const
 {
     const QString next = monthKey(monthStart(kMonths().first()).addMonths(1));
-    const bool nextHasEntries = m_monthIdx < 0 || m_data.nwItems.countInMonth(next) > 0 ||
+    const bool nextHasEntries = m_navigation.monthIdx() < 0 || m_data.nwItems.countInMonth(next) > 0 ||
                                 m_data.incItems.countInMonth(next) > 0 ||
                                 m_data.expItems.countInMonth(next) > 0;
     return nextHasEntries ? -1 : 0;
@@ -395,7 +363,8 @@ const QStringList& AppState::months() const
 {
     if (!m_cache.months) {
         // The selected month stays offered even when its last entry went away.
-        QStringList months = offeredMonths(monthStart(kMonths().first()), oldestEntryMonth(), m_monthIdx + 1);
+        QStringList months =
+            offeredMonths(monthStart(kMonths().first()), oldestEntryMonth(), m_navigation.monthIdx() + 1);
         if (newestMonthIdx() < 0)
             months.prepend(monthKey(monthStart(kMonths().first()).addMonths(1)));
         m_cache.months = months;
@@ -405,7 +374,7 @@ const QStringList& AppState::months() const
 
 QString AppState::curMonth() const
 {
-    return monthKey(monthStart(kMonths().first()).addMonths(-m_monthIdx));
+    return monthKey(monthStart(kMonths().first()).addMonths(-m_navigation.monthIdx()));
 }
 
 const QList<NetWorthItem>& AppState::curNwItems() const
@@ -700,55 +669,49 @@ void AppState::deleteTransferRule(qint64 id)
 
 void AppState::setPage(const QString& key)
 {
-    if (m_page == key)
-        return;
-    m_page = key;
-    Q_EMIT pageChanged();
+    if (m_navigation.setPage(key))
+        Q_EMIT pageChanged();
 }
 
 void AppState::setMonthIdx(int index)
 {
     if (index < newestMonthIdx() || index >= months().size() + newestMonthIdx())
         return;
-    m_monthIdx = index;
+    m_navigation.setMonthIdx(index);
     notify();
 }
 
 void AppState::goToNetWorthFiltered(const QString& category, const QString& type)
 {
-    m_pendingNwCategory = category;
-    m_pendingNwType = type;
+    m_navigation.setPendingNetWorthFilter(category, type);
     setPage(QStringLiteral("networth"));
 }
 
 void AppState::goToIncomeFiltered(const QString& category)
 {
-    m_pendingIncFilter = category;
+    m_navigation.setPendingIncomeFilter(category);
     setPage(QStringLiteral("income"));
 }
 
 void AppState::goToExpenseFiltered(const QString& category)
 {
-    m_pendingExpFilter = category;
+    m_navigation.setPendingExpenseFilter(category);
     setPage(QStringLiteral("expense"));
 }
 
 std::pair<std::optional<QString>, std::optional<QString>> AppState::consumePendingNwFilter()
 {
-    auto result = std::pair{m_pendingNwCategory, m_pendingNwType};
-    m_pendingNwCategory.reset();
-    m_pendingNwType.reset();
-    return result;
+    return m_navigation.takePendingNetWorthFilter();
 }
 
 std::optional<QString> AppState::consumePendingIncFilter()
 {
-    return std::exchange(m_pendingIncFilter, std::nullopt);
+    return m_navigation.takePendingIncomeFilter();
 }
 
 std::optional<QString> AppState::consumePendingExpFilter()
 {
-    return std::exchange(m_pendingExpFilter, std::nullopt);
+    return m_navigation.takePendingExpenseFilter();
 }
 
 } // namespace aurelo

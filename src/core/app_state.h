@@ -5,6 +5,8 @@
 
 #include "data_storage.h"
 #include "models.h"
+#include "navigation_state.h"
+#include "undo_history.h"
 
 #include <QHash>
 #include <QObject>
@@ -49,7 +51,7 @@ class AppState : public QObject {
 
 public:
     // How many changes can be taken back.
-    static constexpr int kHistoryLimit = 100;
+    static constexpr int kHistoryLimit = UndoHistory::kLimit;
 
     explicit AppState(QObject* parent = nullptr);
 
@@ -76,8 +78,8 @@ public:
     void saveAgain() { save(); }
 
     // Fields
-    [[nodiscard]] QString page() const { return m_page; }
-    [[nodiscard]] int monthIdx() const { return m_monthIdx; }
+    [[nodiscard]] QString page() const { return m_navigation.page(); }
+    [[nodiscard]] int monthIdx() const { return m_navigation.monthIdx(); }
     [[nodiscard]] bool ready() const { return m_ready; }
     [[nodiscard]] const EntryList<NetWorthItem>& nwItems() const { return m_data.nwItems; }
     [[nodiscard]] const EntryList<IncomeItem>& incItems() const { return m_data.incItems; }
@@ -91,10 +93,13 @@ public:
     [[nodiscard]] const QList<TransferRule>& transferRules() const { return m_data.transferRules; }
     [[nodiscard]] QString accentColorName() const { return argbName(m_data.tweaks.accentColor); }
     [[nodiscard]] QString currency() const { return m_data.tweaks.currency; }
-    [[nodiscard]] std::optional<QString> pendingNwCategory() const { return m_pendingNwCategory; }
-    [[nodiscard]] std::optional<QString> pendingNwType() const { return m_pendingNwType; }
-    [[nodiscard]] std::optional<QString> pendingIncFilter() const { return m_pendingIncFilter; }
-    [[nodiscard]] std::optional<QString> pendingExpFilter() const { return m_pendingExpFilter; }
+    [[nodiscard]] std::optional<QString> pendingNwCategory() const
+    {
+        return m_navigation.pendingNwCategory();
+    }
+    [[nodiscard]] std::optional<QString> pendingNwType() const { return m_navigation.pendingNwType(); }
+    [[nodiscard]] std::optional<QString> pendingIncFilter() const { return m_navigation.pendingIncFilter(); }
+    [[nodiscard]] std::optional<QString> pendingExpFilter() const { return m_navigation.pendingExpFilter(); }
 
     // Derived views; cached until the next change, equal to computing afresh.
     // The months offered for browsing and entering, newest first, from the
@@ -150,13 +155,11 @@ public:
     // A whole data set put in place as one change, e.g. from a backup; `label` names it for undo.
     void replaceData(const StorageData& data, const QString& label);
 
-    // History of data changes (not navigation): each step is the data set as
-    // it was before a change; the lists share everything a change left alone.
-    [[nodiscard]] bool canUndo() const { return !m_undo.isEmpty(); }
-    [[nodiscard]] bool canRedo() const { return !m_redo.isEmpty(); }
-    // "Undo: delete Groceries"; empty when there is nothing to undo.
-    [[nodiscard]] QString undoText() const;
-    [[nodiscard]] QString redoText() const;
+    // History of data changes (not navigation), kept by UndoHistory.
+    [[nodiscard]] bool canUndo() const { return m_history.canUndo(); }
+    [[nodiscard]] bool canRedo() const { return m_history.canRedo(); }
+    [[nodiscard]] QString undoText() const { return m_history.undoText(); }
+    [[nodiscard]] QString redoText() const { return m_history.redoText(); }
     // Takes back the last change (or puts back the last undone one); notifies and saves like any change.
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
@@ -197,10 +200,7 @@ Q_SIGNALS:
     void changeRefused(const QString& reason);
 
 private:
-    struct Step {
-        StorageData data;
-        QString label;
-    };
+    using Step = UndoHistory::Step;
     // Keeps the data as it is now as the step that undoes the coming change.
     void remember(const QString& label);
     void applyData(const StorageData& data);
@@ -212,8 +212,7 @@ private:
     bool commit();
     void attachStorage(DataStorage* storage);
 
-    QString m_page = QStringLiteral("dashboard");
-    int m_monthIdx = 0;
+    NavigationState m_navigation;
     StorageData m_data;
     // The data as read from a folder open read-only, which no change may leave.
     std::optional<StorageData> m_readOnlyData;
@@ -225,13 +224,7 @@ private:
     SaveStatus m_saveStatus;
     QStringList m_loadNotices;
     QSet<QString> m_dismissedNotices;
-    QList<Step> m_undo;
-    QList<Step> m_redo;
-    int m_groupDepth = 0;
-    std::optional<QString> m_pendingNwCategory;
-    std::optional<QString> m_pendingNwType;
-    std::optional<QString> m_pendingIncFilter;
-    std::optional<QString> m_pendingExpFilter;
+    UndoHistory m_history;
 
     struct Cache {
         std::optional<QList<NetWorthItem>> curNw;

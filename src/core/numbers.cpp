@@ -1,137 +1,44 @@
 #include "numbers.h"
 
+#include "number_grammar.h"
+
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace aurelo {
 namespace {
 
-bool isSpace(char16_t c)
-{
-    return QChar::isSpace(c);
-}
+using AsciiText = QVarLengthArray<char, 64>;
 
-QStringView trimmedView(QStringView text)
+// The text without the blanks around it, as ASCII; false when another
+// character is left, which no number grammar accepts.
+bool toAscii(QStringView text, AsciiText& out)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isSpace(text[begin].unicode()))
+    while (begin < end && text[begin].isSpace())
         ++begin;
-    while (end > begin && isSpace(text[end - 1].unicode()))
+    while (end > begin && text[end - 1].isSpace())
         --end;
-    return text.mid(begin, end - begin);
-}
-
-bool isDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// Checks the decimal grammar and copies the text (without a leading '+') as ASCII.
-bool decimalToAscii(QStringView text, QVarLengthArray<char, 64>& out)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-')
-            out.append('-');
-        ++i;
-    }
-    qsizetype intDigits = 0;
-    while (i < n && isDigit(text[i].unicode())) {
-        out.append(char(text[i].unicode()));
-        ++i;
-        ++intDigits;
-    }
-    qsizetype fracDigits = 0;
-    if (i < n && text[i] == u'.') {
-        out.append('.');
-        ++i;
-        while (i < n && isDigit(text[i].unicode())) {
-            out.append(char(text[i].unicode()));
-            ++i;
-            ++fracDigits;
-        }
-    }
-    if (intDigits + fracDigits == 0)
-        return false;
-    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-        out.append('e');
-        ++i;
-        if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-            out.append(char(text[i].unicode()));
-            ++i;
-        }
-        qsizetype expDigits = 0;
-        while (i < n && isDigit(text[i].unicode())) {
-            out.append(char(text[i].unicode()));
-            ++i;
-            ++expDigits;
-        }
-        if (expDigits == 0)
+    for (qsizetype i = begin; i < end; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80)
             return false;
+        out.append(char(c));
     }
-    return i == n;
+    return true;
 }
 
-// Whether an out-of-range conversion overflowed (rather than underflowed):
-// the decimal exponent of the leading significant digit is positive.
-bool looksHuge(const QVarLengthArray<char, 64>& ascii)
+std::string_view viewOf(const AsciiText& text)
 {
-    long long digitIndex = 0;
-    long long pointIndex = -1;
-    long long firstNonZero = -1;
-    qsizetype i = 0;
-    for (; i < ascii.size() && ascii[i] != 'e'; ++i) {
-        const char c = ascii[i];
-        if (c == '-')
-            continue;
-        if (c == '.') {
-            pointIndex = digitIndex;
-            continue;
-        }
-        if (firstNonZero < 0 && c != '0')
-            firstNonZero = digitIndex;
-        ++digitIndex;
-    }
-    if (pointIndex < 0)
-        pointIndex = digitIndex;
-    if (firstNonZero < 0)
-        return false;
-    long long exponent = 0;
-    if (i < ascii.size()) {
-        const char* begin = ascii.data() + i + 1;
-        const char* end = ascii.data() + ascii.size();
-        const bool negative = *begin == '-';
-        if (*begin == '+' || *begin == '-')
-            ++begin;
-        if (std::from_chars(begin, end, exponent).ec != std::errc())
-            exponent = std::numeric_limits<int>::max();
-        if (negative)
-            exponent = -exponent;
-    }
-    return pointIndex - firstNonZero - 1 + exponent > 0;
-}
-
-std::optional<double> asciiToDouble(const QVarLengthArray<char, 64>& ascii)
-{
-    double value = 0;
-    const char* begin = ascii.data();
-    const char* end = begin + ascii.size();
-    const auto result = std::from_chars(begin, end, value);
-    if (result.ec == std::errc::result_out_of_range) {
-        const bool negative = ascii[0] == '-';
-        const double magnitude = looksHuge(ascii) ? std::numeric_limits<double>::infinity() : 0.0;
-        return negative ? -magnitude : magnitude;
-    }
-    if (result.ec != std::errc() || result.ptr != end)
-        return std::nullopt;
-    return value;
+    return {text.data(), size_t(text.size())};
 }
 
 // The significant digits of the shortest text that reads back as |value|
@@ -162,93 +69,32 @@ DecimalDigits shortestDigits(double value)
 
 std::optional<double> parseDecimal(QStringView text)
 {
-    QVarLengthArray<char, 64> ascii;
-    if (!decimalToAscii(trimmedView(text), ascii))
+    AsciiText ascii;
+    if (!toAscii(text, ascii))
         return std::nullopt;
-    return asciiToDouble(ascii);
+    return parseDecimalAscii(viewOf(ascii));
 }
 
 std::optional<double> parseStoredDouble(QStringView text)
 {
-    const QStringView t = trimmedView(text);
-    if (t == u"NaN")
-        return std::numeric_limits<double>::quiet_NaN();
-    if (t == u"Infinity")
-        return std::numeric_limits<double>::infinity();
-    if (t == u"-Infinity")
-        return -std::numeric_limits<double>::infinity();
-    return parseDecimal(t);
+    AsciiText ascii;
+    if (!toAscii(text, ascii))
+        return std::nullopt;
+    return parseStoredDoubleAscii(viewOf(ascii));
 }
 
 std::optional<qint64> parseInteger(QStringView text)
 {
-    QStringView t = trimmedView(text);
-    bool negative = false;
-    if (!t.isEmpty() && (t[0] == u'+' || t[0] == u'-')) {
-        negative = t[0] == u'-';
-        t = t.mid(1);
-    }
-    int base = 10;
-    if (t.size() > 2 && t[0] == u'0' && (t[1] == u'x' || t[1] == u'X')) {
-        base = 16;
-        t = t.mid(2);
-    }
-    if (t.isEmpty() || t.size() > 40)
+    AsciiText ascii;
+    if (!toAscii(text, ascii))
         return std::nullopt;
-    QVarLengthArray<char, 48> ascii;
-    if (negative)
-        ascii.append('-');
-    for (const QChar c : t) {
-        const char16_t u = c.unicode();
-        const bool ok = isDigit(u) || (base == 16 && ((u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F')));
-        if (!ok)
-            return std::nullopt;
-        ascii.append(char(u));
-    }
-    qint64 value = 0;
-    const char* end = ascii.data() + ascii.size();
-    const auto result = std::from_chars(ascii.data(), end, value, base);
-    if (result.ec != std::errc() || result.ptr != end)
-        return std::nullopt;
-    return value;
+    return parseIntegerAscii(viewOf(ascii));
 }
 
 QString shortestDouble(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    if (value == 0)
-        return std::signbit(value) ? QStringLiteral("-0.0") : QStringLiteral("0.0");
-
-    const auto [digits, exponent] = shortestDigits(value);
-    const int k = int(digits.size());
-    const int n = exponent + 1; // the point stands after n digits
-    std::string out = value < 0 ? "-" : "";
-    if (k <= n && n <= 21) {
-        out += digits;
-        out.append(size_t(n - k), '0');
-        out += ".0";
-    } else if (0 < n && n <= 21) {
-        out += digits.substr(0, size_t(n));
-        out += '.';
-        out += digits.substr(size_t(n));
-    } else if (-6 < n && n <= 0) {
-        out += "0.";
-        out.append(size_t(-n), '0');
-        out += digits;
-    } else {
-        out += digits[0];
-        if (k > 1) {
-            out += '.';
-            out += digits.substr(1);
-        }
-        out += 'e';
-        out += exponent < 0 ? '-' : '+';
-        out += std::to_string(std::abs(exponent));
-    }
-    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+    char text[kMaxDoubleChars];
+    return QString::fromLatin1(text, writeShortestDouble(text, value) - text);
 }
 
 QString editableDouble(double value)

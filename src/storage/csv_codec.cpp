@@ -1,5 +1,6 @@
 #include "csv_codec.h"
 
+#include "number_grammar.h"
 #include "numbers.h"
 
 #include <algorithm>
@@ -52,114 +53,20 @@ QString utf8Text(QByteArrayView bytes)
     return QString::fromUtf8(bytes);
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool isHexDigit(char c)
-{
-    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-// The integer grammar of aurelo::parseInteger, straight from bytes. Cells
-// with non-ASCII bytes (which might hold Unicode blanks) go the long way.
+// Numbers straight from a cell's bytes. Cells with non-ASCII bytes (which
+// might hold Unicode blanks) go the long way.
 std::optional<qint64> parseIntegerBytes(QByteArrayView raw)
 {
     if (!isAscii(raw))
         return parseInteger(QString::fromUtf8(raw));
-    QByteArrayView t = trimAscii(raw);
-    bool negative = false;
-    if (!t.isEmpty() && (t[0] == '+' || t[0] == '-')) {
-        negative = t[0] == '-';
-        t = t.sliced(1);
-    }
-    int base = 10;
-    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
-        base = 16;
-        t = t.sliced(2);
-    }
-    if (t.isEmpty() || t.size() > 40)
-        return std::nullopt;
-    for (const char c : t) {
-        if (!(base == 16 ? isHexDigit(c) : isDigit(c)))
-            return std::nullopt;
-    }
-    quint64 magnitude = 0;
-    const auto result = std::from_chars(t.data(), t.data() + t.size(), magnitude, base);
-    if (result.ec != std::errc())
-        return std::nullopt;
-    constexpr quint64 kMaxPositive = quint64(std::numeric_limits<qint64>::max());
-    if (negative) {
-        if (magnitude > kMaxPositive + 1)
-            return std::nullopt;
-        return magnitude == kMaxPositive + 1 ? std::numeric_limits<qint64>::min() : -qint64(magnitude);
-    }
-    if (magnitude > kMaxPositive)
-        return std::nullopt;
-    return qint64(magnitude);
+    return parseIntegerAscii({raw.data(), size_t(raw.size())});
 }
 
-// Whether the bytes follow the decimal grammar of aurelo::parseDecimal.
-bool isDecimal(QByteArrayView t)
-{
-    qsizetype i = 0;
-    const qsizetype n = t.size();
-    if (i < n && (t[i] == '+' || t[i] == '-'))
-        ++i;
-    qsizetype digits = 0;
-    while (i < n && isDigit(t[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < n && t[i] == '.') {
-        ++i;
-        while (i < n && isDigit(t[i])) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return false;
-    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < n && (t[i] == '+' || t[i] == '-'))
-            ++i;
-        qsizetype expDigits = 0;
-        while (i < n && isDigit(t[i])) {
-            ++i;
-            ++expDigits;
-        }
-        if (expDigits == 0)
-            return false;
-    }
-    return i == n;
-}
-
-// The double grammar of aurelo::parseStoredDouble, straight from bytes.
 std::optional<double> parseDoubleBytes(QByteArrayView raw)
 {
     if (!isAscii(raw))
         return parseStoredDouble(QString::fromUtf8(raw));
-    const QByteArrayView t = trimAscii(raw);
-    if (t == "NaN")
-        return std::numeric_limits<double>::quiet_NaN();
-    if (t == "Infinity")
-        return std::numeric_limits<double>::infinity();
-    if (t == "-Infinity")
-        return -std::numeric_limits<double>::infinity();
-    if (!isDecimal(t))
-        return std::nullopt;
-    const char* begin = t.data() + (t[0] == '+' ? 1 : 0);
-    const char* end = t.data() + t.size();
-    double value = 0;
-    const auto result = std::from_chars(begin, end, value);
-    // Overflow and underflow are rare; the shared parser decides their value.
-    if (result.ec == std::errc::result_out_of_range)
-        return parseStoredDouble(QString::fromLatin1(t));
-    if (result.ec != std::errc() || result.ptr != end)
-        return std::nullopt;
-    return value;
+    return parseStoredDoubleAscii({raw.data(), size_t(raw.size())});
 }
 
 constexpr qsizetype kMaxNumberBytes = 32;
@@ -167,66 +74,6 @@ constexpr qsizetype kMaxNumberBytes = 32;
 char* writeDigits(char* out, qint64 value)
 {
     return std::to_chars(out, out + kMaxNumberBytes, value).ptr;
-}
-
-char* writeLiteral(char* out, std::string_view text)
-{
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
-}
-
-// The shortest round-trip text of a double, at most kMaxNumberBytes long.
-char* writeDouble(char* out, double value)
-{
-    if (std::isnan(value))
-        return writeLiteral(out, "NaN");
-    if (std::isinf(value))
-        return writeLiteral(out, value > 0 ? "Infinity" : "-Infinity");
-    if (value == 0)
-        return writeLiteral(out, std::signbit(value) ? "-0.0" : "0.0");
-    // Whole values below 2^53 are exact integers: their shortest form is their digits.
-    constexpr double kExactLimit = 9007199254740992.0;
-    if (std::abs(value) < kExactLimit && value == std::trunc(value))
-        return writeLiteral(writeDigits(out, qint64(value)), ".0");
-
-    char sci[32];
-    const auto result = std::to_chars(sci, sci + sizeof sci, std::abs(value), std::chars_format::scientific);
-    const char* ePos = static_cast<const char*>(std::memchr(sci, 'e', size_t(result.ptr - sci)));
-    char digits[24];
-    int k = 0;
-    for (const char* c = sci; c < ePos; ++c) {
-        if (*c != '.')
-            digits[k++] = *c;
-    }
-    int exponent = 0;
-    std::from_chars(ePos + 1 + (ePos[1] == '+' ? 1 : 0), result.ptr, exponent);
-
-    const int n = exponent + 1; // the point stands after n digits
-    if (value < 0)
-        *out++ = '-';
-    if (k <= n && n <= 21) {
-        out = writeLiteral(out, {digits, size_t(k)});
-        std::memset(out, '0', size_t(n - k));
-        return writeLiteral(out + (n - k), ".0");
-    }
-    if (0 < n && n <= 21) {
-        out = writeLiteral(out, {digits, size_t(n)});
-        *out++ = '.';
-        return writeLiteral(out, {digits + n, size_t(k - n)});
-    }
-    if (-6 < n && n <= 0) {
-        out = writeLiteral(out, "0.");
-        std::memset(out, '0', size_t(-n));
-        return writeLiteral(out + (-n), {digits, size_t(k)});
-    }
-    *out++ = digits[0];
-    if (k > 1) {
-        *out++ = '.';
-        out = writeLiteral(out, {digits + 1, size_t(k - 1)});
-    }
-    *out++ = 'e';
-    *out++ = exponent < 0 ? '-' : '+';
-    return writeDigits(out, std::abs(exponent));
 }
 
 // The first ',' or '\n' at or after `p`, or `end`; eight bytes at a time.
@@ -639,8 +486,8 @@ Writer& Writer::integer(qint64 value)
 Writer& Writer::number(double value)
 {
     beginCell();
-    char* out = room(kMaxNumberBytes);
-    m_size += writeDouble(out, value) - out;
+    char* out = room(kMaxDoubleChars);
+    m_size += writeShortestDouble(out, value) - out;
     return *this;
 }
 
@@ -697,8 +544,8 @@ QByteArray Writer::take()
 
 void appendDouble(QByteArray& out, double value)
 {
-    char buffer[kMaxNumberBytes];
-    out.append(buffer, writeDouble(buffer, value) - buffer);
+    char buffer[kMaxDoubleChars];
+    out.append(buffer, writeShortestDouble(buffer, value) - buffer);
 }
 
 Reader::Reader(QByteArray bytes) : m_bytes(withoutByteOrderMark(std::move(bytes)))

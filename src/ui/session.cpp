@@ -2,12 +2,18 @@
 
 #include "icon_font.h"
 #include "qml_types.h"
+#include "quit_signals.h"
 
 #include <QDebug>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSessionManager>
+
+#include <cstdio>
 
 namespace aurelo {
 
@@ -20,6 +26,9 @@ Session::Session(std::unique_ptr<Preferences> preferences, FolderPicker* picker)
             m_channel.listen(m_storage.folder());
     });
     m_quitFlow.setSaveAgain([this] { m_state.saveAgain(); });
+    // Answers a second start from the first moment, while the views still load.
+    QObject::connect(&m_channel, &InstanceChannel::raiseRequested, &m_channel,
+                     [this] { bringWindowToFront(); });
 }
 
 Session::~Session()
@@ -61,6 +70,67 @@ void Session::start()
     Instances::syncConflicts = m_conflicts.get();
     Instances::quitFlow = &m_quitFlow;
     Instances::preferences = &m_storage.preferences();
+}
+
+bool Session::handOverToRunningWindow()
+{
+    const QString heldFolder = m_storage.heldElsewhereFolder();
+    if (heldFolder.isEmpty() || !InstanceChannel::bringToFront(heldFolder))
+        return false;
+    std::fprintf(stderr, "%s\n", qPrintable(InstanceChannel::handedOverMessage(heldFolder)));
+    return true;
+}
+
+QQuickWindow* Session::loadViews(QQmlApplicationEngine& engine)
+{
+    configureEngine(engine);
+    engine.load(rootUrl());
+    m_window = engine.rootObjects().isEmpty()
+                   ? nullptr
+                   : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    return m_window;
+}
+
+void Session::bringWindowToFront()
+{
+    if (!m_window)
+        return;
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
+}
+
+void Session::followQuitSignals(const QuitSignals& quitSignals)
+{
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &m_channel,
+                     [this] { requestUnattendedQuit(); });
+}
+
+void Session::requestUnattendedQuit()
+{
+    m_quitFlow.requestUnattendedQuit();
+    bringWindowToFront(); // the window shows "Saving…" and, if saving fails, the question
+}
+
+void Session::followApplication(const QGuiApplication& app)
+{
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &m_channel,
+                     [this](QSessionManager&) { saveBeforeSessionEnds(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &m_channel, [this] { saveBeforeQuit(); });
+}
+
+void Session::saveBeforeSessionEnds()
+{
+    if (!m_storage.flush(3000))
+        m_storage.keepUnsavedForRecovery();
+}
+
+void Session::saveBeforeQuit()
+{
+    if (!m_storage.flush(5000)) {
+        m_storage.keepUnsavedForRecovery();
+        m_storage.discardUnsaved();
+    }
 }
 
 void Session::configureEngine(QQmlEngine& engine)

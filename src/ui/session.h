@@ -1,6 +1,8 @@
 // One run of the program: the storage, the store and the shell flow, set up in
-// the order start-up needs and published to QML. The program, the page
-// renderer and the view tests all start through it.
+// the order start-up needs and published to QML, and the paths out of it (a
+// quit request, the desktop session ending, a hand-over to the window that
+// has the folder). The program, the page renderer and the view tests all
+// start through it.
 #pragma once
 
 #include "app_state.h"
@@ -10,12 +12,19 @@
 #include "shell_flow.h"
 #include "sync_conflicts.h"
 
+#include <QPointer>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QUrl>
 
 #include <memory>
 
+class QGuiApplication;
+class QQmlApplicationEngine;
+
 namespace aurelo {
+
+class QuitSignals;
 
 class Session {
 public:
@@ -34,6 +43,28 @@ public:
     // Asks to come to the front when another start is made on the open folder.
     [[nodiscard]] InstanceChannel& instanceChannel() { return m_channel; }
 
+    // After start(): when another running program has the folder open, asks
+    // its window to the front and says so on the error output. True when it
+    // did; this start then ends without a window.
+    bool handOverToRunningWindow();
+
+    // Loads the views into `engine`; the window, or nothing when they could not be loaded.
+    QQuickWindow* loadViews(QQmlApplicationEngine& engine);
+    [[nodiscard]] QQuickWindow* window() const { return m_window; }
+    // Shows the window and asks the desktop to make it the active one.
+    void bringWindowToFront();
+
+    // A termination signal quits the way closing the window does, unattended:
+    // a second one, or the quit flow's limit, keeps what is unsaved in a
+    // recovery folder and ends. The window shows "Saving…" meanwhile.
+    void followQuitSignals(const QuitSignals& quitSignals);
+    void requestUnattendedQuit();
+    // The application is quitting or the desktop session ending: the data
+    // reaches the disk, or else a recovery folder outside the data folder.
+    void followApplication(const QGuiApplication& app);
+    void saveBeforeSessionEnds();
+    void saveBeforeQuit();
+
     static QUrl rootUrl() { return QUrl(QStringLiteral("qrc:/Aurelo/AureloApp.qml")); }
     // Lets the engine find the application's own QML module among the resources.
     static void configureEngine(QQmlEngine& engine);
@@ -45,6 +76,7 @@ private:
     InstanceChannel m_channel;
     std::unique_ptr<ShellFlow> m_shell;
     std::unique_ptr<SyncConflicts> m_conflicts;
+    QPointer<QQuickWindow> m_window;
 };
 
 // Style, locale and fonts shared by every way of showing the views; call after

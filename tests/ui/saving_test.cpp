@@ -140,6 +140,29 @@ TEST(Quit, TerminationSignalsBecomeAQuitRequest)
     }
 }
 
+// The path the program takes: the session follows the termination signals.
+TEST(Quit, ASignalAsksToSaveInFrontAndASecondKeepsARecoveryFolder)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    blockSaving(harness);
+    harness.session().state().addExpItem(rent());
+    QuitFlow& quit = harness.session().quitFlow();
+    QuitSignals signals;
+    harness.session().followQuitSignals(signals);
+    harness.window()->hide();
+
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quit.asking(); }, 10000));
+    EXPECT_TRUE(harness.window()->isVisible()) << "the window comes to the front to ask";
+    EXPECT_TRUE(harness.session().storage().pendingRecoveries().isEmpty());
+
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !quit.asking(); }, 10000));
+    EXPECT_EQ(harness.session().storage().saveStatus().unsaved, 0);
+    EXPECT_EQ(harness.session().storage().pendingRecoveries().size(), 1);
+}
+
 TEST(Quit, TheQuestionIsAnsweredWithTheKeyboard)
 {
     ViewHarness harness({fixtureDir()});

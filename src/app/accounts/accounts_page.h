@@ -3,8 +3,8 @@
 // state belongs to the account, not to the card that happens to show it.
 #pragma once
 
-#include "state_client.h"
 #include "models.h"
+#include "state_client.h"
 
 #include <QSet>
 #include <QVariantList>
@@ -28,7 +28,6 @@ class AccountsPage : public StateClient {
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed FINAL)
     // The message in place of the cards; empty while there are accounts.
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed FINAL)
-    Q_PROPERTY(QString confirmText READ confirmText CONSTANT FINAL)
     // Per account, in stored order: id, key, name, note (empty for none),
     // balanceText, hasBalance, color, details (label and value) and account (the record as a map).
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
@@ -44,7 +43,6 @@ public:
 
     [[nodiscard]] bool isEmpty() const { return m_accounts.isEmpty(); }
     [[nodiscard]] QString emptyText() const { return isEmpty() ? kEmptyText : QString(); }
-    [[nodiscard]] static QString confirmText() { return kConfirmText; }
     [[nodiscard]] QVariantList cards() const;
     [[nodiscard]] QVariantMap expanded() const { return keyed(m_expanded); }
     [[nodiscard]] QVariantMap confirming() const { return keyed(m_confirming); }

@@ -1,31 +1,9 @@
 #include "dashboard_model.h"
 
 #include "formatters.h"
-#include "goal_editor.h"
+#include "goal_records.h"
 
 namespace aurelo {
-namespace {
-
-std::optional<TransactionType> kindFromKey(const QString& kind)
-{
-    if (kind == QLatin1String("networth"))
-        return TransactionType::networth;
-    if (kind == QLatin1String("income"))
-        return TransactionType::income;
-    if (kind == QLatin1String("expense"))
-        return TransactionType::expense;
-    return std::nullopt;
-}
-
-// A key that is absent or holds no value reads as nothing.
-bool hasValue(const QVariantMap& record, const QString& key)
-{
-    const QVariant value = record.value(key);
-    return value.isValid() && !value.isNull();
-}
-
-} // namespace
-
 void DashboardModel::refresh()
 {
     const AppState* s = state();
@@ -90,67 +68,6 @@ QVariantList DashboardModel::netWorthSeries() const
 QVariantList DashboardModel::incomeExpenseSeries() const
 {
     return toVariantList(QList<LineSeriesData>{m_trends.income, m_trends.expenses});
-}
-
-QStringList DashboardModel::categoriesFor(const QString& kind) const
-{
-    const AppState* s = state();
-    const auto type = kindFromKey(kind);
-    if (!s || !type)
-        return {};
-    switch (*type) {
-    case TransactionType::networth:
-        return s->nwCategories();
-    case TransactionType::income:
-        return s->incCategories();
-    case TransactionType::expense:
-        return s->expCategories();
-    }
-    return {};
-}
-
-QVariantList DashboardModel::goalsFor(const QString& kind) const
-{
-    const AppState* s = state();
-    if (!s || kindFromKey(kind) != TransactionType::networth)
-        return {};
-    QVariantList list;
-    for (const Goal& goal : s->goals())
-        list.append(goalToVariant(goal));
-    return list;
-}
-
-bool DashboardModel::addEntry(const QString& kind, const QVariantMap& record)
-{
-    AppState* s = state();
-    const auto type = kindFromKey(kind);
-    if (!s || !type)
-        return false;
-    const qint64 id = record.value(QStringLiteral("id")).toLongLong();
-    const QString entryType = record.value(QStringLiteral("type")).toString();
-    const QString category = record.value(QStringLiteral("category")).toString();
-    const QString description = record.value(QStringLiteral("description")).toString();
-    const double amount = record.value(QStringLiteral("amount")).toDouble();
-    const QString month = record.value(QStringLiteral("monthYear")).toString();
-    switch (*type) {
-    case TransactionType::networth: {
-        const QString goalKey = QStringLiteral("goal");
-        const QString efKey = QStringLiteral("isEmergencyFund");
-        const bool isEf = hasValue(record, efKey) && record.value(efKey).toBool();
-        const std::optional<QString> goal = hasValue(record, goalKey)
-                                                ? std::optional<QString>(record.value(goalKey).toString())
-                                                : std::nullopt;
-        s->addNwItem({id, entryType, category, description, amount, month, isEf, goal});
-        break;
-    }
-    case TransactionType::income:
-        s->addIncItem({id, entryType, category, description, amount, month});
-        break;
-    case TransactionType::expense:
-        s->addExpItem({id, entryType, category, description, amount, month});
-        break;
-    }
-    return true;
 }
 
 void DashboardModel::addGoal(const QVariantMap& goal)

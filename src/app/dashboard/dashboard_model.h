@@ -15,20 +15,14 @@ class DashboardModel : public StateClient {
     Q_PROPERTY(double netWorth READ netWorth NOTIFY changed FINAL)
     Q_PROPERTY(QString netWorthText READ netWorthText NOTIFY changed FINAL)
     Q_PROPERTY(QString netWorthColor READ netWorthColor NOTIFY changed FINAL)
-    Q_PROPERTY(double assetsTotal READ assetsTotal NOTIFY changed FINAL)
     Q_PROPERTY(QString assetsText READ assetsText NOTIFY changed FINAL)
-    Q_PROPERTY(double liabilitiesTotal READ liabilitiesTotal NOTIFY changed FINAL)
     Q_PROPERTY(QString liabilitiesText READ liabilitiesText NOTIFY changed FINAL)
     Q_PROPERTY(double savings READ savings NOTIFY changed FINAL)
     Q_PROPERTY(QString savingsText READ savingsText NOTIFY changed FINAL)
     Q_PROPERTY(QString savingsColor READ savingsColor NOTIFY changed FINAL)
-    Q_PROPERTY(double incomeTotal READ incomeTotal NOTIFY changed FINAL)
     Q_PROPERTY(QString incomeText READ incomeText NOTIFY changed FINAL)
-    Q_PROPERTY(double expenseTotal READ expenseTotal NOTIFY changed FINAL)
     Q_PROPERTY(QString expensesText READ expensesText NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList assetGroups READ assetGroups NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList liabilityGroups READ liabilityGroups NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList incomeGroups READ incomeGroups NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList expenseGroups READ expenseGroups NOTIFY changed FINAL)
     Q_PROPERTY(QStringList trendLabels READ trendLabels NOTIFY trendsChanged FINAL)
     Q_PROPERTY(QVariantList netWorthSeries READ netWorthSeries NOTIFY trendsChanged FINAL)
@@ -44,32 +38,19 @@ public:
     [[nodiscard]] double netWorth() const { return m_figures.netWorth; }
     [[nodiscard]] QString netWorthText() const;
     [[nodiscard]] QString netWorthColor() const { return argbName(signColor(m_figures.netWorth)); }
-    [[nodiscard]] double assetsTotal() const { return m_figures.assets; }
     [[nodiscard]] QString assetsText() const;
-    [[nodiscard]] double liabilitiesTotal() const { return m_figures.liabilities; }
     [[nodiscard]] QString liabilitiesText() const;
     [[nodiscard]] double savings() const { return m_figures.savings; }
     [[nodiscard]] QString savingsText() const;
     [[nodiscard]] QString savingsColor() const { return argbName(signColor(m_figures.savings)); }
-    [[nodiscard]] double incomeTotal() const { return m_figures.income; }
     [[nodiscard]] QString incomeText() const;
-    [[nodiscard]] double expenseTotal() const { return m_figures.expenses; }
     [[nodiscard]] QString expensesText() const;
     [[nodiscard]] QVariantList assetGroups() const { return toVariantList(m_groups.assets); }
-    [[nodiscard]] QVariantList liabilityGroups() const { return toVariantList(m_groups.liabilities); }
-    [[nodiscard]] QVariantList incomeGroups() const { return toVariantList(m_groups.income); }
     [[nodiscard]] QVariantList expenseGroups() const { return toVariantList(m_groups.expenses); }
     [[nodiscard]] QStringList trendLabels() const { return m_window; }
     [[nodiscard]] QVariantList netWorthSeries() const;
     [[nodiscard]] QVariantList incomeExpenseSeries() const;
 
-    // What the entry form opened for `kind` ("networth", "income", "expense")
-    // offers: the known categories, and the stored goals for a net worth entry.
-    Q_INVOKABLE QStringList categoriesFor(const QString& kind) const;
-    Q_INVOKABLE QVariantList goalsFor(const QString& kind) const;
-
-    // Stores the entry form's result as a new entry of `kind`; false for an unknown kind.
-    Q_INVOKABLE bool addEntry(const QString& kind, const QVariantMap& record);
     // Stores a goal handed back by the goal editor.
     Q_INVOKABLE void addGoal(const QVariantMap& goal);
 

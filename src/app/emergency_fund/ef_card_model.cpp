@@ -2,10 +2,10 @@
 
 #include "app_constants.h"
 #include "chart_data.h"
-#include "dashboard_linked_assets.h"
 #include "emergency_fund.h"
 #include "formatters.h"
 #include "goals_summary_model.h"
+#include "linked_assets.h"
 
 #include <QHash>
 

@@ -29,8 +29,6 @@ class CopyMonthDialog : public QObject {
     Q_PROPERTY(QString toMonth READ toMonth WRITE setToMonth NOTIFY changed FINAL)
     Q_PROPERTY(int fromIndex READ fromIndex NOTIFY changed FINAL)
     Q_PROPERTY(int toIndex READ toIndex NOTIFY changed FINAL)
-    Q_PROPERTY(int fromCount READ fromCount NOTIFY changed FINAL)
-    Q_PROPERTY(int toCount READ toCount NOTIFY changed FINAL)
     Q_PROPERTY(bool canCopy READ canCopy NOTIFY changed FINAL)
     Q_PROPERTY(QString noticeText READ noticeText NOTIFY changed FINAL)
     // "info", "copy" or "warning".

@@ -130,10 +130,4 @@ void QuickAdd::showSavedMonth()
     s->setMonthIdx((current.year() - saved.year()) * 12 + current.month() - saved.month());
 }
 
-void QuickAdd::saveItem(const QString& pageKey, const QVariantMap& record)
-{
-    if (state())
-        saveQuickAddItem(*state(), pageKey, record);
-}
-
 } // namespace aurelo

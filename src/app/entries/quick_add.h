@@ -47,9 +47,6 @@ public:
     // The stored goals (not their resolved progress) on the net worth page; none elsewhere.
     [[nodiscard]] QVariantList goals() const;
 
-    // `pageKey` is the key kept when the form was opened.
-    Q_INVOKABLE void saveItem(const QString& pageKey, const QVariantMap& record);
-
     // The entry form opened for any kind, also off the list pages (the
     // dashboard's add buttons, a card's Edit): its inputs, and storing its
     // result as a new entry or in place of the edited one.

@@ -22,7 +22,6 @@ class TransactionPage : public QObject {
     Q_PROPERTY(QString pageKey READ pageKey WRITE setPageKey NOTIFY changed FINAL)
     Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged FINAL)
 
-    Q_PROPERTY(QString typeKey READ typeKey NOTIFY changed FINAL)
     Q_PROPERTY(QStringList typeOptions READ typeOptions NOTIFY changed FINAL)
     Q_PROPERTY(QString accentColor READ accentColor NOTIFY changed FINAL)
 
@@ -43,7 +42,6 @@ class TransactionPage : public QObject {
     Q_PROPERTY(bool showFilterClear READ showFilterClear NOTIFY changed FINAL)
 
     Q_PROPERTY(bool showTagBar READ showTagBar NOTIFY changed FINAL)
-    Q_PROPERTY(bool efOnly READ efOnly NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList selectedGoalIds READ selectedGoalIdsView NOTIFY changed FINAL)
     Q_PROPERTY(QVariantMap efChip READ efChip NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList goalChips READ goalChips NOTIFY changed FINAL)
@@ -102,7 +100,6 @@ public:
     [[nodiscard]] bool showFilterClear() const;
 
     [[nodiscard]] bool showTagBar() const { return m_pageType == PageType::networth; }
-    [[nodiscard]] bool efOnly() const { return m_efOnly; }
     [[nodiscard]] const QList<qint64>& selectedGoalIds() const { return m_selGoalIds; }
     [[nodiscard]] QVariantList selectedGoalIdsView() const;
     [[nodiscard]] QVariantMap efChip() const;

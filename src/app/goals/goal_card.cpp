@@ -4,6 +4,7 @@
 #include "app_state.h"
 #include "formatters.h"
 #include "goal_editor.h"
+#include "goal_records.h"
 #include "goals_summary_model.h"
 #include "numbers.h"
 

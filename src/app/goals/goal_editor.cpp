@@ -1,6 +1,7 @@
 #include "goal_editor.h"
 
 #include "colour_names.h"
+#include "goal_records.h"
 
 #include "app_constants.h"
 #include "app_state.h"
@@ -21,18 +22,6 @@ constexpr Argb kDefaultGoalColor = 0xFF039BE5;
 constexpr Argb kLinkedNoteColor = 0xFF039BE5;
 constexpr int kSwatchCount = 8;
 
-QVariant optionalText(const std::optional<QString>& text)
-{
-    return text ? QVariant(*text) : QVariant();
-}
-
-std::optional<QString> textOrAbsent(const QVariant& value)
-{
-    if (value.isNull() || !value.isValid())
-        return std::nullopt;
-    return value.toString();
-}
-
 std::optional<QString> nonEmpty(const QString& text)
 {
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
@@ -49,28 +38,6 @@ std::optional<double> validTarget(const QString& text)
 }
 
 } // namespace
-
-QVariantMap goalToVariant(const Goal& goal)
-{
-    return {{QStringLiteral("id"), goal.id},
-            {QStringLiteral("name"), goal.name},
-            {QStringLiteral("target"), goal.target},
-            {QStringLiteral("current"), goal.current},
-            {QStringLiteral("deadline"), optionalText(goal.deadline)},
-            {QStringLiteral("description"), optionalText(goal.description)},
-            {QStringLiteral("color"), argbName(goal.color)}};
-}
-
-Goal goalFromVariant(const QVariantMap& map)
-{
-    return {map.value(QStringLiteral("id")).toLongLong(),
-            map.value(QStringLiteral("name")).toString(),
-            map.value(QStringLiteral("target")).toDouble(),
-            map.value(QStringLiteral("current")).toDouble(),
-            textOrAbsent(map.value(QStringLiteral("deadline"))),
-            textOrAbsent(map.value(QStringLiteral("description"))),
-            argbFromVariant(map.value(QStringLiteral("color")))};
-}
 
 QString deadlineDisplay(const QString& deadline)
 {

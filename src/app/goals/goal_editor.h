@@ -14,11 +14,6 @@
 
 namespace aurelo {
 
-// A goal for QML and back: id, name, target, current, deadline and
-// description (null when absent), color ("#aarrggbb").
-QVariantMap goalToVariant(const Goal& goal);
-Goal goalFromVariant(const QVariantMap& map);
-
 // "2027-Mar" for "2027-03"; the text itself when it is not two pieces around
 // "-"; empty for an empty deadline.
 QString deadlineDisplay(const QString& deadline);
@@ -50,14 +45,11 @@ class GoalEditor : public QObject {
     Q_PROPERTY(QString deadlineDisplay READ deadlineDisplayText NOTIFY deadlineChanged FINAL)
     Q_PROPERTY(bool hasDeadline READ hasDeadline NOTIFY deadlineChanged FINAL)
     Q_PROPERTY(QDate pickerInitialDate READ pickerInitialDate NOTIFY deadlineChanged FINAL)
-    Q_PROPERTY(QDate pickerFirstDate READ pickerFirstDate CONSTANT FINAL)
     Q_PROPERTY(QDate pickerLastDate READ pickerLastDate NOTIFY inputsChanged FINAL)
     // The same dates as plain numbers (month 1 to 12), so the view needs no date conversion.
     Q_PROPERTY(int pickerInitialYear READ pickerInitialYear NOTIFY deadlineChanged FINAL)
     Q_PROPERTY(int pickerInitialMonth READ pickerInitialMonth NOTIFY deadlineChanged FINAL)
     Q_PROPERTY(int pickerInitialDay READ pickerInitialDay NOTIFY deadlineChanged FINAL)
-    Q_PROPERTY(int pickerFirstYear READ pickerFirstYear CONSTANT FINAL)
-    Q_PROPERTY(int pickerLastYear READ pickerLastYear NOTIFY inputsChanged FINAL)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY descriptionChanged FINAL)
     Q_PROPERTY(QString color READ colorName WRITE setColorName NOTIFY colorChanged FINAL)
     Q_PROPERTY(QVariantList swatches READ swatches NOTIFY colorChanged FINAL)
@@ -102,8 +94,6 @@ public:
     [[nodiscard]] int pickerInitialYear() const { return pickerInitialDate().year(); }
     [[nodiscard]] int pickerInitialMonth() const { return pickerInitialDate().month(); }
     [[nodiscard]] int pickerInitialDay() const { return pickerInitialDate().day(); }
-    [[nodiscard]] static int pickerFirstYear() { return pickerFirstDate().year(); }
-    [[nodiscard]] int pickerLastYear() const { return pickerLastDate().year(); }
     // Whether the picker offers the day (month 1 to 12): from its first to its last date.
     Q_INVOKABLE bool pickerAllows(int year, int month, int day) const;
     // A day of the picker's grid as a screen reader says it ("Wednesday 16

@@ -4,6 +4,7 @@
 #include "formatters.h"
 #include "goal_card.h"
 #include "goal_editor.h"
+#include "goal_records.h"
 #include "goals_summary_model.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "app_constants.h"
 #include "clock.h"
-#include "dashboard_linked_assets.h"
 #include "formatters.h"
+#include "linked_assets.h"
 #include "numbers.h"
 
 #include <algorithm>

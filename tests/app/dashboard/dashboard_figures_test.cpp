@@ -173,50 +173,6 @@ TEST(ShareText, ZeroTotalAndNegativeCategoriesShowNoNegativeZero)
     EXPECT_EQ(shareText(1, 16), QStringLiteral("6.3%")); // 6.25 is a tie
 }
 
-TEST_F(DashboardTest, EntryFormResultsAreStoredAsTheirKind)
-{
-    DashboardModel model;
-    model.setState(&state);
-    state.addGoal({7, QStringLiteral("Car"), 100, 0, {}, {}, 0});
-
-    EXPECT_TRUE(model.addEntry(QStringLiteral("networth"),
-                               {{QStringLiteral("id"), qint64(1776000000000)},
-                                {QStringLiteral("type"), QStringLiteral("Asset")},
-                                {QStringLiteral("category"), QStringLiteral("Bank")},
-                                {QStringLiteral("description"), QStringLiteral("Savings")},
-                                {QStringLiteral("amount"), 250},
-                                {QStringLiteral("monthYear"), QStringLiteral("2026-04")},
-                                {QStringLiteral("isEmergencyFund"), QVariant()},
-                                {QStringLiteral("goal"), QVariant()}}));
-    ASSERT_EQ(state.nwItems().size(), 1);
-    const NetWorthItem& stored = state.nwItems().first();
-    EXPECT_EQ(stored.id, 1776000000000);
-    EXPECT_EQ(stored.amount, 250.0);
-    EXPECT_FALSE(stored.isEmergencyFund);
-    EXPECT_FALSE(stored.goal.has_value());
-
-    EXPECT_TRUE(
-        model.addEntry(QStringLiteral("networth"), {{QStringLiteral("isEmergencyFund"), true},
-                                                    {QStringLiteral("goal"), QStringLiteral("Car")}}));
-    EXPECT_TRUE(state.nwItems().last().isEmergencyFund);
-    EXPECT_EQ(state.nwItems().last().goal, QStringLiteral("Car"));
-
-    EXPECT_TRUE(
-        model.addEntry(QStringLiteral("expense"), {{QStringLiteral("category"), QStringLiteral("Food")},
-                                                   {QStringLiteral("amount"), QStringLiteral("12.5")},
-                                                   {QStringLiteral("goal"), QStringLiteral("Car")}}));
-    ASSERT_EQ(state.expItems().size(), 1);
-    EXPECT_EQ(state.expItems().first().amount, 12.5);
-    EXPECT_TRUE(
-        model.addEntry(QStringLiteral("income"), {{QStringLiteral("category"), QStringLiteral("Salary")}}));
-    EXPECT_EQ(state.incItems().size(), 1);
-    EXPECT_FALSE(model.addEntry(QStringLiteral("goals"), {}));
-
-    EXPECT_EQ(model.categoriesFor(QStringLiteral("expense")), QStringList{QStringLiteral("Food")});
-    EXPECT_EQ(model.goalsFor(QStringLiteral("networth")).size(), 1);
-    EXPECT_TRUE(model.goalsFor(QStringLiteral("income")).isEmpty());
-}
-
 TEST_F(DashboardTest, BreakdownCardsNameTheirKindAndJumpToTheFilteredList)
 {
     state.addNwItems({liability(QStringLiteral("Loan"), 900), liability(QStringLiteral("Card"), 100)});

@@ -88,7 +88,7 @@ TEST_F(QuickAddTest, AnUntickedNetWorthFormIsStoredWithoutFundFlagOrLink)
     form.setCategories(quickAdd.categories());
     form.setGoals(quickAdd.goals());
     QObject::connect(&form, &EntryForm::saved,
-                     [&](const QVariantMap& record) { quickAdd.saveItem(keptPage, record); });
+                     [&](const QVariantMap& record) { quickAdd.saveEntry(keptPage, record, false); });
 
     form.chooseCategory(EntryForm::kAddCategoryValue);
     form.setNewCategoryText(QStringLiteral("Bank"));

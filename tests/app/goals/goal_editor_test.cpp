@@ -1,5 +1,6 @@
 #include "dashboard_fixtures.h"
 #include "goal_editor.h"
+#include "goal_records.h"
 
 #include "numbers.h"
 

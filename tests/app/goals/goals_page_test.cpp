@@ -3,6 +3,7 @@
 #include "goals_page.h"
 
 #include "goal_editor.h"
+#include "goal_records.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "dashboard_linked_assets.h"
+#include "linked_assets.h"
 
 #include "app_state.h"
 #include "chart_data.h"
