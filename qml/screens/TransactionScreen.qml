@@ -76,6 +76,10 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         cacheBuffer: 400
+        // No current card: a view with one gives it the focus whenever the
+        // cards are made anew (a filter, a month), taking it from the chip
+        // or button that was used.
+        currentIndex: -1
         onMovementStarted: screen.releasePosition()
         onOriginYChanged: {
             if (screen.holding)

@@ -208,6 +208,7 @@ TEST(Focus, StaysOnOrNextToTheControlUsedWhenItsRowIsRebuilt)
         bool sameName; // the control itself is there again after the change
     };
     const Case cases[] = {
+        {"expense", "typeChip_", Qt::Key_Space, true},
         {"expense", "categoryChip_", Qt::Key_Space, true},
         {"income", "categoryChip_", Qt::Key_Return, true},
         {"settings", "currency_", Qt::Key_Space, true},
