@@ -202,11 +202,7 @@ bool EfPage::saveEntry()
         return false;
     }
     s->addEfEntry(*entry);
-    m_showForm = false;
-    m_form.balanceText.clear();
-    m_form.contributionText.clear();
-    m_form.noteText.clear();
-    Q_EMIT formChanged();
+    closeSavedForm();
     return true;
 }
 
@@ -222,12 +218,18 @@ bool EfPage::confirmReplace()
         return false;
     }
     s->replaceEfLine(*entry);
+    closeSavedForm();
+    return true;
+}
+
+// The form's line is in the log: the form closes and starts empty next time.
+void EfPage::closeSavedForm()
+{
     m_showForm = false;
     m_form.balanceText.clear();
     m_form.contributionText.clear();
     m_form.noteText.clear();
     Q_EMIT formChanged();
-    return true;
 }
 
 void EfPage::keepLoggedLine()

@@ -125,6 +125,7 @@ protected:
     void shownAgain() override { setShowForm(false); }
 
 private:
+    void closeSavedForm();
     EfPageFigures m_figures;
     std::optional<EfHistory> m_history;
     QVariantList m_logRows;
