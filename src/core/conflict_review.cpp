@@ -28,11 +28,7 @@ template <typename T> QString entryCard(const T& item)
     return join(
         {monthShortWithYear(item.monthYear), item.category, item.description, formatAmount(item.amount)});
 }
-QString card(const ExpenseItem& item)
-{
-    return entryCard(item);
-}
-QString card(const IncomeItem& item)
+QString card(const CashFlowItem& item)
 {
     return entryCard(item);
 }

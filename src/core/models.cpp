@@ -49,6 +49,29 @@ PlannedPct withPlannedValue(const PlannedPct& planned, const QString& category, 
     return result;
 }
 
+std::optional<TransactionType> transactionTypeOf(QStringView key)
+{
+    for (const TransactionType type :
+         {TransactionType::networth, TransactionType::income, TransactionType::expense}) {
+        if (key == transactionTypeKey(type))
+            return type;
+    }
+    return std::nullopt;
+}
+
+QString transactionTypeKey(TransactionType type)
+{
+    switch (type) {
+    case TransactionType::networth:
+        return QStringLiteral("networth");
+    case TransactionType::income:
+        return QStringLiteral("income");
+    case TransactionType::expense:
+        return QStringLiteral("expense");
+    }
+    return {};
+}
+
 bool goalNameMatches(const std::optional<QString>& linkName, const QString& goalName)
 {
     const QString link = linkName.value_or(QString()).trimmed().toLower();

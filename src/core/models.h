@@ -17,7 +17,8 @@ namespace aurelo {
 // A colour as 0xAARRGGBB; the core has no QtGui.
 using Argb = quint32;
 
-struct ExpenseItem {
+// An income or an expense entry: the two files have the same columns.
+struct CashFlowItem {
     qint64 id = 0;
     QString type;
     QString category;
@@ -25,19 +26,11 @@ struct ExpenseItem {
     double amount = 0;
     QString monthYear;
 
-    bool operator==(const ExpenseItem&) const = default;
+    bool operator==(const CashFlowItem&) const = default;
 };
 
-struct IncomeItem {
-    qint64 id = 0;
-    QString type;
-    QString category;
-    QString description;
-    double amount = 0;
-    QString monthYear;
-
-    bool operator==(const IncomeItem&) const = default;
-};
+using IncomeItem = CashFlowItem;
+using ExpenseItem = CashFlowItem;
 
 struct NetWorthItem {
     qint64 id = 0;
@@ -179,8 +172,13 @@ struct StorageData {
 
 inline const StorageData emptyStorageData{};
 
+// The three kinds of entry, each with its own file, page and form.
 enum class TransactionType { networth, income, expense };
-enum class PageType { networth, income, expense };
+// The kind named by its key ("networth", "income", "expense"), or nothing.
+std::optional<TransactionType> transactionTypeOf(QStringView key);
+// The key of a kind: the name of its page and its form.
+QString transactionTypeKey(TransactionType type);
+
 enum class FolderChangeResult { loaded, reset };
 
 // Trimmed, case-insensitive match; an absent or blank link never matches.

@@ -74,3 +74,16 @@ TEST(Planned, NewCategoriesGoToTheEndAndExistingOnesKeepTheirPlace)
     EXPECT_EQ(plannedValue(planned, QStringLiteral("Bonds")), 30.0);
     EXPECT_FALSE(plannedValue(planned, QStringLiteral("Gold")));
 }
+
+TEST(TransactionTypes, KeysReadBackAsTheirKindAndOtherTextsAsNone)
+{
+    for (const TransactionType type :
+         {TransactionType::networth, TransactionType::income, TransactionType::expense})
+        EXPECT_EQ(transactionTypeOf(transactionTypeKey(type)), type)
+            << transactionTypeKey(type).toStdString();
+    EXPECT_EQ(transactionTypeKey(TransactionType::networth), u"networth"_qs);
+    EXPECT_EQ(transactionTypeKey(TransactionType::income), u"income"_qs);
+    EXPECT_EQ(transactionTypeKey(TransactionType::expense), u"expense"_qs);
+    for (const QString& other : {u""_qs, u"Income"_qs, u" expense"_qs, u"goals"_qs, u"net worth"_qs})
+        EXPECT_EQ(transactionTypeOf(other), std::nullopt) << other.toStdString();
+}

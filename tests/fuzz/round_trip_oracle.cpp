@@ -63,11 +63,7 @@ auto fields(const NetWorthItem& r)
     return std::tie(r.id, r.type, r.category, r.description, r.amount, r.monthYear, r.isEmergencyFund,
                     r.goal);
 }
-auto fields(const IncomeItem& r)
-{
-    return std::tie(r.id, r.type, r.category, r.description, r.amount, r.monthYear);
-}
-auto fields(const ExpenseItem& r)
+auto fields(const CashFlowItem& r)
 {
     return std::tie(r.id, r.type, r.category, r.description, r.amount, r.monthYear);
 }

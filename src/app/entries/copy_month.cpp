@@ -36,35 +36,36 @@ QString counted(int n)
 
 } // namespace
 
-int entriesInMonth(const AppState& state, PageType pageType, const QString& month)
+int entriesInMonth(const AppState& state, TransactionType pageType, const QString& month)
 {
     switch (pageType) {
-    case PageType::networth:
+    case TransactionType::networth:
         return countInMonth(state.nwItems(), month);
-    case PageType::income:
+    case TransactionType::income:
         return countInMonth(state.incItems(), month);
-    case PageType::expense:
+    case TransactionType::expense:
         return countInMonth(state.expItems(), month);
     }
     return 0;
 }
 
-int copyMonthEntries(AppState& state, PageType pageType, const QString& fromMonth, const QString& toMonth)
+int copyMonthEntries(AppState& state, TransactionType pageType, const QString& fromMonth,
+                     const QString& toMonth)
 {
     switch (pageType) {
-    case PageType::networth: {
+    case TransactionType::networth: {
         const auto copies = copiesOf(state.nwItems(), fromMonth, toMonth);
         if (!copies.isEmpty())
             state.addNwItems(copies);
         return int(copies.size());
     }
-    case PageType::income: {
+    case TransactionType::income: {
         const auto copies = copiesOf(state.incItems(), fromMonth, toMonth);
         if (!copies.isEmpty())
             state.addIncItems(copies);
         return int(copies.size());
     }
-    case PageType::expense: {
+    case TransactionType::expense: {
         const auto copies = copiesOf(state.expItems(), fromMonth, toMonth);
         if (!copies.isEmpty())
             state.addExpItems(copies);
@@ -85,7 +86,7 @@ QStringList copyMonthChoices(const AppState& state)
 
 CopyMonthDialog::CopyMonthDialog(QObject* parent) : QObject(parent) {}
 
-CopyMonthDialog::CopyMonthDialog(AppState* state, PageType pageType, QObject* parent)
+CopyMonthDialog::CopyMonthDialog(AppState* state, TransactionType pageType, QObject* parent)
     : QObject(parent), m_pageType(pageType)
 {
     setState(state);
@@ -106,12 +107,12 @@ void CopyMonthDialog::setState(AppState* state)
 
 QString CopyMonthDialog::pageKey() const
 {
-    return entryPageKey(m_pageType);
+    return transactionTypeKey(m_pageType);
 }
 
 void CopyMonthDialog::setPageKey(const QString& key)
 {
-    const auto pageType = entryPageTypeOf(key);
+    const auto pageType = transactionTypeOf(key);
     if (!pageType || *pageType == m_pageType)
         return;
     m_pageType = *pageType;

@@ -10,10 +10,11 @@
 namespace aurelo {
 
 // The number of stored entries of the kind in `month`, all of them, unfiltered.
-int entriesInMonth(const AppState& state, PageType pageType, const QString& month);
+int entriesInMonth(const AppState& state, TransactionType pageType, const QString& month);
 // Adds a copy of each entry of `fromMonth` to `toMonth`, numbered with
 // consecutive ids from one base; returns how many were copied.
-int copyMonthEntries(AppState& state, PageType pageType, const QString& fromMonth, const QString& toMonth);
+int copyMonthEntries(AppState& state, TransactionType pageType, const QString& fromMonth,
+                     const QString& toMonth);
 // The months either side of a copy may be, newest first: the store's offered months, led by the next month.
 QStringList copyMonthChoices(const AppState& state);
 
@@ -38,7 +39,7 @@ class CopyMonthDialog : public QObject {
 
 public:
     explicit CopyMonthDialog(QObject* parent = nullptr);
-    CopyMonthDialog(AppState* state, PageType pageType, QObject* parent = nullptr);
+    CopyMonthDialog(AppState* state, TransactionType pageType, QObject* parent = nullptr);
 
     [[nodiscard]] AppState* state() const { return m_state; }
     void setState(AppState* state);
@@ -77,7 +78,7 @@ private:
     [[nodiscard]] Notice notice() const;
 
     QPointer<AppState> m_state;
-    PageType m_pageType = PageType::networth;
+    TransactionType m_pageType = TransactionType::networth;
     QString m_fromMonth;
     QString m_toMonth;
     bool m_copied = false;

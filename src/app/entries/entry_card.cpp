@@ -58,12 +58,7 @@ EntryCard entryCardOf(const NetWorthItem& item, const QList<Goal>& goals, Argb a
     return card;
 }
 
-EntryCard entryCardOf(const IncomeItem& item, Argb accent)
-{
-    return commonCard(item, accent);
-}
-
-EntryCard entryCardOf(const ExpenseItem& item, Argb accent)
+EntryCard entryCardOf(const CashFlowItem& item, Argb accent)
 {
     return commonCard(item, accent);
 }

@@ -46,8 +46,7 @@ struct EntryCard {
 };
 
 EntryCard entryCardOf(const NetWorthItem& item, const QList<Goal>& goals, Argb accent);
-EntryCard entryCardOf(const IncomeItem& item, Argb accent);
-EntryCard entryCardOf(const ExpenseItem& item, Argb accent);
+EntryCard entryCardOf(const CashFlowItem& item, Argb accent);
 
 // The entry record of a card, as entryRecordOf gives it for the stored entry:
 // what the entry form is opened with.

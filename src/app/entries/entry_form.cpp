@@ -105,12 +105,12 @@ void EntryForm::start()
 
 QString EntryForm::kind() const
 {
-    return entryKindKey(m_kind);
+    return transactionTypeKey(m_kind);
 }
 
 void EntryForm::setKind(const QString& kind)
 {
-    const auto parsed = entryKindOf(kind);
+    const auto parsed = transactionTypeOf(kind);
     if (!parsed || *parsed == m_kind)
         return;
     m_kind = *parsed;

@@ -71,12 +71,7 @@ EntryRecord entryRecordOf(const NetWorthItem& item, const QList<Goal>& goals)
     return record;
 }
 
-EntryRecord entryRecordOf(const IncomeItem& item)
-{
-    return commonRecord(item);
-}
-
-EntryRecord entryRecordOf(const ExpenseItem& item)
+EntryRecord entryRecordOf(const CashFlowItem& item)
 {
     return commonRecord(item);
 }
@@ -97,63 +92,6 @@ IncomeItem incomeItemOf(const EntryRecord& record)
 ExpenseItem expenseItemOf(const EntryRecord& record)
 {
     return commonItem<ExpenseItem>(record);
-}
-
-std::optional<PageType> entryPageTypeOf(const QString& pageKey)
-{
-    if (pageKey == QLatin1String("networth"))
-        return PageType::networth;
-    if (pageKey == QLatin1String("income"))
-        return PageType::income;
-    if (pageKey == QLatin1String("expense"))
-        return PageType::expense;
-    return std::nullopt;
-}
-
-QString entryPageKey(PageType pageType)
-{
-    switch (pageType) {
-    case PageType::networth:
-        return QStringLiteral("networth");
-    case PageType::income:
-        return QStringLiteral("income");
-    case PageType::expense:
-        return QStringLiteral("expense");
-    }
-    return {};
-}
-
-TransactionType entryKindOf(PageType pageType)
-{
-    switch (pageType) {
-    case PageType::networth:
-        return TransactionType::networth;
-    case PageType::income:
-        return TransactionType::income;
-    case PageType::expense:
-        return TransactionType::expense;
-    }
-    return TransactionType::networth;
-}
-
-std::optional<TransactionType> entryKindOf(const QString& kindKey)
-{
-    if (const auto pageType = entryPageTypeOf(kindKey))
-        return entryKindOf(*pageType);
-    return std::nullopt;
-}
-
-QString entryKindKey(TransactionType kind)
-{
-    switch (kind) {
-    case TransactionType::networth:
-        return entryPageKey(PageType::networth);
-    case TransactionType::income:
-        return entryPageKey(PageType::income);
-    case TransactionType::expense:
-        return entryPageKey(PageType::expense);
-    }
-    return {};
 }
 
 QVariantMap entryGoalChoice(const Goal& goal)

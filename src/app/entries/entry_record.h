@@ -49,21 +49,13 @@ EntryGoalLink entryGoalLinkOf(const std::optional<QString>& link, const QList<Go
 // Stored records as the list page shows and hands them on. A net worth entry
 // also carries its link resolved against `goals` ("goalId", "goalName").
 EntryRecord entryRecordOf(const NetWorthItem& item, const QList<Goal>& goals);
-EntryRecord entryRecordOf(const IncomeItem& item);
-EntryRecord entryRecordOf(const ExpenseItem& item);
+EntryRecord entryRecordOf(const CashFlowItem& item);
 
 // The stored records built from a finished form's record; keys other than the
 // record's own fields are ignored.
 NetWorthItem netWorthItemOf(const EntryRecord& record);
 IncomeItem incomeItemOf(const EntryRecord& record);
 ExpenseItem expenseItemOf(const EntryRecord& record);
-
-// The list page of a page key ("networth", "income", "expense"), or nothing.
-std::optional<PageType> entryPageTypeOf(const QString& pageKey);
-QString entryPageKey(PageType pageType);
-TransactionType entryKindOf(PageType pageType);
-std::optional<TransactionType> entryKindOf(const QString& kindKey);
-QString entryKindKey(TransactionType kind);
 
 // A goal as QML sees it when picking a link: "id", "name" and "color".
 QVariantMap entryGoalChoice(const Goal& goal);

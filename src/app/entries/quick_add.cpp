@@ -8,17 +8,17 @@ namespace aurelo {
 
 void saveQuickAddItem(AppState& state, const QString& pageKey, const EntryRecord& record)
 {
-    const auto pageType = entryPageTypeOf(pageKey);
+    const auto pageType = transactionTypeOf(pageKey);
     if (!pageType)
         return;
     switch (*pageType) {
-    case PageType::networth:
+    case TransactionType::networth:
         state.addNwItem(netWorthItemOf(record));
         break;
-    case PageType::income:
+    case TransactionType::income:
         state.addIncItem(incomeItemOf(record));
         break;
-    case PageType::expense:
+    case TransactionType::expense:
         state.addExpItem(expenseItemOf(record));
         break;
     }
@@ -26,38 +26,38 @@ void saveQuickAddItem(AppState& state, const QString& pageKey, const EntryRecord
 
 void saveEditedItem(AppState& state, const QString& pageKey, const EntryRecord& record)
 {
-    const auto pageType = entryPageTypeOf(pageKey);
+    const auto pageType = transactionTypeOf(pageKey);
     if (!pageType)
         return;
     switch (*pageType) {
-    case PageType::networth:
+    case TransactionType::networth:
         state.updateNwItem(netWorthItemOf(record));
         break;
-    case PageType::income:
+    case TransactionType::income:
         state.updateIncItem(incomeItemOf(record));
         break;
-    case PageType::expense:
+    case TransactionType::expense:
         state.updateExpItem(expenseItemOf(record));
         break;
     }
 }
 
-QStringList entryFormCategories(const AppState& state, PageType pageType)
+QStringList entryFormCategories(const AppState& state, TransactionType pageType)
 {
     switch (pageType) {
-    case PageType::networth:
+    case TransactionType::networth:
         return state.nwCategories();
-    case PageType::income:
+    case TransactionType::income:
         return state.incCategories();
-    case PageType::expense:
+    case TransactionType::expense:
         return state.expCategories();
     }
     return {};
 }
 
-QVariantList entryFormGoals(const AppState& state, PageType pageType)
+QVariantList entryFormGoals(const AppState& state, TransactionType pageType)
 {
-    return pageType == PageType::networth ? entryGoalChoices(state.goals()) : QVariantList();
+    return pageType == TransactionType::networth ? entryGoalChoices(state.goals()) : QVariantList();
 }
 
 QString QuickAdd::pageKey() const
@@ -67,7 +67,7 @@ QString QuickAdd::pageKey() const
 
 bool QuickAdd::visible() const
 {
-    return entryPageTypeOf(pageKey()).has_value();
+    return transactionTypeOf(pageKey()).has_value();
 }
 
 QString QuickAdd::label() const
@@ -87,13 +87,13 @@ QVariantList QuickAdd::goals() const
 
 QStringList QuickAdd::categoriesFor(const QString& kind) const
 {
-    const auto pageType = entryPageTypeOf(kind);
+    const auto pageType = transactionTypeOf(kind);
     return state() && pageType ? entryFormCategories(*state(), *pageType) : QStringList();
 }
 
 QVariantList QuickAdd::goalsFor(const QString& kind) const
 {
-    const auto pageType = entryPageTypeOf(kind);
+    const auto pageType = transactionTypeOf(kind);
     return state() && pageType ? entryFormGoals(*state(), *pageType) : QVariantList();
 }
 

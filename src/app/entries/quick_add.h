@@ -17,8 +17,8 @@ void saveEditedItem(AppState& state, const QString& pageKey, const EntryRecord& 
 
 // What the entry form offers for a kind: the kind's categories, and the stored
 // goals (not their resolved progress) for net worth, none for the other kinds.
-QStringList entryFormCategories(const AppState& state, PageType pageType);
-QVariantList entryFormGoals(const AppState& state, PageType pageType);
+QStringList entryFormCategories(const AppState& state, TransactionType pageType);
+QVariantList entryFormGoals(const AppState& state, TransactionType pageType);
 
 // "Saved to November 2026" when an entry went into another month than the
 // one shown, so that it does not seem lost; empty when it went into the shown month.

@@ -37,7 +37,7 @@ template <typename List> QList<EntryRecord> recordsOf(const List& items, const Q
 
 TransactionPage::TransactionPage(QObject* parent) : QObject(parent) {}
 
-TransactionPage::TransactionPage(AppState* state, PageType pageType, QObject* parent)
+TransactionPage::TransactionPage(AppState* state, TransactionType pageType, QObject* parent)
     : QObject(parent), m_pageType(pageType), m_hasPageType(true)
 {
     setState(state);
@@ -85,12 +85,12 @@ void TransactionPage::setActive(bool active)
 
 QString TransactionPage::pageKey() const
 {
-    return m_hasPageType ? entryPageKey(m_pageType) : QString();
+    return m_hasPageType ? transactionTypeKey(m_pageType) : QString();
 }
 
 void TransactionPage::setPageKey(const QString& key)
 {
-    const auto pageType = entryPageTypeOf(key);
+    const auto pageType = transactionTypeOf(key);
     if (!pageType || (m_hasPageType && *pageType == m_pageType))
         return;
     m_pageType = *pageType;
@@ -107,7 +107,7 @@ void TransactionPage::takePendingFilter()
         return;
     m_pendingTaken = true;
     switch (m_pageType) {
-    case PageType::networth: {
+    case TransactionType::networth: {
         const auto [category, type] = m_state->consumePendingNwFilter();
         if (type)
             m_selTypes = toggledFilter({}, *type);
@@ -115,11 +115,11 @@ void TransactionPage::takePendingFilter()
             m_selCats = toggledFilter({}, *category);
         break;
     }
-    case PageType::income:
+    case TransactionType::income:
         if (const auto category = m_state->consumePendingIncFilter())
             m_selCats = toggledFilter({}, *category);
         break;
-    case PageType::expense:
+    case TransactionType::expense:
         if (const auto category = m_state->consumePendingExpFilter())
             m_selCats = toggledFilter({}, *category);
         break;
@@ -128,7 +128,7 @@ void TransactionPage::takePendingFilter()
 
 QStringList TransactionPage::typeOptions() const
 {
-    return typesFor(entryKindOf(m_pageType));
+    return typesFor(m_pageType);
 }
 
 Argb TransactionPage::accent() const
@@ -156,11 +156,11 @@ QList<EntryRecord> TransactionPage::allRecords() const
     if (!m_state)
         return {};
     switch (m_pageType) {
-    case PageType::networth:
+    case TransactionType::networth:
         return recordsOf(m_state->nwItems(), m_state->goals());
-    case PageType::income:
+    case TransactionType::income:
         return recordsOf(m_state->incItems());
-    case PageType::expense:
+    case TransactionType::expense:
         return recordsOf(m_state->expItems());
     }
     return {};
@@ -171,11 +171,11 @@ QList<EntryRecord> TransactionPage::monthRecords() const
     if (!m_state)
         return {};
     switch (m_pageType) {
-    case PageType::networth:
+    case TransactionType::networth:
         return recordsOf(m_state->curNwItems(), m_state->goals());
-    case PageType::income:
+    case TransactionType::income:
         return recordsOf(m_state->curIncItems());
-    case PageType::expense:
+    case TransactionType::expense:
         return recordsOf(m_state->curExpItems());
     }
     return {};
@@ -184,11 +184,11 @@ QList<EntryRecord> TransactionPage::monthRecords() const
 QStringList TransactionPage::allCategories() const
 {
     switch (m_pageType) {
-    case PageType::networth:
+    case TransactionType::networth:
         return m_state->nwItems().categories(true);
-    case PageType::income:
+    case TransactionType::income:
         return m_state->incItems().categories(true);
-    case PageType::expense:
+    case TransactionType::expense:
         return m_state->expItems().categories(true);
     }
     return {};
@@ -214,7 +214,7 @@ void TransactionPage::rebuild()
         // Every month's categories, so a chip stays put while months are stepped.
         view.filterCategories = allCategories();
 
-        if (m_pageType == PageType::networth) {
+        if (m_pageType == TransactionType::networth) {
             const auto counts = m_state->goalNwLinkCounts();
             for (const Goal& goal : m_state->goals()) {
                 if (counts.contains(goal.id))
@@ -236,15 +236,15 @@ void TransactionPage::rebuild()
         };
         const Argb accentColor = accent();
         switch (m_pageType) {
-        case PageType::networth:
+        case TransactionType::networth:
             for (const NetWorthItem& item : m_state->curNwItems())
                 take(entryCardOf(item, m_state->goals(), accentColor));
             break;
-        case PageType::income:
+        case TransactionType::income:
             for (const IncomeItem& item : m_state->curIncItems())
                 take(entryCardOf(item, accentColor));
             break;
-        case PageType::expense:
+        case TransactionType::expense:
             for (const ExpenseItem& item : m_state->curExpItems())
                 take(entryCardOf(item, accentColor));
             break;
@@ -348,14 +348,14 @@ QString TransactionPage::countText() const
 
 QString TransactionPage::totalText() const
 {
-    const QString label = m_pageType == PageType::networth ? QStringLiteral("Assets + liabilities: ")
-                                                           : QStringLiteral("Total: ");
+    const QString label = m_pageType == TransactionType::networth ? QStringLiteral("Assets + liabilities: ")
+                                                                  : QStringLiteral("Total: ");
     return label + formatAmount(m_view.total);
 }
 
 QString TransactionPage::netWorthText() const
 {
-    if (m_pageType != PageType::networth || m_view.typeTotals.isEmpty())
+    if (m_pageType != TransactionType::networth || m_view.typeTotals.isEmpty())
         return {};
     double netWorth = 0;
     for (const auto& [type, amount] : m_view.typeTotals) {
@@ -435,13 +435,13 @@ void TransactionPage::deleteItem(qint64 id)
     if (!m_state || !m_hasPageType)
         return;
     switch (m_pageType) {
-    case PageType::networth:
+    case TransactionType::networth:
         m_state->deleteNwItem(id);
         break;
-    case PageType::income:
+    case TransactionType::income:
         m_state->deleteIncItem(id);
         break;
-    case PageType::expense:
+    case TransactionType::expense:
         m_state->deleteExpItem(id);
         break;
     }

@@ -68,7 +68,7 @@ class TransactionPage : public QObject {
 
 public:
     explicit TransactionPage(QObject* parent = nullptr);
-    TransactionPage(AppState* state, PageType pageType, QObject* parent = nullptr);
+    TransactionPage(AppState* state, TransactionType pageType, QObject* parent = nullptr);
 
     [[nodiscard]] AppState* state() const { return m_state; }
     void setState(AppState* state);
@@ -99,7 +99,7 @@ public:
     [[nodiscard]] bool showFilterSeparator() const;
     [[nodiscard]] bool showFilterClear() const;
 
-    [[nodiscard]] bool showTagBar() const { return m_pageType == PageType::networth; }
+    [[nodiscard]] bool showTagBar() const { return m_pageType == TransactionType::networth; }
     [[nodiscard]] const QList<qint64>& selectedGoalIds() const { return m_selGoalIds; }
     [[nodiscard]] QVariantList selectedGoalIdsView() const;
     [[nodiscard]] QVariantMap efChip() const;
@@ -167,7 +167,7 @@ private:
     void setCardState(qint64 id, EntryCardState state);
 
     QPointer<AppState> m_state;
-    PageType m_pageType = PageType::networth;
+    TransactionType m_pageType = TransactionType::networth;
     bool m_hasPageType = false;
     bool m_pendingTaken = false;
     bool m_active = true;

@@ -1,5 +1,6 @@
 #include "keyboard_shortcuts.h"
 
+#include "models.h"
 #include "navigation.h"
 
 #include <QVariantMap>
@@ -64,8 +65,7 @@ QStringList shortcutSequences(const QString& id)
 
 QString newItemKind(const QString& pageKey)
 {
-    if (pageKey == QLatin1String("networth") || pageKey == QLatin1String("income") ||
-        pageKey == QLatin1String("expense"))
+    if (transactionTypeOf(pageKey))
         return pageKey;
     if (pageKey == QLatin1String("dashboard"))
         return QStringLiteral("networth");

@@ -1,5 +1,7 @@
 #include "navigation.h"
 
+#include "models.h"
+
 #include <QVariantMap>
 
 namespace aurelo {
@@ -12,7 +14,7 @@ QVariantMap toMap(const NavItem& item)
             {QStringLiteral("icon"), item.icon}};
 }
 
-}  // namespace
+} // namespace
 
 const QList<NavItem>& navItems()
 {
@@ -30,7 +32,8 @@ const QList<NavItem>& navItems()
 
 const NavItem& settingsNavItem()
 {
-    static const NavItem item{QStringLiteral("settings"), QStringLiteral("Settings"), QStringLiteral("settings")};
+    static const NavItem item{QStringLiteral("settings"), QStringLiteral("Settings"),
+                              QStringLiteral("settings")};
     return item;
 }
 
@@ -49,12 +52,17 @@ QString pageTitle(const QString& key)
 
 QString quickAddLabel(const QString& key)
 {
-    if (key == QLatin1String("networth"))
+    const auto type = transactionTypeOf(key);
+    if (!type)
+        return {};
+    switch (*type) {
+    case TransactionType::networth:
         return QStringLiteral("Add Net Worth");
-    if (key == QLatin1String("income"))
+    case TransactionType::income:
         return QStringLiteral("Add Income");
-    if (key == QLatin1String("expense"))
+    case TransactionType::expense:
         return QStringLiteral("Add Expense");
+    }
     return {};
 }
 
@@ -71,4 +79,4 @@ QVariantMap Navigation::settingsItem()
     return toMap(settingsNavItem());
 }
 
-}  // namespace aurelo
+} // namespace aurelo
