@@ -453,89 +453,37 @@ QString AppState::folderDisplayPath() const
     return m_storage ? m_storage->folderDisplay() : QString();
 }
 
-void AppState::addNwItem(const NetWorthItem& item)
-{
-    addNwItems({item});
-}
-
-void AppState::addIncItem(const IncomeItem& item)
-{
-    addIncItems({item});
-}
-
-void AppState::addExpItem(const ExpenseItem& item)
-{
-    addExpItems({item});
-}
-
-void AppState::addNwItems(const QList<NetWorthItem>& items)
+template <typename Item>
+void AppState::addEntries(EntryList<Item> StorageData::*list, const QList<Item>& items)
 {
     remember(items.size() == 1 ? named(QStringLiteral("add"), entryName(items.first()))
                                : QStringLiteral("copy ") + countedEntries(items.size()));
-    m_data.nwItems.append(items);
+    (m_data.*list).append(items);
     commit();
 }
 
-void AppState::addIncItems(const QList<IncomeItem>& items)
-{
-    remember(items.size() == 1 ? named(QStringLiteral("add"), entryName(items.first()))
-                               : QStringLiteral("copy ") + countedEntries(items.size()));
-    m_data.incItems.append(items);
-    commit();
-}
-
-void AppState::addExpItems(const QList<ExpenseItem>& items)
-{
-    remember(items.size() == 1 ? named(QStringLiteral("add"), entryName(items.first()))
-                               : QStringLiteral("copy ") + countedEntries(items.size()));
-    m_data.expItems.append(items);
-    commit();
-}
-
-void AppState::updateNwItem(const NetWorthItem& item)
+template <typename Item> void AppState::updateEntry(EntryList<Item> StorageData::*list, const Item& item)
 {
     remember(named(QStringLiteral("edit"), entryName(item)));
-    m_data.nwItems.replaceById(item);
+    (m_data.*list).replaceById(item);
     commit();
 }
 
-void AppState::updateIncItem(const IncomeItem& item)
+template <typename Item> void AppState::deleteEntry(EntryList<Item> StorageData::*list, qint64 id)
 {
-    remember(named(QStringLiteral("edit"), entryName(item)));
-    m_data.incItems.replaceById(item);
-    commit();
-}
-
-void AppState::updateExpItem(const ExpenseItem& item)
-{
-    remember(named(QStringLiteral("edit"), entryName(item)));
-    m_data.expItems.replaceById(item);
-    commit();
-}
-
-void AppState::deleteNwItem(qint64 id)
-{
-    remember(named(QStringLiteral("delete"), entryNameById(m_data.nwItems, id)));
-    m_data.nwItems.removeById(id);
+    remember(named(QStringLiteral("delete"), entryNameById(m_data.*list, id)));
+    (m_data.*list).removeById(id);
     if (commit())
         Q_EMIT deleted(QStringLiteral("Entry deleted"));
 }
 
-void AppState::deleteIncItem(qint64 id)
-{
-    remember(named(QStringLiteral("delete"), entryNameById(m_data.incItems, id)));
-    m_data.incItems.removeById(id);
-    if (commit())
-        Q_EMIT deleted(QStringLiteral("Entry deleted"));
-}
-
-void AppState::deleteExpItem(qint64 id)
-{
-    remember(named(QStringLiteral("delete"), entryNameById(m_data.expItems, id)));
-    m_data.expItems.removeById(id);
-    if (commit())
-        Q_EMIT deleted(QStringLiteral("Entry deleted"));
-}
+// The forwards in the header use these for the net worth list and the income and expense lists.
+template void AppState::addEntries(EntryList<NetWorthItem> StorageData::*, const QList<NetWorthItem>&);
+template void AppState::addEntries(EntryList<CashFlowItem> StorageData::*, const QList<CashFlowItem>&);
+template void AppState::updateEntry(EntryList<NetWorthItem> StorageData::*, const NetWorthItem&);
+template void AppState::updateEntry(EntryList<CashFlowItem> StorageData::*, const CashFlowItem&);
+template void AppState::deleteEntry(EntryList<NetWorthItem> StorageData::*, qint64);
+template void AppState::deleteEntry(EntryList<CashFlowItem> StorageData::*, qint64);
 
 void AppState::addEfEntry(const EFEntry& entry)
 {

@@ -123,18 +123,18 @@ public:
     [[nodiscard]] QString folderDisplayPath() const;
 
     // Data operations: change, notify, then save the whole data set.
-    void addNwItem(const NetWorthItem& item);
-    void addIncItem(const IncomeItem& item);
-    void addExpItem(const ExpenseItem& item);
-    void addNwItems(const QList<NetWorthItem>& items);
-    void addIncItems(const QList<IncomeItem>& items);
-    void addExpItems(const QList<ExpenseItem>& items);
-    void updateNwItem(const NetWorthItem& item);
-    void updateIncItem(const IncomeItem& item);
-    void updateExpItem(const ExpenseItem& item);
-    Q_INVOKABLE void deleteNwItem(qint64 id);
-    Q_INVOKABLE void deleteIncItem(qint64 id);
-    Q_INVOKABLE void deleteExpItem(qint64 id);
+    void addNwItem(const NetWorthItem& item) { addEntries(&StorageData::nwItems, {item}); }
+    void addIncItem(const IncomeItem& item) { addEntries(&StorageData::incItems, {item}); }
+    void addExpItem(const ExpenseItem& item) { addEntries(&StorageData::expItems, {item}); }
+    void addNwItems(const QList<NetWorthItem>& items) { addEntries(&StorageData::nwItems, items); }
+    void addIncItems(const QList<IncomeItem>& items) { addEntries(&StorageData::incItems, items); }
+    void addExpItems(const QList<ExpenseItem>& items) { addEntries(&StorageData::expItems, items); }
+    void updateNwItem(const NetWorthItem& item) { updateEntry(&StorageData::nwItems, item); }
+    void updateIncItem(const IncomeItem& item) { updateEntry(&StorageData::incItems, item); }
+    void updateExpItem(const ExpenseItem& item) { updateEntry(&StorageData::expItems, item); }
+    Q_INVOKABLE void deleteNwItem(qint64 id) { deleteEntry(&StorageData::nwItems, id); }
+    Q_INVOKABLE void deleteIncItem(qint64 id) { deleteEntry(&StorageData::incItems, id); }
+    Q_INVOKABLE void deleteExpItem(qint64 id) { deleteEntry(&StorageData::expItems, id); }
     void addEfEntry(const EFEntry& entry);
     // Puts `entry` in place of the first log line of its month (which keeps
     // its id and row); added when the month has none.
@@ -201,6 +201,10 @@ Q_SIGNALS:
 
 private:
     using Step = UndoHistory::Step;
+    // Add, edit and delete of one kind of entry, the list named by its member of StorageData.
+    template <typename Item> void addEntries(EntryList<Item> StorageData::*list, const QList<Item>& items);
+    template <typename Item> void updateEntry(EntryList<Item> StorageData::*list, const Item& item);
+    template <typename Item> void deleteEntry(EntryList<Item> StorageData::*list, qint64 id);
     // Keeps the data as it is now as the step that undoes the coming change.
     void remember(const QString& label);
     void applyData(const StorageData& data);
