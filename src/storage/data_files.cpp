@@ -535,42 +535,42 @@ void writeInteger(csv::Writer& out, const RowExtras* row, int column, qint64 val
         out.integer(value);
 }
 
-template <typename Item> void writeEntryStart(csv::Writer& out, const Item& item, const RowExtras* row)
-{
-    out.integer(item.id).text(item.type).text(item.category).text(item.description);
-    writeAmount(out, row, entry::Amount, item.amount);
-    out.text(item.monthYear);
-}
-
-template <typename Item> QByteArray encodeEntries(const EntryList<Item>& items, const FileExtras* extras)
+// The rows of an entry file: the columns every kind has, then `writeOwn` for
+// the columns of the kind alone.
+template <typename Item, typename WriteOwn>
+QByteArray encodeEntryRows(const EntryList<Item>& items, Names names, const FileExtras* extras,
+                           WriteOwn writeOwn)
 {
     csv::Writer out(kBytesPerRow * (items.size() + 1));
-    writeHeader(out, kEntryNames, extras);
+    writeHeader(out, names, extras);
     for (const Item& item : items) {
         const RowExtras* row = rowOf(extras, item.id);
-        writeEntryStart(out, item, row);
+        out.integer(item.id).text(item.type).text(item.category).text(item.description);
+        writeAmount(out, row, entry::Amount, item.amount);
+        out.text(item.monthYear);
+        writeOwn(out, item, row);
         writeOwnCells(out, extras, row);
         out.endRow();
     }
     return out.take();
+}
+
+QByteArray encodeCashFlow(const EntryList<CashFlowItem>& items, const FileExtras* extras)
+{
+    return encodeEntryRows(items, kEntryNames, extras,
+                           [](csv::Writer&, const CashFlowItem&, const RowExtras*) {});
 }
 
 QByteArray encodeNetWorth(const EntryList<NetWorthItem>& items, const FileExtras* extras)
 {
-    csv::Writer out(kBytesPerRow * (items.size() + 1));
-    writeHeader(out, kNetWorthNames, extras);
-    for (const NetWorthItem& item : items) {
-        const RowExtras* row = rowOf(extras, item.id);
-        writeEntryStart(out, item, row);
-        if (const QString* kept = keptText(row, entry::EmergencyFund, !item.isEmergencyFund))
-            out.text(*kept);
-        else
-            out.flag(item.isEmergencyFund);
-        out.optText(item.goal);
-        writeOwnCells(out, extras, row);
-        out.endRow();
-    }
-    return out.take();
+    return encodeEntryRows(
+        items, kNetWorthNames, extras, [](csv::Writer& out, const NetWorthItem& item, const RowExtras* row) {
+            if (const QString* kept = keptText(row, entry::EmergencyFund, !item.isEmergencyFund))
+                out.text(*kept);
+            else
+                out.flag(item.isEmergencyFund);
+            out.optText(item.goal);
+        });
 }
 
 QByteArray encodeGoals(const QList<Goal>& goals, const FileExtras* extras)
@@ -758,6 +758,33 @@ struct ColumnPools {
     csv::TextPool goals;
 };
 
+// The rows of an entry file: the columns every kind has, then `readOwn` for
+// the columns of the kind alone.
+template <typename Item, typename ReadOwn>
+EntryList<Item> readEntryRows(FileReading& file, ColumnPools& pools, FileReport& report, FileExtras& extras,
+                              ReadOwn readOwn)
+{
+    IdCheck ids(file.estimatedRows());
+    typename EntryList<Item>::Builder items;
+    while (file.next()) {
+        Item item;
+        const auto id = file.id();
+        item.id = id.value_or(0);
+        item.type = file.text(entry::Type, &pools.types);
+        item.category = file.text(entry::Category, &pools.categories);
+        item.description = file.text(entry::Description, &pools.descriptions);
+        item.amount = file.amount(entry::Amount);
+        item.monthYear = file.month(entry::Month, &pools.months);
+        readOwn(item);
+        ids.add(id, file.rowNumber(), file.takeExtras());
+        items.append(std::move(item));
+    }
+    EntryList<Item> list = items.take();
+    ids.repair(list, report);
+    extras = ids.extras(file.ownColumns());
+    return list;
+}
+
 EntryList<NetWorthItem> readNetWorth(QByteArray bytes, const QList<Goal>& goals, ColumnPools& pools,
                                      FileReport& report, FileExtras& extras)
 {
@@ -772,18 +799,7 @@ EntryList<NetWorthItem> readNetWorth(QByteArray bytes, const QList<Goal>& goals,
         for (const Goal& goal : goals)
             goalNames.insert(goal.id, goal.name.trimmed());
     }
-
-    IdCheck ids(file.estimatedRows());
-    EntryList<NetWorthItem>::Builder items;
-    while (file.next()) {
-        NetWorthItem item;
-        const auto id = file.id();
-        item.id = id.value_or(0);
-        item.type = file.text(entry::Type, &pools.types);
-        item.category = file.text(entry::Category, &pools.categories);
-        item.description = file.text(entry::Description, &pools.descriptions);
-        item.amount = file.amount(entry::Amount);
-        item.monthYear = file.month(entry::Month, &pools.months);
+    return readEntryRows<NetWorthItem>(file, pools, report, extras, [&](NetWorthItem& item) {
         item.isEmergencyFund = file.flag(entry::EmergencyFund);
         if (linkById) {
             if (const auto goalId = cellOptInt(file.row(), file.index(entry::Goal))) {
@@ -794,37 +810,15 @@ EntryList<NetWorthItem> readNetWorth(QByteArray bytes, const QList<Goal>& goals,
         } else {
             item.goal = file.optText(entry::Goal, &pools.goals);
         }
-        ids.add(id, file.rowNumber(), file.takeExtras());
-        items.append(std::move(item));
-    }
-    EntryList<NetWorthItem> list = items.take();
-    ids.repair(list, report);
-    extras = ids.extras(file.ownColumns());
-    return list;
+    });
 }
 
-template <typename Item>
-EntryList<Item> readEntries(QByteArray bytes, ColumnPools& pools, FileReport& report, FileExtras& extras)
+// An income or expense file.
+EntryList<CashFlowItem> readCashFlow(QByteArray bytes, ColumnPools& pools, FileReport& report,
+                                     FileExtras& extras)
 {
     FileReading file(std::move(bytes), kEntryNames, report);
-    IdCheck ids(file.estimatedRows());
-    typename EntryList<Item>::Builder items;
-    while (file.next()) {
-        Item item;
-        const auto id = file.id();
-        item.id = id.value_or(0);
-        item.type = file.text(entry::Type, &pools.types);
-        item.category = file.text(entry::Category, &pools.categories);
-        item.description = file.text(entry::Description, &pools.descriptions);
-        item.amount = file.amount(entry::Amount);
-        item.monthYear = file.month(entry::Month, &pools.months);
-        ids.add(id, file.rowNumber(), file.takeExtras());
-        items.append(std::move(item));
-    }
-    EntryList<Item> list = items.take();
-    ids.repair(list, report);
-    extras = ids.extras(file.ownColumns());
-    return list;
+    return readEntryRows<CashFlowItem>(file, pools, report, extras, [](CashFlowItem&) {});
 }
 
 QList<EFEntry> readEf(QByteArray bytes, ColumnPools& pools, FileReport& report, FileExtras& extras)
@@ -1016,9 +1010,9 @@ QByteArray encodeDataFile(const StorageData& data, const char* baseName)
     if (is(baseName, "networth"))
         return encodeNetWorth(data.nwItems, extras);
     if (is(baseName, "income"))
-        return encodeEntries(data.incItems, extras);
+        return encodeCashFlow(data.incItems, extras);
     if (is(baseName, "expense"))
-        return encodeEntries(data.expItems, extras);
+        return encodeCashFlow(data.expItems, extras);
     if (is(baseName, "goals"))
         return encodeGoals(data.goals, extras);
     if (is(baseName, "ef"))
@@ -1048,17 +1042,18 @@ StorageData decodeDataFiles(const DataFileSource& readFile, LoadReport* report)
 
     // The income and expense files are the largest after the net worth file
     // and need nothing from the others: they are read on their own threads.
-    const auto readInBackground = [&]<typename T>(const char* baseName, T*) {
+    const auto readInBackground = [&](const char* baseName) {
         FileReport* fileReport = &reports[slot(baseName)];
         FileExtras* fileExtras = &extras[slot(baseName)];
         return std::async(std::launch::async, [&readFile, baseName, fileReport, fileExtras] {
             ColumnPools own;
             auto bytes = readFile(baseName);
-            return bytes ? readEntries<T>(std::move(*bytes), own, *fileReport, *fileExtras) : EntryList<T>();
+            return bytes ? readCashFlow(std::move(*bytes), own, *fileReport, *fileExtras)
+                         : EntryList<CashFlowItem>();
         });
     };
-    auto income = readInBackground("income", static_cast<IncomeItem*>(nullptr));
-    auto expense = readInBackground("expense", static_cast<ExpenseItem*>(nullptr));
+    auto income = readInBackground("income");
+    auto expense = readInBackground("expense");
 
     ColumnPools pools;
     // Settings first: a missing file still gives the defaults.
