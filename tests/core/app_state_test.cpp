@@ -1,5 +1,6 @@
 #include "app_constants.h"
 #include "app_state.h"
+#include "fake_storage.h"
 #include "formatters.h"
 
 #include <QSignalSpy>
@@ -7,72 +8,9 @@
 #include <gtest/gtest.h>
 
 using namespace aurelo;
+using aurelo::testing::FakeStorage;
 
 namespace {
-
-// Keeps saved snapshots in memory so each change's save can be counted and read.
-class MemoryStorage : public DataStorage {
-public:
-    bool hasData() const override { return stored.has_value(); }
-    LoadResult load() override
-    {
-        if (failLoadWith)
-            return {StorageData(), failLoadWith, {}};
-        if (onNotices)
-            onNotices(notices);
-        return {stored.value_or(emptyStorageData), std::nullopt, notices};
-    }
-    void save(const StorageData& data) override
-    {
-        saves.append(data);
-        stored = data;
-    }
-    StorageError saveAndWait(const StorageData& data) override
-    {
-        if (failWith)
-            return failWith;
-        save(data);
-        return std::nullopt;
-    }
-    bool flush(int) override { return true; }
-    std::optional<QString> pickFolder() override { return picked; }
-    StorageError setFolder(const QString& path) override
-    {
-        folder = path;
-        if (folderData.contains(path))
-            stored = folderData.value(path);
-        else
-            stored.reset();
-        return std::nullopt;
-    }
-    QString folderDisplay() const override { return folder; }
-    void setSaveStatusHandler(std::function<void(const SaveStatus&)> handler) override { onStatus = handler; }
-    void setOutsideChangeHandler(std::function<void()> handler) override { onOutsideChange = handler; }
-    void setLoadNoticeHandler(std::function<void(const QStringList&)> handler) override
-    {
-        onNotices = handler;
-    }
-    bool dataOnlyInMemory() const override { return filesGone; }
-    QStringList keepWindowVersion(const StorageData& window, const StorageData&) override
-    {
-        keptWindowVersions.append(window);
-        return {QStringLiteral("window-version_expense.csv")};
-    }
-
-    std::optional<StorageData> stored;
-    QList<StorageData> saves;
-    StorageError failWith;
-    StorageError failLoadWith;
-    std::optional<QString> picked;
-    QString folder;
-    QHash<QString, StorageData> folderData;
-    std::function<void(const SaveStatus&)> onStatus;
-    std::function<void()> onOutsideChange;
-    QStringList notices;
-    std::function<void(const QStringList&)> onNotices;
-    QList<StorageData> keptWindowVersions;
-    bool filesGone = false;
-};
 
 NetWorthItem nw(qint64 id, const QString& month, double amount, std::optional<QString> goal = std::nullopt,
                 const QString& category = QStringLiteral("Bank"))
@@ -96,7 +34,7 @@ protected:
     }
     void TearDown() override { setActiveCurrency(QStringLiteral("INR")); }
 
-    MemoryStorage storage;
+    FakeStorage storage;
     AppState state;
 };
 
@@ -290,7 +228,7 @@ TEST_F(AppStateTest, FolderChangeCancelledLoadedAndReset)
 
 TEST(AppStateInit, EmptyFolderIsWrittenAndAFailedFirstSaveIsReturned)
 {
-    MemoryStorage storage;
+    FakeStorage storage;
     AppState state;
     QSignalSpy spy(&state, &AppState::changed);
     storage.failWith = QStringLiteral("disk full");
@@ -319,7 +257,7 @@ TEST(AppStateInit, EmptyFolderIsWrittenAndAFailedFirstSaveIsReturned)
 
 TEST(AppStateInit, FileThatCannotBeReadKeepsTheStoreClosedAndWritesNothing)
 {
-    MemoryStorage storage;
+    FakeStorage storage;
     storage.stored = emptyStorageData;
     storage.failLoadWith = QStringLiteral("cannot read goals.csv");
     AppState state;
@@ -330,7 +268,7 @@ TEST(AppStateInit, FileThatCannotBeReadKeepsTheStoreClosedAndWritesNothing)
 
 TEST(AppStateReload, OutsideChangesAreReadAgainOrKeptWhenUnreadable)
 {
-    MemoryStorage storage;
+    FakeStorage storage;
     StorageData first = emptyStorageData;
     first.nwItems = {nw(1, QStringLiteral("2026-01"), 10)};
     storage.stored = first;
@@ -366,7 +304,7 @@ QList<qint64> nwIds(const AppState& state)
 TEST(AppStateReload, AnOutsideVersionMadeBeforeTheWindowsChangesKeepsThemAsOneStep)
 {
     const QString month = QStringLiteral("2026-01");
-    MemoryStorage storage;
+    FakeStorage storage;
     StorageData first = emptyStorageData;
     first.nwItems = {nw(1, month, 10)};
     storage.stored = first;
@@ -397,7 +335,7 @@ TEST(AppStateReload, AnOutsideVersionMadeBeforeTheWindowsChangesKeepsThemAsOneSt
 TEST(AppStateReload, AnOutsideEditOfTheSavedFilesKeepsTheStepsThatStillApply)
 {
     const QString month = QStringLiteral("2026-01");
-    MemoryStorage storage;
+    FakeStorage storage;
     StorageData first = emptyStorageData;
     first.nwItems = {nw(1, month, 10)};
     storage.stored = first;
@@ -427,7 +365,7 @@ TEST(AppStateReload, AnOutsideEditOfTheSavedFilesKeepsTheStepsThatStillApply)
 TEST(AppStateReload, ARecordChangedOutsideAndHereKeepsTheOutsideVersionAndACopyOfTheWindows)
 {
     const QString month = QStringLiteral("2026-01");
-    MemoryStorage storage;
+    FakeStorage storage;
     StorageData first = emptyStorageData;
     first.nwItems = {nw(1, month, 10), nw(2, month, 20)};
     storage.stored = first;
@@ -452,7 +390,7 @@ TEST(AppStateReload, ARecordChangedOutsideAndHereKeepsTheOutsideVersionAndACopyO
 
 TEST(AppStateReload, FilesThatAreGoneAreWrittenAgainNotReadAsEmpty)
 {
-    MemoryStorage storage;
+    FakeStorage storage;
     StorageData first = emptyStorageData;
     first.nwItems = {nw(1, QStringLiteral("2026-01"), 10)};
     storage.stored = first;
@@ -614,7 +552,7 @@ using namespace Qt::Literals::StringLiterals;
 
 TEST(AppStateLoadNotices, ShownAfterEachLoadUntilDismissedAndNotAgainInTheRun)
 {
-    MemoryStorage storage;
+    FakeStorage storage;
     storage.stored = emptyStorageData;
     storage.notices = {u"Expenses was saved in an older text encoding; Aurelo will write it as UTF-8"_s};
     AppState state;

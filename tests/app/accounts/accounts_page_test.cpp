@@ -2,21 +2,15 @@
 
 #include "account_records.h"
 #include "app_constants.h"
+#include "builders.h"
 #include "formatters.h"
 
 #include <gtest/gtest.h>
 
 using namespace aurelo;
+using aurelo::testing::account;
 
 namespace {
-
-Account account(qint64 id, const QString& name)
-{
-    Account a;
-    a.id = id;
-    a.name = name;
-    return a;
-}
 
 class AccountsPageTest : public ::testing::Test {
 protected:

@@ -1,22 +1,15 @@
-#include "auto_transfers_page.h"
-#include "transfer_flow.h"
-
 #include "app_constants.h"
+#include "auto_transfers_page.h"
+#include "builders.h"
 #include "formatters.h"
+#include "transfer_flow.h"
 
 #include <gtest/gtest.h>
 
 using namespace aurelo;
+using aurelo::testing::account;
 
 namespace {
-
-Account account(qint64 id, const QString& name)
-{
-    Account a;
-    a.id = id;
-    a.name = name;
-    return a;
-}
 
 TransferRule rule(qint64 id, qint64 from, qint64 to, double amount = 1000, int day = 5)
 {

@@ -1,6 +1,7 @@
 #include "transfer_rule_editor.h"
 
 #include "account_records.h"
+#include "builders.h"
 #include "clock.h"
 #include "formatters.h"
 
@@ -9,16 +10,9 @@
 #include <gtest/gtest.h>
 
 using namespace aurelo;
+using aurelo::testing::account;
 
 namespace {
-
-Account account(qint64 id, const QString& name)
-{
-    Account a;
-    a.id = id;
-    a.name = name;
-    return a;
-}
 
 const QList<Account> kTwo{account(1, QStringLiteral("HDFC")), account(2, QStringLiteral("PPF"))};
 

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(CopyMonthTest, ProposesTheNextNewerMonthOrThePreviousOneFromTheCurrentMonth)
 {
-    CopyMonthDialog dialog(&state, PageType::networth);
+    CopyMonthDialog dialog(&state, TransactionType::networth);
     EXPECT_EQ(dialog.fromMonth(), kApril);
     EXPECT_EQ(dialog.toMonth(), kMarch);
 
@@ -69,7 +69,7 @@ TEST_F(CopyMonthTest, NoticeFollowsTheFirstRuleThatHolds)
         {kApril, kMarch, "To month already has 1 entry. New entries will be added alongside them.", "warning",
          argbName(kOrange), "Copy 3 entries"},
     };
-    CopyMonthDialog dialog(&state, PageType::networth);
+    CopyMonthDialog dialog(&state, TransactionType::networth);
     for (const Case& c : cases) {
         dialog.setFromMonth(c.from);
         dialog.setToMonth(c.to);
@@ -83,10 +83,10 @@ TEST_F(CopyMonthTest, NoticeFollowsTheFirstRuleThatHolds)
 
 TEST_F(CopyMonthTest, CopiesGetConsecutiveIdsFromTheCopyTimeAndKeepTheirLinks)
 {
-    CopyMonthDialog dialog(&state, PageType::networth);
+    CopyMonthDialog dialog(&state, TransactionType::networth);
     dialog.setToMonth(QStringLiteral("2026-05"));
     EXPECT_EQ(dialog.copy(), QStringLiteral("Copied 3 entries to May 2026"));
-    EXPECT_EQ(storage.saves, 1);
+    EXPECT_EQ(storage.saves.size(), 1);
 
     const qint64 base = kTestNow.toMSecsSinceEpoch();
     const QList<NetWorthItem> items = state.nwItems().toList();
@@ -106,14 +106,14 @@ TEST_F(CopyMonthTest, CopiesGetConsecutiveIdsFromTheCopyTimeAndKeepTheirLinks)
     EXPECT_EQ(dialog.noticeText(),
               QStringLiteral("To month already has 3 entries. New entries will be added alongside them."));
     EXPECT_TRUE(dialog.copy().isEmpty()) << "a second press of the same opening copies nothing";
-    EXPECT_EQ(entriesInMonth(state, PageType::networth, QStringLiteral("2026-05")), 3);
-    EXPECT_EQ(storage.saves, 1);
+    EXPECT_EQ(entriesInMonth(state, TransactionType::networth, QStringLiteral("2026-05")), 3);
+    EXPECT_EQ(storage.saves.size(), 1);
 
     dialog.open();
     dialog.setFromMonth(kApril);
     dialog.setToMonth(QStringLiteral("2026-05"));
     EXPECT_EQ(dialog.copy(), QStringLiteral("Copied 3 entries to May 2026"));
-    EXPECT_EQ(entriesInMonth(state, PageType::networth, QStringLiteral("2026-05")), 6);
+    EXPECT_EQ(entriesInMonth(state, TransactionType::networth, QStringLiteral("2026-05")), 6);
     EXPECT_GT(state.nwItems()[7].id, items[6].id) << "a second copy in the same millisecond gets fresh ids";
 }
 
@@ -127,7 +127,7 @@ TEST_F(CopyMonthTest, CopiesIntoTheNextMonthAcrossAYearEndAndFromOlderYears)
                     nwEntry(2, kAsset, QStringLiteral("Gold"), 50, QStringLiteral("2023-02"))};
     load(data);
 
-    CopyMonthDialog dialog(&state, PageType::networth);
+    CopyMonthDialog dialog(&state, TransactionType::networth);
     QStringList values;
     for (const QVariant& month : dialog.months())
         values.append(month.toMap().value(QStringLiteral("value")).toString());
@@ -148,12 +148,12 @@ TEST_F(CopyMonthTest, CopiesIntoTheNextMonthAcrossAYearEndAndFromOlderYears)
 
 TEST_F(CopyMonthTest, ImpossibleCopyChangesNothing)
 {
-    CopyMonthDialog dialog(&state, PageType::income);
+    CopyMonthDialog dialog(&state, TransactionType::income);
     dialog.setFromMonth(kMarch);
     EXPECT_TRUE(dialog.copy().isEmpty());
     dialog.setToMonth(kMarch);
     EXPECT_TRUE(dialog.copy().isEmpty());
-    EXPECT_EQ(storage.saves, 0);
+    EXPECT_EQ(storage.saves.size(), 0);
 
     dialog.setFromMonth(kApril);
     EXPECT_EQ(dialog.copy(), QStringLiteral("Copied 1 entry to March 2026"));

@@ -34,20 +34,20 @@ TEST_F(QuickAddTest, EachListPageStoresItsOwnKindWithOneSave)
     EXPECT_EQ(state.nwItems()[0],
               (NetWorthItem{77, QStringLiteral("Asset"), QStringLiteral(" Bank"), QStringLiteral("Savings "),
                             12.5, QStringLiteral("2026-04"), false, std::nullopt}));
-    EXPECT_EQ(storage.saves, 1);
+    EXPECT_EQ(storage.saves.size(), 1);
 
     saveQuickAddItem(state, QStringLiteral("income"),
                      formResult(QStringLiteral("Active Income"), true, QStringLiteral("House")));
     EXPECT_EQ(state.incItems(),
               (QList<IncomeItem>{{77, QStringLiteral("Active Income"), QStringLiteral(" Bank"),
                                   QStringLiteral("Savings "), 12.5, QStringLiteral("2026-04")}}));
-    EXPECT_EQ(storage.saves, 2);
+    EXPECT_EQ(storage.saves.size(), 2);
 
     saveQuickAddItem(state, QStringLiteral("expense"),
                      formResult(QStringLiteral("Essential"), false, QVariant()));
     EXPECT_EQ(state.expItems().size(), 1);
     saveQuickAddItem(state, QStringLiteral("goals"), formResult(QStringLiteral("Asset"), false, QVariant()));
-    EXPECT_EQ(storage.saves, 3);
+    EXPECT_EQ(storage.saves.size(), 3);
 }
 
 TEST_F(QuickAddTest, OffersTheFormInputsOfTheShownPageOnly)
@@ -104,7 +104,7 @@ TEST_F(QuickAddTest, AnUntickedNetWorthFormIsStoredWithoutFundFlagOrLink)
     EXPECT_FALSE(item.isEmergencyFund);
     EXPECT_FALSE(item.goal);
     EXPECT_EQ(item.amount, 1500);
-    EXPECT_EQ(storage.saves, 1);
+    EXPECT_EQ(storage.saves.size(), 1);
 }
 
 // The form opened off the list pages (the dashboard, a card's Edit) names its kind.
@@ -136,7 +136,7 @@ TEST_F(QuickAddTest, FormOfAnyKindAddsANewEntryOrReplacesTheEditedOne)
     ASSERT_EQ(state.incItems().size(), 3);
     EXPECT_EQ(state.incItems()[0].id, 2);
     EXPECT_EQ(state.incItems()[0].description, QStringLiteral("Raise"));
-    EXPECT_EQ(storage.saves, 2);
+    EXPECT_EQ(storage.saves.size(), 2);
 }
 
 TEST_F(QuickAddTest, AnEntrySavedIntoAnotherMonthSaysWhereAndCanBeShown)
@@ -187,7 +187,7 @@ TEST_F(MonthPickerTest, ArrowsReactOnlyWhileAMonthLiesThatWay)
 
     other.goNewer();
     EXPECT_EQ(picker.label(), QStringLiteral("June 2025"));
-    EXPECT_EQ(storage.saves, 0);
+    EXPECT_EQ(storage.saves.size(), 0);
 }
 
 TEST_F(MonthPickerTest, EveryMonthBackToTheOldestEntryIsReachableByMonthOrYear)

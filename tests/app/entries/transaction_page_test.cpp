@@ -45,7 +45,7 @@ protected:
 TEST_F(TransactionPageTest, MonthFiguresTotalEveryShownEntryAndTypesInFirstSeenOrder)
 {
     loadNetWorth();
-    TransactionPage page(&state, PageType::networth);
+    TransactionPage page(&state, TransactionType::networth);
     EXPECT_EQ(idsOf(page.shownRecords()), QList<qint64>({10, 11, 12}));
     EXPECT_EQ(page.typeTotals(), (QList<QPair<QString, double>>{{kLiability, 400}, {kAsset, 1250}}));
     EXPECT_EQ(page.typeTotalsView().first().toMap().value(QStringLiteral("color")), argbName(kRed));
@@ -66,18 +66,18 @@ TEST_F(TransactionPageTest, EmptyMonthHasNoCardsNoCountAndSaysSoWithThePageKey)
 {
     loadNetWorth();
     state.setMonthIdx(5);
-    TransactionPage page(&state, PageType::networth);
+    TransactionPage page(&state, TransactionType::networth);
     EXPECT_FALSE(page.hasEntries());
     EXPECT_TRUE(page.typeTotals().isEmpty());
     EXPECT_EQ(page.emptyMessage(), QStringLiteral("No networth entries found"));
-    EXPECT_EQ(TransactionPage(&state, PageType::expense).emptyMessage(),
+    EXPECT_EQ(TransactionPage(&state, TransactionType::expense).emptyMessage(),
               QStringLiteral("No expense entries found"));
 }
 
 TEST_F(TransactionPageTest, FiltersAlternativesWithinAListAndAllListsTogether)
 {
     loadNetWorth();
-    TransactionPage page(&state, PageType::networth);
+    TransactionPage page(&state, TransactionType::networth);
     EXPECT_EQ(page.filterCategories(), QStringList({QStringLiteral("Bank"), QStringLiteral("Loan"),
                                                     QStringLiteral("Zeta"), QStringLiteral("bank")}))
         << "every month's categories, capitals first";
@@ -108,7 +108,7 @@ TEST_F(TransactionPageTest, FiltersAlternativesWithinAListAndAllListsTogether)
 TEST_F(TransactionPageTest, TypeChipsShowOnlyTypesWhenNoCategoryExists)
 {
     load({});
-    TransactionPage page(&state, PageType::income);
+    TransactionPage page(&state, TransactionType::income);
     EXPECT_FALSE(page.showFilterSeparator());
     const QVariantList chips = page.typeChips();
     ASSERT_EQ(chips.size(), 2);
@@ -126,7 +126,7 @@ TEST_F(TransactionPageTest, TypeChipsShowOnlyTypesWhenNoCategoryExists)
 TEST_F(TransactionPageTest, GoalTagsFollowTheMonthButTheirSelectionStays)
 {
     loadNetWorth();
-    TransactionPage page(&state, PageType::networth);
+    TransactionPage page(&state, TransactionType::networth);
     ASSERT_EQ(page.tagGoals().size(), 1);
     EXPECT_EQ(page.tagGoals().first().name, QStringLiteral("House"));
     EXPECT_TRUE(page.showGoalSeparator());
@@ -169,11 +169,11 @@ TEST_F(TransactionPageTest, PendingFilterIsTakenOnceWhenThePageOpens)
     EXPECT_EQ(nw.selectedCategories(), QStringList{QStringLiteral("Bank")});
     EXPECT_EQ(idsOf(nw.shownRecords()), QList<qint64>({11}));
 
-    TransactionPage reopened(&state, PageType::networth);
+    TransactionPage reopened(&state, TransactionType::networth);
     EXPECT_TRUE(reopened.selectedTypes().isEmpty());
     EXPECT_TRUE(reopened.selectedCategories().isEmpty());
 
-    TransactionPage expense(&state, PageType::expense);
+    TransactionPage expense(&state, TransactionType::expense);
     EXPECT_EQ(expense.selectedCategories(), QStringList{QStringLiteral("Rent")});
     EXPECT_FALSE(state.pendingExpFilter());
 }
@@ -184,7 +184,7 @@ TEST_F(TransactionPageTest, PendingFilterIsTakenOnceWhenThePageOpens)
 TEST_F(TransactionPageTest, HiddenPageWaitsAndStartsAfreshWhenShownAgain)
 {
     loadNetWorth();
-    TransactionPage page(&state, PageType::networth);
+    TransactionPage page(&state, TransactionType::networth);
     page.toggleType(kLiability);
     page.tapCard(10);
     page.setActive(false);
@@ -212,7 +212,7 @@ TEST_F(TransactionPageTest, HiddenPageWaitsAndStartsAfreshWhenShownAgain)
 TEST_F(TransactionPageTest, SaveItemReplacesTheEntryInPlaceWithOneSave)
 {
     loadNetWorth();
-    TransactionPage page(&state, PageType::networth);
+    TransactionPage page(&state, TransactionType::networth);
     EntryRecord edited = page.shownRecords().at(1);
     edited.insert(QStringLiteral("description"), QStringLiteral("Renamed"));
     edited.insert(QStringLiteral("amount"), 1200.5);
@@ -220,7 +220,7 @@ TEST_F(TransactionPageTest, SaveItemReplacesTheEntryInPlaceWithOneSave)
     edited.remove(QStringLiteral("isEmergencyFund"));
     page.saveItem(edited);
 
-    EXPECT_EQ(storage.saves, 1);
+    EXPECT_EQ(storage.saves.size(), 1);
     ASSERT_EQ(state.nwItems().size(), 4);
     const NetWorthItem& stored = state.nwItems().at(1);
     EXPECT_EQ(stored.id, 11);
@@ -229,7 +229,7 @@ TEST_F(TransactionPageTest, SaveItemReplacesTheEntryInPlaceWithOneSave)
     EXPECT_FALSE(stored.goal);
     EXPECT_FALSE(stored.isEmergencyFund);
 
-    TransactionPage expense(&state, PageType::expense);
+    TransactionPage expense(&state, TransactionType::expense);
     state.addExpItem(expEntry(5, QStringLiteral("Essential"), QStringLiteral("Rent"), 900));
     EntryRecord rent = expense.shownRecords().at(0);
     rent.insert(QStringLiteral("goal"), QStringLiteral("ignored"));
@@ -243,7 +243,7 @@ TEST_F(TransactionPageTest, SaveItemReplacesTheEntryInPlaceWithOneSave)
 TEST_F(TransactionPageTest, CardStateBelongsToTheEntryAndResetsWhenItLeavesTheList)
 {
     loadNetWorth();
-    TransactionPage page(&state, PageType::networth);
+    TransactionPage page(&state, TransactionType::networth);
     page.tapCard(11);
     page.tapCard(12);
     page.askDelete(12);
@@ -263,7 +263,7 @@ TEST_F(TransactionPageTest, CardStateBelongsToTheEntryAndResetsWhenItLeavesTheLi
     page.confirmDelete(11);
     EXPECT_EQ(idsOf(page.shownRecords()), QList<qint64>({10, 12}));
     EXPECT_EQ(page.cardState(12), (EntryCardState{true, false})) << "the card below keeps its own state";
-    EXPECT_EQ(storage.saves, 1);
+    EXPECT_EQ(storage.saves.size(), 1);
 
     page.saveItem(page.shownRecords().at(1));
     EXPECT_TRUE(page.isExpanded(12)) << "an edit keeps the card unfolded";
@@ -279,7 +279,7 @@ TEST_F(TransactionPageTest, CardStateBelongsToTheEntryAndResetsWhenItLeavesTheLi
 TEST_F(TransactionPageTest, CardModelChangesOnlyTheRowsOfChangedEntries)
 {
     loadNetWorth();
-    TransactionPage page(&state, PageType::networth);
+    TransactionPage page(&state, TransactionType::networth);
     QAbstractItemModel* model = page.cardModel();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Warning);
     const auto ids = [model] {
@@ -331,7 +331,7 @@ TEST_F(TransactionPageTest, CardRecordIsTheRecordOfTheStoredEntry)
 {
     loadNetWorth();
     state.addIncItem(incEntry(20, QStringLiteral("Active Income"), QStringLiteral("Salary"), 5000));
-    for (const PageType pageType : {PageType::networth, PageType::income}) {
+    for (const TransactionType pageType : {TransactionType::networth, TransactionType::income}) {
         TransactionPage page(&state, pageType);
         const QList<EntryRecord> expected = page.monthRecords();
         QAbstractItemModel* model = page.cardModel();
@@ -350,7 +350,7 @@ TEST_F(TransactionPageTest, CardsShowBadgesOnlyForWhatTheEntryCarries)
     state.addIncItem(incEntry(20, QStringLiteral("Active Income"), QStringLiteral("Salary"), 5000));
     state.addIncItem(incEntry(21, QStringLiteral("Bonus"), QStringLiteral("Salary"), 1500));
 
-    const QVariantList nwCards = TransactionPage(&state, PageType::networth).entries();
+    const QVariantList nwCards = TransactionPage(&state, TransactionType::networth).entries();
     const QVariantMap linked = nwCards[1].toMap();
     EXPECT_TRUE(linked.value(QStringLiteral("showEf")).toBool());
     EXPECT_EQ(linked.value(QStringLiteral("goalName")), QStringLiteral("House"));
@@ -361,7 +361,7 @@ TEST_F(TransactionPageTest, CardsShowBadgesOnlyForWhatTheEntryCarries)
     EXPECT_EQ(ghost.value(QStringLiteral("goalName")), QStringLiteral("Boat"));
     EXPECT_FALSE(nwCards[0].toMap().value(QStringLiteral("showGoal")).toBool());
 
-    TransactionPage income(&state, PageType::income);
+    TransactionPage income(&state, TransactionType::income);
     const QVariantList incCards = income.entries();
     for (const QVariant& card : incCards) {
         EXPECT_FALSE(card.toMap().value(QStringLiteral("showEf")).toBool());

@@ -14,6 +14,7 @@ protected:
     void SetUp() override
     {
         setActiveCurrency(QStringLiteral("INR"));
+        storage.stored = StorageData();
         ASSERT_EQ(state.init(&storage), std::nullopt);
         page.setState(&state);
     }
@@ -29,13 +30,13 @@ protected:
         return found;
     }
 
-    CountingStorage storage;
+    FakeStorage storage;
     AppState state;
     SettingsPage page;
 };
 
 // A storage with two backups: the newer one readable, the older one not.
-class BackupStorage : public CountingStorage {
+class BackupStorage : public FakeStorage {
 public:
     QList<BackupInfo> backups() const override
     {
@@ -81,7 +82,8 @@ TEST(RestoreBackup, AsksFirstRestoresOnceAndCanBeUndone)
 {
     setActiveCurrency(QStringLiteral("INR"));
     BackupStorage storage;
-    storage.stored.goals = {goalNamed(1, QStringLiteral("Car")), goalNamed(2, QStringLiteral("Home"))};
+    storage.stored = StorageData();
+    storage.stored->goals = {goalNamed(1, QStringLiteral("Car")), goalNamed(2, QStringLiteral("Home"))};
     storage.backup.goals = {goalNamed(1, QStringLiteral("Car"))};
     AppState state;
     ASSERT_EQ(state.init(&storage), std::nullopt);
@@ -135,11 +137,11 @@ TEST_F(SettingsPageTest, CurrencyTilesFollowTheTableAndAChoiceIsSaved)
     }
     EXPECT_EQ(selected(tiles, QStringLiteral("code")), QStringList{QStringLiteral("INR")});
 
-    const int saves = storage.saves;
+    const qsizetype saves = storage.saves.size();
     page.chooseCurrency(QStringLiteral("USD"));
     EXPECT_EQ(state.currency(), QStringLiteral("USD"));
-    EXPECT_EQ(storage.stored.tweaks.currency, QStringLiteral("USD"));
-    EXPECT_EQ(storage.saves, saves + 1);
+    EXPECT_EQ(storage.stored->tweaks.currency, QStringLiteral("USD"));
+    EXPECT_EQ(storage.saves.size(), saves + 1);
     EXPECT_EQ(formatAmount(2500000), QStringLiteral("$2.5M"));
     EXPECT_EQ(selected(page.currencies(), QStringLiteral("code")), QStringList{QStringLiteral("USD")});
 }
@@ -160,12 +162,12 @@ TEST_F(SettingsPageTest, AccentSwatchesAndTheSameColourStillSaves)
     EXPECT_EQ(state.tweaks().currency, QStringLiteral("INR"));
     EXPECT_EQ(selected(page.accents(), QStringLiteral("color")), QStringList{QStringLiteral("#ff7e57c2")});
 
-    const int saves = storage.saves;
+    const qsizetype saves = storage.saves.size();
     page.chooseAccent(3);
-    EXPECT_EQ(storage.saves, saves + 1);
+    EXPECT_EQ(storage.saves.size(), saves + 1);
     page.chooseAccent(5);
     page.chooseAccent(-1);
-    EXPECT_EQ(storage.saves, saves + 1);
+    EXPECT_EQ(storage.saves.size(), saves + 1);
 }
 
 TEST_F(SettingsPageTest, FolderChangeOutcomesAndTheirMessages)

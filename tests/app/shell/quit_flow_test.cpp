@@ -1,3 +1,4 @@
+#include "fake_storage.h"
 #include "quit_flow.h"
 #include "shell_flow.h"
 
@@ -7,41 +8,9 @@
 #include <gtest/gtest.h>
 
 using namespace aurelo;
+using aurelo::testing::FakeStorage;
 
 namespace {
-
-// A storage whose save status the test sets; it counts what quitting asks of it.
-class StatusStorage : public DataStorage {
-public:
-    bool hasData() const override { return true; }
-    LoadResult load() override { return {}; }
-    void save(const StorageData&) override {}
-    StorageError saveAndWait(const StorageData&) override { return std::nullopt; }
-    bool flush(int) override { return status.unsaved == 0; }
-    std::optional<QString> pickFolder() override { return std::nullopt; }
-    StorageError setFolder(const QString&) override { return std::nullopt; }
-    QString folderDisplay() const override { return {}; }
-    void setSaveStatusHandler(std::function<void(const SaveStatus&)>) override {}
-    SaveStatus saveStatus() const override { return status; }
-    void retrySaving() override { ++retries; }
-    void discardUnsaved() override
-    {
-        ++discards;
-        status = {};
-    }
-    KeptUnsaved keepUnsavedForRecovery() override
-    {
-        kept.append(status.unsaved);
-        return {QStringLiteral("/recovery/2026-12-16_174500"), std::nullopt};
-    }
-    bool dataOnlyInMemory() const override { return filesGone; }
-
-    SaveStatus status;
-    int retries = 0;
-    int discards = 0;
-    QList<int> kept; // the unsaved count at each recovery write
-    bool filesGone = false;
-};
 
 void ensureApp()
 {
@@ -57,7 +26,7 @@ const QDateTime kSince(QDate(2026, 12, 16), QTime(17, 42));
 TEST(QuitFlow, NothingUnsavedQuitsAtOnce)
 {
     ensureApp();
-    StatusStorage storage;
+    FakeStorage storage;
     int quits = 0;
     QuitFlow flow(&storage, [&] { ++quits; });
     EXPECT_TRUE(flow.requestQuit());
@@ -70,7 +39,7 @@ TEST(QuitFlow, NothingUnsavedQuitsAtOnce)
 TEST(QuitFlow, WaitsForTheLastSaveThenQuitsOnce)
 {
     ensureApp();
-    StatusStorage storage;
+    FakeStorage storage;
     storage.status = {1, kSince, std::nullopt, {}};
     int quits = 0;
     QuitFlow flow(&storage, [&] { ++quits; });
@@ -89,7 +58,7 @@ TEST(QuitFlow, WaitsForTheLastSaveThenQuitsOnce)
 TEST(QuitFlow, FailingSaveAsksAndEitherRetriesOrGivesUp)
 {
     ensureApp();
-    StatusStorage storage;
+    FakeStorage storage;
     storage.status = {3, kSince, QStringLiteral("cannot write expense.csv: disk full"), {}};
     int quits = 0;
     QuitFlow flow(&storage, [&] { ++quits; });
@@ -116,7 +85,7 @@ TEST(QuitFlow, FailingSaveAsksAndEitherRetriesOrGivesUp)
 TEST(QuitFlow, TheQuestionClosesAndTheProgramEndsOnceASaveGetsThrough)
 {
     ensureApp();
-    StatusStorage storage;
+    FakeStorage storage;
     storage.status = {2, kSince, QStringLiteral("disk full"), {}};
     int quits = 0;
     QuitFlow flow(&storage, [&] { ++quits; });
@@ -135,7 +104,7 @@ TEST(QuitFlow, AnUnattendedQuitKeepsWhatIsUnsavedAtTheSecondSignalOrItsLimit)
     ensureApp();
     for (const bool secondSignal : {true, false}) {
         SCOPED_TRACE(secondSignal ? "a second signal" : "the limit");
-        StatusStorage storage;
+        FakeStorage storage;
         storage.status = {3, kSince, QStringLiteral("the data folder is gone"), {}};
         int quits = 0;
         QuitFlow flow(&storage, [&] { ++quits; });
@@ -158,7 +127,7 @@ TEST(QuitFlow, AnUnattendedQuitKeepsWhatIsUnsavedAtTheSecondSignalOrItsLimit)
 TEST(QuitFlow, AnUnattendedQuitWithNothingUnsavedEndsAtOnce)
 {
     ensureApp();
-    StatusStorage storage;
+    FakeStorage storage;
     int quits = 0;
     QuitFlow flow(&storage, [&] { ++quits; });
     flow.requestUnattendedQuit();
@@ -169,7 +138,7 @@ TEST(QuitFlow, AnUnattendedQuitWithNothingUnsavedEndsAtOnce)
 TEST(QuitFlow, FilesGoneAtQuitAreSavedAgainFirst)
 {
     ensureApp();
-    StatusStorage storage;
+    FakeStorage storage;
     storage.filesGone = true;
     int savedAgain = 0;
     QuitFlow flow(&storage, [] {});
@@ -185,7 +154,7 @@ TEST(QuitFlow, FilesGoneAtQuitAreSavedAgainFirst)
 TEST(QuitFlow, KeepWorkingLeavesTheWindowOpenAndAQuitLaterAsksAgain)
 {
     ensureApp();
-    StatusStorage storage;
+    FakeStorage storage;
     storage.status = {1, kSince, QStringLiteral("disk full"), {}};
     int quits = 0;
     QuitFlow flow(&storage, [&] { ++quits; });

@@ -1,4 +1,5 @@
 #include "app_state.h"
+#include "fake_storage.h"
 #include "shell_flow.h"
 
 #include <QCoreApplication>
@@ -6,34 +7,18 @@
 #include <gtest/gtest.h>
 
 using namespace aurelo;
+using aurelo::testing::FakeStorage;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A storage that holds one expense and says what the test sets about its folder.
-class FolderStateStorage : public DataStorage {
-public:
-    bool hasData() const override { return true; }
-    LoadResult load() override
-    {
-        LoadResult result;
-        result.data.expItems.append({1, u"Essential"_s, u"Rent"_s, {}, 900, u"2026-04"_s});
-        return result;
-    }
-    void save(const StorageData&) override { ++saves; }
-    StorageError saveAndWait(const StorageData&) override { return std::nullopt; }
-    bool flush(int) override { return true; }
-    std::optional<QString> pickFolder() override { return std::nullopt; }
-    StorageError setFolder(const QString&) override { return std::nullopt; }
-    QString folderDisplay() const override { return {}; }
-    void setSaveStatusHandler(std::function<void(const SaveStatus&)>) override {}
-    QString readOnlyReason() const override { return readOnly; }
-    QString startNotice() const override { return notice; }
-
-    QString readOnly;
-    QString notice;
-    int saves = 0;
-};
+// Files that hold one expense.
+StorageData oneExpense()
+{
+    StorageData data;
+    data.expItems.append({1, u"Essential"_s, u"Rent"_s, {}, 900, u"2026-04"_s});
+    return data;
+}
 
 void ensureApp()
 {
@@ -47,7 +32,8 @@ void ensureApp()
 TEST(StorageNotice, StartNoticeIsShownUntilDismissed)
 {
     ensureApp();
-    FolderStateStorage storage;
+    FakeStorage storage;
+    storage.stored = oneExpense();
     storage.notice = u"Aurelo finished a save that was cut short."_s;
     AppState state;
     ASSERT_EQ(state.init(&storage), std::nullopt);
@@ -62,7 +48,8 @@ TEST(StorageNotice, StartNoticeIsShownUntilDismissed)
 TEST(StorageNotice, ReadOnlyFolderSaysWhyAndRefusesEveryChange)
 {
     ensureApp();
-    FolderStateStorage storage;
+    FakeStorage storage;
+    storage.stored = oneExpense();
     storage.readOnly = u"The data folder ~/Money is open read-only: it cannot be written."_s;
     AppState state;
     ASSERT_EQ(state.init(&storage), std::nullopt);
@@ -84,7 +71,7 @@ TEST(StorageNotice, ReadOnlyFolderSaysWhyAndRefusesEveryChange)
     state.endChangeGroup();
     EXPECT_EQ(state.snapshot(), before);
     EXPECT_FALSE(state.canUndo());
-    EXPECT_EQ(storage.saves, 0);
+    EXPECT_EQ(storage.saves.size(), 0);
     EXPECT_EQ(deletions, 0); // no "Entry deleted" with an Undo for what was not deleted
     ASSERT_EQ(messages.size(), 4);
     EXPECT_EQ(messages.first(), changeRefusedMessage(storage.readOnly));
@@ -93,7 +80,7 @@ TEST(StorageNotice, ReadOnlyFolderSaysWhyAndRefusesEveryChange)
     storage.readOnly.clear();
     state.addExpItem({2, u"Essential"_s, u"Food"_s, {}, 50, u"2026-04"_s});
     EXPECT_EQ(state.snapshot().expItems.size(), 2);
-    EXPECT_EQ(storage.saves, 1);
+    EXPECT_EQ(storage.saves.size(), 1);
 }
 
 } // namespace
