@@ -50,9 +50,18 @@ ViewHarness::ViewHarness(const Options& options)
                          for (const QQmlError& error : errors)
                              m_warnings.append(error.toString());
                      });
+    m_clock.start();
     m_window = m_session->loadViews(*m_engine);
     if (!m_window)
         m_warnings.append(QStringLiteral("the root window could not be created"));
+    else
+        QObject::connect(
+            m_window, &QQuickWindow::frameSwapped, m_window,
+            [this] {
+                m_lastFrameAt = m_clock.elapsed();
+                ++m_frames;
+            },
+            Qt::DirectConnection);
 }
 
 ViewHarness::~ViewHarness()
@@ -69,7 +78,7 @@ void ViewHarness::resize(int width, int height)
     m_window->resize(width, height);
     m_window->setMinimumSize(QSize(width, height));
     m_window->setMaximumSize(QSize(width, height));
-    settle(100);
+    waitUntilStill();
 }
 
 void ViewHarness::settle(int milliseconds)
@@ -78,6 +87,29 @@ void ViewHarness::settle(int milliseconds)
     timer.start();
     while (timer.elapsed() < milliseconds)
         QTest::qWait(20);
+}
+
+void ViewHarness::waitUntilStill(int timeoutMs)
+{
+    // Three frame times of a 60 Hz display. A frame asked for is drawn while
+    // the events are processed, so a busy machine only makes the wait longer.
+    constexpr qint64 kQuietMs = 50;
+    const qint64 start = m_clock.elapsed();
+    // What was asked for before the call is drawn after it.
+    m_lastFrameAt = start;
+    while (m_clock.elapsed() - start < timeoutMs) {
+        QTest::qWait(10);
+        if (m_clock.elapsed() - m_lastFrameAt >= kQuietMs)
+            return;
+    }
+}
+
+void ViewHarness::waitForFrame(int timeoutMs)
+{
+    const int before = m_frames;
+    const qint64 start = m_clock.elapsed();
+    while (m_frames == before && m_clock.elapsed() - start < timeoutMs)
+        QTest::qWait(5);
 }
 
 QImage ViewHarness::grab()

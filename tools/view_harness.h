@@ -4,12 +4,14 @@
 
 #include "session.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -43,6 +45,13 @@ public:
     void resize(int width, int height);
     // Lets bindings, layouts and animations finish.
     void settle(int milliseconds = 400);
+    // Waits until the window is still: no frame drawn for a few frame times,
+    // so the bindings, layouts and transitions a change started have run
+    // their course. Gives up after `timeoutMs` (an endless animation).
+    void waitUntilStill(int timeoutMs = 2000);
+    // Waits until the window has drawn a frame, or `timeoutMs` when nothing
+    // asks for one: enough for a focus move, which shows in the next frame.
+    void waitForFrame(int timeoutMs = 50);
     [[nodiscard]] QImage grab();
     // The first object named `objectName` outside hidden pages; a miss is noted.
     [[nodiscard]] QObject* find(const QString& objectName) const;
@@ -63,6 +72,9 @@ private:
     QQuickWindow* m_window = nullptr;
     QStringList m_warnings;
     mutable QStringList m_misses;
+    QElapsedTimer m_clock;
+    std::atomic<qint64> m_lastFrameAt{0}; // on m_clock; set where the frames are drawn
+    std::atomic<int> m_frames{0};
 };
 
 // The first object named `objectName` below `root`, in the object or the item tree.

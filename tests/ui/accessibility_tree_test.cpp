@@ -115,7 +115,7 @@ TEST_F(AccessibilityTree, EveryPageNamesEveryControl)
         for (const QString& page : pages) {
             SCOPED_TRACE(page.toStdString() + " at " + std::to_string(width));
             harness.session().state().setPage(page);
-            harness.settle(300);
+            harness.waitUntilStill();
             const Walk found = walkWindow(harness);
             EXPECT_GT(found.nodes, 20);
             EXPECT_TRUE(found.unnamed.isEmpty()) << found.unnamed.join(u'\n').toStdString();
@@ -138,9 +138,9 @@ TEST_F(AccessibilityTree, EverySheetNamesEveryControlAndHidesThePageBehind)
     for (const auto& [page, sheet] : sheets) {
         SCOPED_TRACE(sheet);
         harness.session().state().setPage(QString::fromLatin1(page));
-        harness.settle(300);
+        harness.waitUntilStill();
         QTest::keyClick(harness.window(), Qt::Key_N, Qt::ControlModifier);
-        harness.settle(600);
+        harness.waitUntilStill();
         ASSERT_TRUE(opened(harness, QString::fromLatin1(sheet)));
         const Walk found = walkWindow(harness);
         EXPECT_TRUE(found.unnamed.isEmpty()) << found.unnamed.join(u'\n').toStdString();
@@ -152,7 +152,7 @@ TEST_F(AccessibilityTree, EverySheetNamesEveryControlAndHidesThePageBehind)
             ASSERT_TRUE(now && inPopup(now)) << "Tab left the sheet after " << i + 1 << " presses";
         }
         QTest::keyClick(harness.window(), Qt::Key_Escape);
-        harness.settle(500);
+        harness.waitUntilStill();
         // Closed, the page is offered again.
         EXPECT_FALSE(walkWindow(harness).behind.isEmpty());
     }
@@ -164,12 +164,12 @@ TEST_F(AccessibilityTree, TheOpenDrawerHidesThePageBehind)
     ViewHarness harness({fixtureDir()});
     harness.resize(400, 800);
     harness.session().state().setPage(QStringLiteral("expense"));
-    harness.settle(300);
+    harness.waitUntilStill();
     ASSERT_FALSE(walkWindow(harness).behind.isEmpty());
     QObject* drawer = harness.find(QStringLiteral("navigationDrawer"));
     ASSERT_TRUE(drawer);
     QMetaObject::invokeMethod(drawer, "open");
-    harness.settle(600);
+    harness.waitUntilStill();
     ASSERT_TRUE(drawer->property("opened").toBool());
     const Walk found = walkWindow(harness);
     EXPECT_TRUE(found.unnamed.isEmpty()) << found.unnamed.join(u'\n').toStdString();

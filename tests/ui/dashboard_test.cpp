@@ -20,7 +20,7 @@ void showDashboard(ViewHarness& harness, int width, int height = 800)
 {
     harness.resize(width, height);
     harness.session().state().setPage(QStringLiteral("dashboard"));
-    harness.settle(300);
+    harness.waitUntilStill();
 }
 
 QObject* childObject(QObject* owner, const char* property)
@@ -52,7 +52,7 @@ void openGoalEditor(ViewHarness& harness, const QVariantMap& existing, int count
     ASSERT_TRUE(sheet);
     QMetaObject::invokeMethod(sheet, "openGoal", Q_ARG(QVariant, existing), Q_ARG(QVariant, count),
                               Q_ARG(QVariant, current));
-    harness.settle(400);
+    harness.waitUntilStill();
 }
 
 void typeText(ViewHarness& harness, const char* text)
@@ -64,7 +64,7 @@ void typeText(ViewHarness& harness, const char* text)
 void closePopup(ViewHarness& harness, const QString& name)
 {
     QMetaObject::invokeMethod(harness.find(name), "close");
-    harness.settle(300);
+    harness.waitUntilStill();
 }
 
 } // namespace
@@ -100,7 +100,7 @@ TEST(Dashboard, CardsSheetsAndEditorsOpenWithoutQmlWarningsAtBothWidths)
         auto* row = qobject_cast<QQuickItem*>(harness.find(rowName));
         ASSERT_TRUE(row);
         QMetaObject::invokeMethod(row, "tapped");
-        harness.settle(400);
+        harness.waitUntilStill();
         EXPECT_TRUE(sheet->property("opened").toBool());
         auto* sheetItem = childObject(sheet, "contentItem");
         ASSERT_TRUE(sheetItem);
@@ -110,10 +110,10 @@ TEST(Dashboard, CardsSheetsAndEditorsOpenWithoutQmlWarningsAtBothWidths)
         QObject* editor = childObject(harness.find(QStringLiteral("allocationCard")), "editor");
         ASSERT_TRUE(editor);
         QMetaObject::invokeMethod(editor, "startEditing");
-        harness.settle(200);
+        harness.waitUntilStill();
         EXPECT_TRUE(isShown(harness.find(QStringLiteral("allocationField_0"))));
         QMetaObject::invokeMethod(editor, "cancelEditing");
-        harness.settle(100);
+        harness.waitUntilStill();
     }
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }
@@ -135,7 +135,7 @@ TEST(Dashboard, GoalEditorTypedAndSavedAddsExactlyOneGoal)
     typeText(harness, "  Car ");
     ASSERT_TRUE(click(harness, childObject(harness.find(QStringLiteral("goalTargetField")), "input")));
     typeText(harness, "50000");
-    harness.settle(100);
+    harness.waitUntilStill();
 
     // The picker opens on today's month; one month on, the 17th gives January's deadline.
     ASSERT_TRUE(click(harness, harness.find(QStringLiteral("field_deadline"))));
@@ -145,7 +145,7 @@ TEST(Dashboard, GoalEditorTypedAndSavedAddsExactlyOneGoal)
     ASSERT_TRUE(
         click(harness, findIn(harness, QStringLiteral("pickerGrid"), QStringLiteral("pickerDay_17"))));
     QMetaObject::invokeMethod(picker, "accept");
-    harness.settle(300);
+    harness.waitUntilStill();
     EXPECT_EQ(harness.find(QStringLiteral("goalDeadlineText"))->property("text").toString(),
               QStringLiteral("2027-Jan"));
     ASSERT_TRUE(click(harness, save));
@@ -181,7 +181,7 @@ TEST(Dashboard, HoveringADonutSliceHighlightsTheSameRowAndLeavingClearsIt)
                          side / 2 - 0.365 * side * std::cos(angle));
 
     QTest::mouseMove(harness.window(), donut->mapToScene(onRing).toPoint());
-    harness.settle(300);
+    harness.waitUntilStill();
     EXPECT_EQ(donut->property("shownIndex").toInt(), 1);
     auto* row = qobject_cast<QQuickItem*>(
         findIn(harness, QStringLiteral("expenseCard_list"), QStringLiteral("barRow_1")));
@@ -192,7 +192,7 @@ TEST(Dashboard, HoveringADonutSliceHighlightsTheSameRowAndLeavingClearsIt)
               items[1].toMap().value(QStringLiteral("label")).toString().toUpper());
 
     QTest::mouseMove(harness.window(), donut->mapToScene(QPointF(side / 2, side / 2)).toPoint());
-    harness.settle(300);
+    harness.waitUntilStill();
     EXPECT_EQ(donut->property("shownIndex").toInt(), -1);
     EXPECT_EQ(row->property("color").value<QColor>().alpha(), 0);
 
@@ -201,7 +201,7 @@ TEST(Dashboard, HoveringADonutSliceHighlightsTheSameRowAndLeavingClearsIt)
     ASSERT_TRUE(third);
     QTest::mouseMove(harness.window(),
                      third->mapToScene(QPointF(third->width() / 2, third->height() / 2)).toPoint());
-    harness.settle(300);
+    harness.waitUntilStill();
     EXPECT_EQ(donut->property("shownIndex").toInt(), 2) << "a hovered row pulls out its slice";
     EXPECT_EQ(donut->property("caption").toString(),
               items[2].toMap().value(QStringLiteral("label")).toString().toUpper());
@@ -215,12 +215,12 @@ TEST(Dashboard, ScrolledCardsStayBelowTheTopBar)
         auto* scroller = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("dashboardScroller")));
         ASSERT_TRUE(scroller);
         scroller->setProperty("contentY", 0);
-        harness.settle(100);
+        harness.waitUntilStill();
         const QPointF pageTop = scroller->mapToScene(QPointF(0, 0));
         const QRect bar(0, 0, width, int(pageTop.y()));
         const QImage before = harness.grab().copy(bar);
         scroller->setProperty("contentY", scroller->property("contentHeight").toDouble() / 2);
-        harness.settle(100);
+        harness.waitUntilStill();
         EXPECT_EQ(harness.grab().copy(bar), before) << "the top bar is drawn over at width " << width;
     }
 }

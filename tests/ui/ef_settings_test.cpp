@@ -40,7 +40,7 @@ QObject* scrolledTo(ViewHarness& harness, const QString& name,
     const double end = screen->property("contentHeight").toDouble() - screen->height();
     const double top = item->mapToItem(content, QPointF()).y() - 40;
     screen->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, end)));
-    harness.settle(100);
+    harness.waitUntilStill();
     return item;
 }
 
@@ -163,7 +163,7 @@ TEST(EfSettingsViews, BothPagesLoadWithoutQmlWarningsAtBothWidths)
     for (const int width : {1280, 400}) {
         harness.resize(width, 800);
         harness.session().state().setPage(QStringLiteral("emergency"));
-        harness.settle(200);
+        harness.waitUntilStill();
         EXPECT_TRUE(isShown(harness.find(QStringLiteral("efRing"))));
         EXPECT_TRUE(isShown(harness.find(QStringLiteral("efHistoryChart"))));
         auto* addButton = qobject_cast<QQuickItem*>(scrolledTo(harness, QStringLiteral("efAddEntryButton")));
@@ -174,7 +174,7 @@ TEST(EfSettingsViews, BothPagesLoadWithoutQmlWarningsAtBothWidths)
         EXPECT_TRUE(isShown(harness.find(QStringLiteral("efForm"))));
 
         harness.session().state().setPage(QStringLiteral("settings"));
-        harness.settle(200);
+        harness.waitUntilStill();
         EXPECT_TRUE(isShown(harness.find(QStringLiteral("currency_THB"))));
         auto* button = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("changeFolderButton")));
         ASSERT_TRUE(button);
@@ -188,7 +188,7 @@ TEST(EfSettingsViews, ChoosingUsdChangesTheStoreAndTheSettingsFile)
     ViewHarness harness({fixtureDir()});
     harness.resize(1280, 800);
     harness.session().state().setPage(QStringLiteral("settings"));
-    harness.settle(200);
+    harness.waitUntilStill();
     ASSERT_TRUE(click(harness, harness.find(QStringLiteral("currency_USD"))));
     EXPECT_EQ(harness.session().state().currency(), QStringLiteral("USD"));
     EXPECT_EQ(formatAmount(2500000), QStringLiteral("$2.5M"));
@@ -206,7 +206,7 @@ TEST(EfSettingsViews, FolderButtonAndLegalLinksReachTheShellAndTheClipboard)
     ViewHarness harness({fixtureDir()});
     harness.resize(400, 800);
     harness.session().state().setPage(QStringLiteral("settings"));
-    harness.settle(200);
+    harness.waitUntilStill();
     QSignalSpy messages(&harness.session().shell(), &ShellFlow::message);
 
     harness.picker().answer.reset();
@@ -236,7 +236,7 @@ TEST(EfSettingsViews, SavingTheFormStoresExactlyOneEntry)
     harness.resize(400, 800);
     AppState& state = harness.session().state();
     state.setPage(QStringLiteral("emergency"));
-    harness.settle(200);
+    harness.waitUntilStill();
     const qsizetype before = state.efEntries().size();
 
     ASSERT_TRUE(click(harness, scrolledTo(harness, QStringLiteral("efAddEntryButton"))));

@@ -49,7 +49,7 @@ TEST(EntryViews, CardKeepsItsUnfoldedStateWhenTheEntryAboveIsDeleted)
     ViewHarness harness({fixtureDir()});
     harness.resize(1280, 800);
     harness.session().state().setPage(QStringLiteral("expense"));
-    harness.settle(300);
+    harness.waitUntilStill();
     QObject* page = harness.find(QStringLiteral("transactionPage"));
     ASSERT_TRUE(page);
     const QVariantList cards = page->property("entries").toList();
@@ -82,11 +82,11 @@ TEST(EntryViews, FormAddsExactlyOneEntryAndTheDataFilesHoldIt)
     harness.resize(1280, 800);
     AppState& state = harness.session().state();
     state.setPage(QStringLiteral("expense"));
-    harness.settle(300);
+    harness.waitUntilStill();
     const qsizetype before = state.expItems().size();
 
     QTest::keyClick(harness.window(), Qt::Key_N, Qt::ControlModifier);
-    harness.settle(400);
+    harness.waitUntilStill();
     QObject* popup = harness.find(QStringLiteral("entryFormPopup"));
     ASSERT_TRUE(popup && popup->property("visible").toBool());
 
@@ -107,7 +107,7 @@ TEST(EntryViews, FormAddsExactlyOneEntryAndTheDataFilesHoldIt)
     ASSERT_TRUE(click(harness, harness.find(QStringLiteral("amountField"))));
     typeText(harness, QStringLiteral(" 420.5 "));
     QTest::keyClick(harness.window(), Qt::Key_Return);
-    harness.settle(400);
+    harness.waitUntilStill();
 
     EXPECT_FALSE(popup->property("visible").toBool());
     ASSERT_EQ(state.expItems().size(), before + 1);
@@ -129,7 +129,7 @@ TEST(EntryViews, EditFromACardReplacesTheEntryInPlace)
     harness.resize(400, 800);
     AppState& state = harness.session().state();
     state.setPage(QStringLiteral("networth"));
-    harness.settle(300);
+    harness.waitUntilStill();
     const QVariantList cards = harness.find(QStringLiteral("transactionPage"))->property("entries").toList();
     ASSERT_FALSE(cards.isEmpty());
     const QString id = idText(cards[0]);
@@ -162,31 +162,31 @@ TEST(EntryViews, FormDialogAndListPagesShowWithoutQmlWarningsAtBothWidths)
         for (const QString& key :
              {QStringLiteral("networth"), QStringLiteral("income"), QStringLiteral("expense")}) {
             state.setPage(key);
-            harness.settle(200);
+            harness.waitUntilStill();
             QObject* dialog = harness.find(QStringLiteral("copyMonthDialog"));
             ASSERT_TRUE(dialog);
             QMetaObject::invokeMethod(dialog, "open");
-            harness.settle(300);
+            harness.waitUntilStill();
             EXPECT_TRUE(dialog->property("visible").toBool());
             QMetaObject::invokeMethod(dialog, "close");
-            harness.settle(300);
+            harness.waitUntilStill();
 
             harness.session().shell().openEntryForm(key, {});
-            harness.settle(300);
+            harness.waitUntilStill();
             QObject* form = harness.find(QStringLiteral("entryForm"));
             ASSERT_TRUE(form);
             QMetaObject::invokeMethod(form, "handleSave");
             form->setProperty("addingCategory", true);
-            harness.settle(100);
+            harness.waitUntilStill();
             // The first Escape leaves the new-category field, the second the form.
             QTest::keyClick(harness.window(), Qt::Key_Escape);
-            harness.settle(100);
+            harness.waitUntilStill();
             EXPECT_FALSE(form->property("addingCategory").toBool());
             QTest::keyClick(harness.window(), Qt::Key_Escape);
-            harness.settle(300);
+            harness.waitUntilStill();
         }
         state.setMonthIdx(11);
-        harness.settle(200);
+        harness.waitUntilStill();
         state.setMonthIdx(0);
     }
     EXPECT_FALSE(harness.find(QStringLiteral("entryFormPopup"))->property("visible").toBool());
@@ -217,7 +217,7 @@ TEST(EntryViews, ChipUnderThePointerStaysPutWhenTheFilterBoxGrows)
         QObject* list = harness.find(QStringLiteral("entryList"));
         const bool scrolled = width % 16 == 0;
         list->setProperty("contentY", list->property("originY").toDouble() + (scrolled ? 120 : 0));
-        harness.settle(50);
+        harness.waitUntilStill();
         for (int press = 0; press < 2; ++press) {
             const double height = headerHeight();
             const QPointF before = chipTop();

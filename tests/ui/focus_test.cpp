@@ -18,10 +18,13 @@ QQuickItem* focused(ViewHarness& harness)
 }
 
 void press(ViewHarness& harness, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-           int settle = 60)
+           Wait wait = Wait::still)
 {
     QTest::keyClick(harness.window(), key, modifiers);
-    harness.settle(settle);
+    if (wait == Wait::frame)
+        harness.waitForFrame();
+    else
+        harness.waitUntilStill();
 }
 
 bool within(const QQuickItem* item, const QObject* scope)
@@ -66,7 +69,7 @@ bool tabTo(ViewHarness& harness, const QString& prefix, int limit = 150)
         if (item && (item->objectName().startsWith(prefix) ||
                      (item->parentItem() && item->parentItem()->objectName().startsWith(prefix))))
             return true;
-        press(harness, Qt::Key_Tab, Qt::NoModifier, 25);
+        press(harness, Qt::Key_Tab, Qt::NoModifier, Wait::frame);
     }
     return false;
 }
@@ -93,7 +96,7 @@ TEST(Focus, APageShownTakesTheFocusOnItsFirstControl)
         // Into the page first, so the focus starts on a control that will be hidden.
         press(harness, Qt::Key_Tab);
         press(harness, Qt::Key_Tab);
-        press(harness, step.key, Qt::ControlModifier, 300);
+        press(harness, step.key, Qt::ControlModifier);
         ASSERT_EQ(harness.session().state().page(), step.page);
         EXPECT_TRUE(onAVisibleControl(harness)) << describe(focused(harness));
         EXPECT_TRUE(within(focused(harness), harness.find(QStringLiteral("page_") + step.page)))
@@ -109,17 +112,17 @@ TEST(Focus, StaysNextToTheControlUsedWhenItIsHidden)
     ViewHarness harness({fixtureDir()});
     harness.resize(1280, 800);
     harness.session().state().setPage(QStringLiteral("expense"));
-    harness.settle(300);
+    harness.waitUntilStill();
 
     ASSERT_TRUE(tabTo(harness, QStringLiteral("entryCard_")));
     const QString cardName = focused(harness)->objectName();
-    press(harness, Qt::Key_Return, Qt::NoModifier, 300);
+    press(harness, Qt::Key_Return);
     EXPECT_TRUE(focused(harness)->property("expanded").toBool()) << "Enter unfolds the card";
     press(harness, Qt::Key_Tab);
     press(harness, Qt::Key_Tab);
     ASSERT_EQ(focused(harness)->objectName(), QStringLiteral("cardDeleteButton"))
         << describe(focused(harness));
-    press(harness, Qt::Key_Return, Qt::NoModifier, 300);
+    press(harness, Qt::Key_Return);
     EXPECT_TRUE(onAVisibleControl(harness)) << describe(focused(harness));
     // On the question's Delete or its Cancel, where Delete was.
     ASSERT_EQ(focused(harness)->parentItem()->objectName(), QStringLiteral("cardConfirm"))
@@ -128,7 +131,7 @@ TEST(Focus, StaysNextToTheControlUsedWhenItIsHidden)
         press(harness, Qt::Key_Backtab);
     ASSERT_EQ(focused(harness)->objectName(), QStringLiteral("cardConfirmDeleteButton"))
         << describe(focused(harness));
-    press(harness, Qt::Key_Return, Qt::NoModifier, 500);
+    press(harness, Qt::Key_Return);
     EXPECT_EQ(harness.find(cardName), nullptr);
 }
 
@@ -140,16 +143,16 @@ TEST(Focus, AClosingSheetGivesTheFocusBackToThePageShown)
     ViewHarness harness({fixtureDir()});
     harness.resize(1280, 800);
     harness.session().state().setPage(QStringLiteral("expense"));
-    harness.settle(300);
-    press(harness, Qt::Key_5, Qt::ControlModifier, 300);
-    press(harness, Qt::Key_N, Qt::ControlModifier, 500);
+    harness.waitUntilStill();
+    press(harness, Qt::Key_5, Qt::ControlModifier);
+    press(harness, Qt::Key_N, Qt::ControlModifier);
     ASSERT_TRUE(opened(harness, QStringLiteral("goalEditorSheet")));
     for (const QChar c : QStringLiteral("Bike"))
         QTest::keyClick(harness.window(), c.toLatin1());
     ASSERT_TRUE(tabTo(harness, QStringLiteral("goalTargetField"), 6));
     for (const QChar c : QStringLiteral("900"))
         QTest::keyClick(harness.window(), c.toLatin1());
-    press(harness, Qt::Key_Return, Qt::NoModifier, 600);
+    press(harness, Qt::Key_Return);
     ASSERT_FALSE(opened(harness, QStringLiteral("goalEditorSheet")));
     EXPECT_TRUE(onAVisibleControl(harness)) << describe(focused(harness));
     EXPECT_TRUE(within(focused(harness), harness.find(QStringLiteral("page_goals"))))
@@ -166,8 +169,8 @@ TEST(Focus, EnterSavesTheEntryFormFromItsCheckBoxAndDropDowns)
         harness.resize(1280, 800);
         // A net worth asset: the form with the check box and "Link to Goal".
         harness.session().state().setPage(QStringLiteral("networth"));
-        harness.settle(300);
-        press(harness, Qt::Key_N, Qt::ControlModifier, 500);
+        harness.waitUntilStill();
+        press(harness, Qt::Key_N, Qt::ControlModifier);
         ASSERT_TRUE(opened(harness, QStringLiteral("entryFormPopup")));
         press(harness, Qt::Key_Down);
         ASSERT_TRUE(tabTo(harness, QStringLiteral("descriptionField"), 12));
@@ -181,7 +184,7 @@ TEST(Focus, EnterSavesTheEntryFormFromItsCheckBoxAndDropDowns)
             press(harness, Qt::Key_Space);
             EXPECT_TRUE(focused(harness)->property("checked").toBool()) << "Space ticks";
         }
-        press(harness, Qt::Key_Return, Qt::NoModifier, 600);
+        press(harness, Qt::Key_Return);
         EXPECT_FALSE(opened(harness, QStringLiteral("entryFormPopup"))) << "Enter saved";
     }
 }
@@ -190,7 +193,7 @@ TEST(Focus, TheTourStartsOnItsMainButtonWithTheRing)
 {
     ViewHarness harness({QString(), false});
     harness.resize(1280, 800);
-    harness.settle(400);
+    harness.waitUntilStill();
     ASSERT_TRUE(focused(harness));
     EXPECT_EQ(focused(harness)->objectName(), QStringLiteral("nextButton"));
     EXPECT_TRUE(focused(harness)->property("visualFocus").toBool());
@@ -220,14 +223,14 @@ TEST(Focus, StaysOnOrNextToTheControlUsedWhenItsRowIsRebuilt)
         ViewHarness harness({fixtureDir()});
         harness.resize(1280, 800);
         harness.session().state().setPage(QString::fromLatin1(c.page));
-        harness.settle(300);
+        harness.waitUntilStill();
         // The second of its kind, so that a control before it and after it are both near.
         ASSERT_TRUE(tabTo(harness, QString::fromLatin1(c.control)));
-        press(harness, Qt::Key_Tab, Qt::NoModifier, 25);
+        press(harness, Qt::Key_Tab, Qt::NoModifier, Wait::frame);
         ASSERT_TRUE(tabTo(harness, QString::fromLatin1(c.control), 3)) << describe(focused(harness));
         const QString name = focused(harness)->objectName();
         const QRectF place = focused(harness)->mapRectToScene(focused(harness)->boundingRect());
-        press(harness, c.key, Qt::NoModifier, 400);
+        press(harness, c.key);
         ASSERT_TRUE(onAVisibleControl(harness)) << describe(focused(harness));
         if (c.sameName) {
             EXPECT_EQ(focused(harness)->objectName(), name) << describe(focused(harness));
@@ -245,15 +248,15 @@ TEST(Focus, AConfirmedDeleteLeavesTheFocusOnTheNextCard)
     ViewHarness harness({fixtureDir()});
     harness.resize(1280, 800);
     harness.session().state().setPage(QStringLiteral("expense"));
-    harness.settle(300);
+    harness.waitUntilStill();
     ASSERT_TRUE(tabTo(harness, QStringLiteral("entryCard_")));
-    press(harness, Qt::Key_Tab, Qt::NoModifier, 25);
+    press(harness, Qt::Key_Tab, Qt::NoModifier, Wait::frame);
     ASSERT_TRUE(tabTo(harness, QStringLiteral("entryCard_"), 4));
-    press(harness, Qt::Key_Return, Qt::NoModifier, 300);
+    press(harness, Qt::Key_Return);
     ASSERT_TRUE(tabTo(harness, QStringLiteral("cardDeleteButton"), 4));
-    press(harness, Qt::Key_Return, Qt::NoModifier, 300);
+    press(harness, Qt::Key_Return);
     ASSERT_TRUE(tabTo(harness, QStringLiteral("cardConfirmDeleteButton"), 3));
-    press(harness, Qt::Key_Return, Qt::NoModifier, 500);
+    press(harness, Qt::Key_Return);
     ASSERT_TRUE(onAVisibleControl(harness)) << describe(focused(harness));
     EXPECT_TRUE(focused(harness)->objectName().startsWith(QStringLiteral("entryCard_")))
         << describe(focused(harness));

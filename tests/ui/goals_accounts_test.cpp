@@ -21,7 +21,7 @@ bool openSheet(ViewHarness& harness, const QString& sheetName, const char* metho
     else
         ok = QMetaObject::invokeMethod(sheet, method, Q_ARG(QVariant, args[0]), Q_ARG(QVariant, args[1]),
                                        Q_ARG(QVariant, args[2]));
-    harness.settle(400);
+    harness.waitUntilStill();
     return ok && sheet->property("opened").toBool();
 }
 
@@ -29,7 +29,7 @@ void closeSheet(ViewHarness& harness, const QString& sheetName)
 {
     if (QObject* sheet = harness.find(sheetName))
         QMetaObject::invokeMethod(sheet, "close");
-    harness.settle(300);
+    harness.waitUntilStill();
 }
 
 QObject* inputOf(ViewHarness& harness, const QString& sheet, const QString& field)
@@ -45,7 +45,7 @@ void typeInto(ViewHarness& harness, QObject* input, const QString& text)
     item->forceActiveFocus();
     for (const QChar c : text)
         QTest::keyClick(harness.window(), c.toLatin1());
-    harness.settle(100);
+    harness.waitUntilStill();
 }
 
 } // namespace
@@ -61,7 +61,7 @@ TEST(GoalsAccountsViews, PagesAndEditorsOpenWithoutQmlWarningsAtBothWidths)
         harness.resize(width, 800);
 
         state.setPage(QStringLiteral("goals"));
-        harness.settle(200);
+        harness.waitUntilStill();
         ASSERT_TRUE(click(harness, harness.find(QStringLiteral("addGoalButton"))));
         EXPECT_TRUE(harness.find(QStringLiteral("goalEditorSheet"))->property("opened").toBool());
         closeSheet(harness, QStringLiteral("goalEditorSheet"));
@@ -70,14 +70,14 @@ TEST(GoalsAccountsViews, PagesAndEditorsOpenWithoutQmlWarningsAtBothWidths)
         closeSheet(harness, QStringLiteral("goalEditorSheet"));
 
         state.setPage(QStringLiteral("accounts"));
-        harness.settle(200);
+        harness.waitUntilStill();
         EXPECT_TRUE(openSheet(harness, QStringLiteral("accountEditorSheet"), "openAccount", {QVariantMap()}));
         closeSheet(harness, QStringLiteral("accountEditorSheet"));
         EXPECT_TRUE(openSheet(harness, QStringLiteral("accountEditorSheet"), "openAccount", {firstAccount}));
         closeSheet(harness, QStringLiteral("accountEditorSheet"));
 
         state.setPage(QStringLiteral("transfers"));
-        harness.settle(200);
+        harness.waitUntilStill();
         QObject* page = harness.find(QStringLiteral("autoTransfersPage"));
         ASSERT_TRUE(page);
         const QVariant accounts = page->property("accounts");
@@ -98,13 +98,13 @@ TEST(GoalsAccountsViews, AddingAnAccountThroughItsEditorStoresExactlyOne)
     harness.resize(1280, 800);
     AppState& state = harness.session().state();
     state.setPage(QStringLiteral("accounts"));
-    harness.settle(200);
+    harness.waitUntilStill();
     const QList<Account> before = state.accounts();
 
     QObject* card = harness.find(QStringLiteral("accountsCard"));
     ASSERT_TRUE(card);
     QMetaObject::invokeMethod(card, "add");
-    harness.settle(400);
+    harness.waitUntilStill();
     const QString sheet = QStringLiteral("accountEditorSheet");
     ASSERT_TRUE(harness.find(sheet)->property("opened").toBool());
 
@@ -116,7 +116,7 @@ TEST(GoalsAccountsViews, AddingAnAccountThroughItsEditorStoresExactlyOne)
              QStringLiteral(" Axis Savings "));
     typeInto(harness, inputOf(harness, sheet, QStringLiteral("field_balance")), QStringLiteral("12.5"));
     ASSERT_TRUE(click(harness, findIn(harness, sheet, QStringLiteral("accountSaveButton"))));
-    harness.settle(300);
+    harness.waitUntilStill();
 
     EXPECT_FALSE(harness.find(sheet)->property("opened").toBool());
     ASSERT_EQ(state.accounts().size(), before.size() + 1);
@@ -133,7 +133,7 @@ TEST(GoalsAccountsViews, ConfirmedDeleteOfAnAccountRemovesItsRules)
     harness.resize(400, 800);
     AppState& state = harness.session().state();
     state.setPage(QStringLiteral("accounts"));
-    harness.settle(200);
+    harness.waitUntilStill();
     const qint64 id = state.accounts().value(0).id;
     ASSERT_FALSE(state.transferRules().isEmpty());
     const QString cardName = QStringLiteral("accountCard_%1").arg(id);
@@ -162,7 +162,7 @@ TEST(GoalsAccountsViews, RuleOfAMissingAccountOpensWithThatDropDownOnSelect)
     ASSERT_GE(accounts.size(), 2);
     state.addTransferRule({77, 424242, accounts[1].id, 5000, 5, std::nullopt});
     state.setPage(QStringLiteral("transfers"));
-    harness.settle(300);
+    harness.waitUntilStill();
 
     ASSERT_TRUE(click(harness, harness.find(QStringLiteral("transferRule_77"))));
     const QString sheet = QStringLiteral("transferRuleEditorSheet");
@@ -182,7 +182,7 @@ TEST(GoalsAccountsViews, RuleOfAMissingAccountOpensWithThatDropDownOnSelect)
     // A new rule starts with both on "Select" too, though the list has accounts.
     closeSheet(harness, sheet);
     QMetaObject::invokeMethod(harness.find(QStringLiteral("autoTransfersCard")), "add");
-    harness.settle(400);
+    harness.waitUntilStill();
     EXPECT_EQ(comboIndex(QStringLiteral("field_fromAccount")), -1);
     EXPECT_EQ(comboIndex(QStringLiteral("field_toAccount")), -1);
 }

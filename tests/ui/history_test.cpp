@@ -17,7 +17,7 @@ TEST(History, DeleteOffersUndoAndTheKeysAndButtonsTakeChangesBack)
     const qsizetype entries = state.expItems().size();
     const ExpenseItem first = state.expItems().first();
     state.deleteExpItem(first.id);
-    harness.settle(300);
+    harness.waitUntilStill();
     EXPECT_EQ(harness.find(QStringLiteral("snackBarText"))->property("text").toString(),
               QStringLiteral("Entry deleted"));
     ASSERT_TRUE(click(harness, harness.find(QStringLiteral("snackBarAction"))));
@@ -32,7 +32,7 @@ TEST(History, DeleteOffersUndoAndTheKeysAndButtonsTakeChangesBack)
     EXPECT_EQ(state.expItems().size(), entries);
     QTest::keyClick(harness.window(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(state.expItems().size(), entries - 1);
-    harness.settle(100);
+    harness.waitUntilStill();
     EXPECT_TRUE(undoButton->property("enabled").toBool());
     EXPECT_TRUE(state.undoText().startsWith(QStringLiteral("Undo: delete ")))
         << state.undoText().toStdString();

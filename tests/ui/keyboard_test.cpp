@@ -37,17 +37,20 @@ QString focusedName(ViewHarness& harness)
 }
 
 void press(ViewHarness& harness, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-           int settle = 40)
+           Wait wait = Wait::still)
 {
     QTest::keyClick(harness.window(), key, modifiers);
-    harness.settle(settle);
+    if (wait == Wait::frame)
+        harness.waitForFrame();
+    else
+        harness.waitUntilStill();
 }
 
 void type(ViewHarness& harness, const QString& text)
 {
     for (const QChar c : text)
         QTest::keyClick(harness.window(), c.toLatin1());
-    harness.settle(60);
+    harness.waitUntilStill();
 }
 
 // Presses Tab until the focus is on `objectName`; false when it never gets there.
@@ -56,7 +59,7 @@ bool tabTo(ViewHarness& harness, const QString& objectName, int limit = 120)
     for (int i = 0; i < limit; ++i) {
         if (focusedName(harness) == objectName)
             return true;
-        press(harness, Qt::Key_Tab, Qt::NoModifier, 30);
+        press(harness, Qt::Key_Tab, Qt::NoModifier, Wait::frame);
     }
     return focusedName(harness) == objectName;
 }
@@ -92,7 +95,7 @@ TabRound tabRound(ViewHarness& harness, int limit = 260)
     TabRound round;
     QQuickItem* first = nullptr;
     for (int i = 0; i < limit; ++i) {
-        press(harness, Qt::Key_Tab, Qt::NoModifier, 20);
+        press(harness, Qt::Key_Tab, Qt::NoModifier, Wait::frame);
         QQuickItem* item = focused(harness);
         if (!item)
             continue;
@@ -100,7 +103,7 @@ TabRound tabRound(ViewHarness& harness, int limit = 260)
             break;
         if (!first)
             first = item;
-        harness.settle(10);
+        harness.waitForFrame();
         round.names.insert(controlName(item));
         const QString why = whyHidden(item);
         if (!why.isEmpty())
@@ -174,7 +177,7 @@ TEST(Keyboard, TabReachesEveryControlOfEveryPageOnScreenAtBothWidths)
         harness.resize(width, 800);
         for (const auto& [page, expected] : pages) {
             harness.session().state().setPage(page);
-            harness.settle(250);
+            harness.waitUntilStill();
             const TabRound round = tabRound(harness);
             QStringList wanted = expected;
             wanted += width >= 900 ? navigation : QStringList{QStringLiteral("drawerMenuButton")};
@@ -194,9 +197,9 @@ TEST(Keyboard, DrawerTakesTheFocusMovesWithArrowsAndGivesItBack)
     ViewHarness harness({fixtureDir()});
     harness.resize(400, 800);
     harness.session().state().setPage(QStringLiteral("income"));
-    harness.settle(200);
+    harness.waitUntilStill();
     ASSERT_TRUE(tabTo(harness, QStringLiteral("drawerMenuButton")));
-    press(harness, Qt::Key_Space, Qt::NoModifier, 500);
+    press(harness, Qt::Key_Space);
     ASSERT_TRUE(opened(harness, QStringLiteral("navigationDrawer")));
     EXPECT_EQ(focusedName(harness), QStringLiteral("navTile_income"));
 
@@ -212,14 +215,14 @@ TEST(Keyboard, DrawerTakesTheFocusMovesWithArrowsAndGivesItBack)
     press(harness, Qt::Key_Up);
     press(harness, Qt::Key_Up);
     EXPECT_EQ(focusedName(harness), QStringLiteral("navTile_networth"));
-    press(harness, Qt::Key_Return, Qt::NoModifier, 500);
+    press(harness, Qt::Key_Return);
     EXPECT_EQ(harness.session().state().page(), QStringLiteral("networth"));
     EXPECT_FALSE(opened(harness, QStringLiteral("navigationDrawer")));
     EXPECT_EQ(focusedName(harness), QStringLiteral("drawerMenuButton"));
 
-    press(harness, Qt::Key_Space, Qt::NoModifier, 500);
+    press(harness, Qt::Key_Space);
     ASSERT_TRUE(opened(harness, QStringLiteral("navigationDrawer")));
-    press(harness, Qt::Key_Escape, Qt::NoModifier, 500);
+    press(harness, Qt::Key_Escape);
     EXPECT_FALSE(opened(harness, QStringLiteral("navigationDrawer")));
     EXPECT_EQ(harness.session().state().page(), QStringLiteral("networth"));
 }
@@ -250,7 +253,7 @@ TEST(Keyboard, WindowRegistersTheListedShortcutsAndTheyWork)
         press(harness, Qt::Key(Qt::Key_0 + digit), Qt::ControlModifier, 150);
         EXPECT_EQ(state.page(), pageForDigit(digit));
     }
-    press(harness, Qt::Key_Comma, Qt::ControlModifier, 150);
+    press(harness, Qt::Key_Comma, Qt::ControlModifier);
     EXPECT_EQ(state.page(), QStringLiteral("settings"));
 
     // Ctrl+N makes what the page lists; while a sheet is open the page keys do nothing.
@@ -263,29 +266,29 @@ TEST(Keyboard, WindowRegistersTheListedShortcutsAndTheyWork)
     };
     for (const auto& [page, popup] : news) {
         state.setPage(QString::fromLatin1(page));
-        harness.settle(200);
-        press(harness, Qt::Key_N, Qt::ControlModifier, 500);
+        harness.waitUntilStill();
+        press(harness, Qt::Key_N, Qt::ControlModifier);
         EXPECT_TRUE(opened(harness, QString::fromLatin1(popup))) << page;
-        press(harness, Qt::Key_1, Qt::ControlModifier, 150);
+        press(harness, Qt::Key_1, Qt::ControlModifier);
         EXPECT_EQ(state.page(), QString::fromLatin1(page)) << "Ctrl+1 under the sheet";
-        press(harness, Qt::Key_Escape, Qt::NoModifier, 500);
+        press(harness, Qt::Key_Escape);
         EXPECT_FALSE(opened(harness, QString::fromLatin1(popup))) << page;
     }
     state.setPage(QStringLiteral("emergency"));
-    harness.settle(200);
-    press(harness, Qt::Key_N, Qt::ControlModifier, 400);
+    harness.waitUntilStill();
+    press(harness, Qt::Key_N, Qt::ControlModifier);
     EXPECT_FALSE(opened(harness, QStringLiteral("entryFormPopup")));
 
     state.setPage(QStringLiteral("settings"));
-    harness.settle(200);
+    harness.waitUntilStill();
     ASSERT_TRUE(tabTo(harness, QStringLiteral("shortcutsRow_button")));
-    press(harness, Qt::Key_Return, Qt::NoModifier, 500);
+    press(harness, Qt::Key_Return);
     EXPECT_TRUE(opened(harness, QStringLiteral("keyboardShortcutsSheet")));
     EXPECT_EQ(focusedName(harness), QStringLiteral("keyboardShortcutsClose"));
     QObject* sheet = harness.find(QStringLiteral("keyboardShortcutsSheet"));
     EXPECT_TRUE(findNamed(sheet->property("contentItem").value<QObject*>(),
                           QStringLiteral("shortcutLine_%1").arg(keyboardShortcuts().size() - 1)));
-    press(harness, Qt::Key_Escape, Qt::NoModifier, 500);
+    press(harness, Qt::Key_Escape);
     EXPECT_FALSE(opened(harness, QStringLiteral("keyboardShortcutsSheet")));
     EXPECT_EQ(focusedName(harness), QStringLiteral("shortcutsRow_button")) << "the focus goes back";
 }
@@ -295,8 +298,8 @@ TEST(KeyboardEditors, EntryFormSavesWithKeysAlone)
     ViewHarness harness({fixtureDir()});
     harness.resize(1280, 800);
     harness.session().state().setPage(QStringLiteral("expense"));
-    harness.settle(200);
-    press(harness, Qt::Key_N, Qt::ControlModifier, 500);
+    harness.waitUntilStill();
+    press(harness, Qt::Key_N, Qt::ControlModifier);
     ASSERT_TRUE(opened(harness, QStringLiteral("entryFormPopup")));
     EXPECT_EQ(focusedName(harness), QStringLiteral("categoryBox"));
     press(harness, Qt::Key_Down);
@@ -304,7 +307,7 @@ TEST(KeyboardEditors, EntryFormSavesWithKeysAlone)
     type(harness, QStringLiteral("Keyboard lunch"));
     ASSERT_TRUE(tabTo(harness, QStringLiteral("amountField"), 4));
     type(harness, QStringLiteral("123"));
-    press(harness, Qt::Key_Return, Qt::NoModifier, 500);
+    press(harness, Qt::Key_Return);
     EXPECT_FALSE(opened(harness, QStringLiteral("entryFormPopup")));
     EXPECT_TRUE(fileGains(harness, QStringLiteral("expense"), QStringLiteral("Keyboard lunch")));
 }
@@ -314,8 +317,8 @@ TEST(KeyboardEditors, TransferRuleSavesWithKeysAlone)
     ViewHarness harness({fixtureDir()});
     harness.resize(1280, 800);
     harness.session().state().setPage(QStringLiteral("transfers"));
-    harness.settle(200);
-    press(harness, Qt::Key_N, Qt::ControlModifier, 500);
+    harness.waitUntilStill();
+    press(harness, Qt::Key_N, Qt::ControlModifier);
     ASSERT_TRUE(opened(harness, QStringLiteral("transferRuleEditorSheet")));
     press(harness, Qt::Key_Down);
     press(harness, Qt::Key_Tab);
@@ -327,7 +330,7 @@ TEST(KeyboardEditors, TransferRuleSavesWithKeysAlone)
     type(harness, QStringLiteral("5"));
     press(harness, Qt::Key_Tab);
     type(harness, QStringLiteral("Keyboard rule"));
-    press(harness, Qt::Key_Return, Qt::NoModifier, 500);
+    press(harness, Qt::Key_Return);
     EXPECT_FALSE(opened(harness, QStringLiteral("transferRuleEditorSheet")));
     EXPECT_TRUE(fileGains(harness, QStringLiteral("transfer_rules"), QStringLiteral(",5,Keyboard rule")))
         << fileText(harness, QStringLiteral("transfer_rules")).toStdString();
@@ -338,9 +341,9 @@ TEST(KeyboardEditors, GoalSavesWithKeysAloneAndItsDeadlineIsPickedWithArrows)
     ViewHarness harness({fixtureDir()});
     harness.resize(400, 800);
     harness.session().state().setPage(QStringLiteral("goals"));
-    harness.settle(200);
+    harness.waitUntilStill();
     ASSERT_TRUE(tabTo(harness, QStringLiteral("addGoalButton")));
-    press(harness, Qt::Key_Return, Qt::NoModifier, 500);
+    press(harness, Qt::Key_Return);
     ASSERT_TRUE(opened(harness, QStringLiteral("goalEditorSheet")));
     EXPECT_EQ(focused(harness)->parentItem()->objectName(), QStringLiteral("goalNameField"));
     type(harness, QStringLiteral("Keyboard goal"));
@@ -351,19 +354,19 @@ TEST(KeyboardEditors, GoalSavesWithKeysAloneAndItsDeadlineIsPickedWithArrows)
                             .value<QObject*>()
                             ->property("pickerInitialDate")
                             .toDate();
-    press(harness, Qt::Key_Space, Qt::NoModifier, 500);
+    press(harness, Qt::Key_Space);
     ASSERT_TRUE(opened(harness, QStringLiteral("deadlinePicker")));
     EXPECT_EQ(focusedName(harness), QStringLiteral("pickerGrid"));
     // Down a week five times from the picker's start.
     for (int i = 0; i < 5; ++i)
         press(harness, Qt::Key_Down);
-    press(harness, Qt::Key_Return, Qt::NoModifier, 500);
+    press(harness, Qt::Key_Return);
     EXPECT_FALSE(opened(harness, QStringLiteral("deadlinePicker")));
     EXPECT_EQ(focusedName(harness), QStringLiteral("goalDeadlineButton"));
     ASSERT_TRUE(tabTo(harness, QStringLiteral("goalTargetField"), 3) ||
                 focused(harness)->parentItem()->objectName() == QStringLiteral("goalTargetField"));
     type(harness, QStringLiteral("9000"));
-    press(harness, Qt::Key_Return, Qt::NoModifier, 500);
+    press(harness, Qt::Key_Return);
     EXPECT_FALSE(opened(harness, QStringLiteral("goalEditorSheet")));
     EXPECT_TRUE(fileGains(harness, QStringLiteral("goals"), QStringLiteral("Keyboard goal,9000")))
         << fileText(harness, QStringLiteral("goals")).toStdString();
@@ -371,7 +374,7 @@ TEST(KeyboardEditors, GoalSavesWithKeysAloneAndItsDeadlineIsPickedWithArrows)
         << fileText(harness, QStringLiteral("goals")).toStdString();
 
     // Adding another starts again in the name field, not where the last one ended.
-    press(harness, Qt::Key_N, Qt::ControlModifier, 500);
+    press(harness, Qt::Key_N, Qt::ControlModifier);
     ASSERT_TRUE(opened(harness, QStringLiteral("goalEditorSheet")));
     EXPECT_EQ(focused(harness)->parentItem()->objectName(), QStringLiteral("goalNameField"));
 }
@@ -381,9 +384,9 @@ TEST(KeyboardEditors, AllocationSavesWithKeysAlone)
     ViewHarness harness({fixtureDir()});
     harness.resize(1280, 800);
     harness.session().state().setPage(QStringLiteral("dashboard"));
-    harness.settle(200);
+    harness.waitUntilStill();
     ASSERT_TRUE(tabTo(harness, QStringLiteral("allocationEdit")));
-    press(harness, Qt::Key_Space, Qt::NoModifier, 200);
+    press(harness, Qt::Key_Space);
     EXPECT_EQ(focusedName(harness), QStringLiteral("allocationField_0"));
     press(harness, Qt::Key_A, Qt::ControlModifier);
     type(harness, QStringLiteral("100"));
@@ -398,7 +401,7 @@ TEST(KeyboardEditors, AllocationSavesWithKeysAlone)
         press(harness, Qt::Key_A, Qt::ControlModifier);
         type(harness, QStringLiteral("0"));
     }
-    press(harness, Qt::Key_Return, Qt::NoModifier, 300);
+    press(harness, Qt::Key_Return);
     EXPECT_EQ(focusedName(harness), QStringLiteral("allocationEdit"));
     EXPECT_TRUE(fileGains(harness, QStringLiteral("planned"), QStringLiteral("Mutual Fund,100")))
         << fileText(harness, QStringLiteral("planned")).toStdString();
@@ -409,14 +412,14 @@ TEST(KeyboardEditors, EmergencyFundEntrySavesWithKeysAloneInView)
     ViewHarness harness({fixtureDir()});
     harness.resize(400, 800);
     harness.session().state().setPage(QStringLiteral("emergency"));
-    harness.settle(200);
+    harness.waitUntilStill();
     ASSERT_TRUE(tabTo(harness, QStringLiteral("efAddEntryButton")));
-    press(harness, Qt::Key_Return, Qt::NoModifier, 300);
+    press(harness, Qt::Key_Return);
     EXPECT_EQ(focusedName(harness), QStringLiteral("efMonthFieldInput"));
     ASSERT_TRUE(tabTo(harness, QStringLiteral("efBalanceFieldInput"), 3));
     EXPECT_TRUE(whyHidden(focused(harness)).isEmpty()) << whyHidden(focused(harness)).toStdString();
     type(harness, QStringLiteral("77777"));
-    press(harness, Qt::Key_Return, Qt::NoModifier, 300);
+    press(harness, Qt::Key_Return);
     EXPECT_TRUE(fileGains(harness, QStringLiteral("ef"), QStringLiteral(",77777")))
         << fileText(harness, QStringLiteral("ef")).toStdString();
 }
@@ -426,14 +429,14 @@ TEST(KeyboardEditors, AccountSavesWithKeysAlone)
     ViewHarness harness({fixtureDir()});
     harness.resize(400, 800);
     harness.session().state().setPage(QStringLiteral("accounts"));
-    harness.settle(200);
+    harness.waitUntilStill();
     ASSERT_TRUE(tabTo(harness, QStringLiteral("accountsCard_add")));
-    press(harness, Qt::Key_Space, Qt::NoModifier, 500);
+    press(harness, Qt::Key_Space);
     ASSERT_TRUE(opened(harness, QStringLiteral("accountEditorSheet")));
     type(harness, QStringLiteral("Keyboard Bank"));
     press(harness, Qt::Key_Tab);
     type(harness, QStringLiteral("5000"));
-    press(harness, Qt::Key_Return, Qt::NoModifier, 500);
+    press(harness, Qt::Key_Return);
     EXPECT_FALSE(opened(harness, QStringLiteral("accountEditorSheet")));
     EXPECT_TRUE(fileGains(harness, QStringLiteral("accounts"), QStringLiteral("Keyboard Bank,5000")));
     EXPECT_EQ(focusedName(harness), QStringLiteral("accountsCard_add")) << "the focus goes back";
@@ -444,8 +447,8 @@ TEST(KeyboardEditors, AccountCommentsLetTabMoveOn)
     ViewHarness harness({fixtureDir()});
     harness.resize(1280, 800);
     harness.session().state().setPage(QStringLiteral("accounts"));
-    harness.settle(200);
-    press(harness, Qt::Key_N, Qt::ControlModifier, 500);
+    harness.waitUntilStill();
+    press(harness, Qt::Key_N, Qt::ControlModifier);
     ASSERT_TRUE(opened(harness, QStringLiteral("accountEditorSheet")));
     type(harness, QStringLiteral("Notes Bank"));
     QObject* field = findIn(harness, QStringLiteral("accountEditorSheet"), QStringLiteral("field_comments"));
@@ -460,6 +463,6 @@ TEST(KeyboardEditors, AccountCommentsLetTabMoveOn)
     EXPECT_NE(focused(harness), comments);
     EXPECT_EQ(comments->property("text").toString(), QStringLiteral("Line one"));
     EXPECT_EQ(focusedName(harness), QStringLiteral("accountSaveButton"));
-    press(harness, Qt::Key_Return, Qt::NoModifier, 500);
+    press(harness, Qt::Key_Return);
     EXPECT_TRUE(fileGains(harness, QStringLiteral("accounts"), QStringLiteral("Line one")));
 }

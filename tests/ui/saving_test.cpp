@@ -67,6 +67,7 @@ TEST(SaveNotice, StaysWhileSavingFailsAndGoesOnceItWorks)
     const QString text = harness.find(QStringLiteral("saveNoticeText"))->property("text").toString();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Not saved: 1 change is kept in this window only")))
         << text.toStdString();
+    // Time passes on purpose: a passing message would be gone by now.
     harness.settle(1500);
     EXPECT_TRUE(isShown(notice)); // not a passing message
 
@@ -110,11 +111,11 @@ TEST(Quit, ClosingWaitsForTheLastSaveAndAsksWhenItFails)
     harness.window()->close();
     EXPECT_TRUE(harness.window()->isVisible());
     EXPECT_TRUE(quit.saving());
-    harness.settle(100);
+    harness.waitUntilStill();
     EXPECT_TRUE(isShown(harness.find(QStringLiteral("quitSavingText"))));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return quit.asking(); }, 10000));
-    harness.settle(200);
+    harness.waitUntilStill();
     const QString details = harness.find(QStringLiteral("quitDetails"))->property("text").toString();
     EXPECT_TRUE(details.startsWith(QStringLiteral("1 change made since "))) << details.toStdString();
     EXPECT_TRUE(isShown(harness.find(QStringLiteral("quitWithoutSaving"))));
@@ -173,7 +174,7 @@ TEST(Quit, TheQuestionIsAnsweredWithTheKeyboard)
     QTest::keyClick(harness.window(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_TRUE(quit.saving());
     ASSERT_TRUE(QTest::qWaitFor([&] { return quit.asking(); }, 10000));
-    harness.settle(300);
+    harness.waitUntilStill();
     // "Try again" has the focus; Enter presses it, twice as fast as a person could.
     auto* tryAgain = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("quitTryAgain")));
     ASSERT_TRUE(tryAgain);

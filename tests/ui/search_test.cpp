@@ -20,14 +20,14 @@ void typeText(ViewHarness& harness, const QString& text)
 {
     for (const QChar c : text)
         QTest::keyClick(harness.window(), c.toLatin1());
-    harness.settle(60);
+    harness.waitUntilStill();
 }
 
 TEST(Search, EnterOpensTheEntryInItsMonthWithItsEditor)
 {
     ViewHarness harness({fixtureDir()});
     harness.session().state().setPage(QStringLiteral("dashboard"));
-    harness.settle(200);
+    harness.waitUntilStill();
     QTest::keyClick(harness.window(), Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpen(harness, QStringLiteral("searchSheet")); }, 3000));
     ASSERT_TRUE(QTest::qWaitFor(
@@ -53,7 +53,7 @@ TEST(Search, EscapeGoesBackToWhereItBegan)
     AppState& state = harness.session().state();
     state.setPage(QStringLiteral("goals"));
     state.setMonthIdx(3);
-    harness.settle(200);
+    harness.waitUntilStill();
     QTest::keyClick(harness.window(), Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return popupOpen(harness, QStringLiteral("searchSheet")); }, 3000));
     typeText(harness, QStringLiteral("rent"));

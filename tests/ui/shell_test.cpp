@@ -30,7 +30,7 @@ TEST(Views, EveryPageLoadsWithoutQmlWarningsAtBothWidths)
         harness.resize(width, 800);
         for (const QString& page : kPages) {
             harness.session().state().setPage(page);
-            harness.settle(150);
+            harness.waitUntilStill();
         }
     }
     // The floating message sizes itself to its text, also while the window is
@@ -39,7 +39,7 @@ TEST(Views, EveryPageLoadsWithoutQmlWarningsAtBothWidths)
                                           QStringLiteral("#37474f"));
     for (const int width : {1280, 400, 120, 86, 73, 60, 400}) {
         harness.resize(width, 800);
-        harness.settle(50);
+        harness.waitUntilStill();
     }
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }
@@ -67,7 +67,7 @@ TEST(Views, EveryIconShownIsAGlyphOfTheBundledFontAlsoInEmptyStates)
         harness.resize(width, 800);
         for (const QString& page : kPages) {
             harness.session().state().setPage(page);
-            harness.settle(150);
+            harness.waitUntilStill();
             if (page == QLatin1String("income")) {
                 EXPECT_TRUE(isShown(harness.find(QStringLiteral("entriesEmptyState"))));
             }
@@ -87,12 +87,12 @@ TEST(Views, TourAndSetupLoadWithoutQmlWarnings)
         ASSERT_TRUE(pager);
         for (int i = 0; i < 5; ++i) {
             pager->setProperty("currentIndex", i);
-            harness.settle(100);
+            harness.waitUntilStill();
         }
         pager->setProperty("currentIndex", 0);
     }
     harness.session().shell().dismissOnboarding();
-    harness.settle(150);
+    harness.waitUntilStill();
     EXPECT_TRUE(harness.find(QStringLiteral("chooseFolderButton")));
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }
@@ -118,17 +118,17 @@ TEST(Shell, DrawerTileSwitchesThePageAndClosesTheDrawer)
     ASSERT_TRUE(drawer);
 
     QMetaObject::invokeMethod(drawer, "open");
-    harness.settle(500);
+    harness.waitUntilStill();
     ASSERT_TRUE(
         click(harness, findIn(harness, QStringLiteral("drawerNav"), QStringLiteral("navTile_income"))));
-    harness.settle(400);
+    harness.waitUntilStill();
     EXPECT_EQ(harness.session().state().page(), QStringLiteral("income"));
     EXPECT_FALSE(drawer->property("opened").toBool());
 
     QMetaObject::invokeMethod(drawer, "open");
-    harness.settle(500);
+    harness.waitUntilStill();
     ASSERT_TRUE(click(harness, harness.find(QStringLiteral("drawerCloseButton"))));
-    harness.settle(400);
+    harness.waitUntilStill();
     EXPECT_FALSE(drawer->property("opened").toBool());
     EXPECT_EQ(harness.session().state().page(), QStringLiteral("income"));
 }
@@ -144,7 +144,7 @@ TEST(Shell, QuickAddIsRoundBelowFourHundredTwentyPixelsAndAbsentOffTheListPages)
     EXPECT_FALSE(isShown(harness.find(QStringLiteral("quickAddRound"))));
     EXPECT_TRUE(isShown(harness.find(QStringLiteral("quickAddExtended"))));
     harness.session().state().setPage(QStringLiteral("goals"));
-    harness.settle(100);
+    harness.waitUntilStill();
     EXPECT_FALSE(isShown(harness.find(QStringLiteral("quickAddExtended"))));
 }
 
@@ -166,7 +166,7 @@ TEST(Shell, FirstRunGoesFromTourToSetupToTheMainLayout)
     ASSERT_TRUE(click(harness, harness.find(QStringLiteral("chooseFolderButton"))));
     EXPECT_TRUE(start->property("enabled").toBool());
     ASSERT_TRUE(click(harness, start));
-    harness.settle(400);
+    harness.waitUntilStill();
 
     EXPECT_TRUE(harness.session().state().ready());
     EXPECT_TRUE(isShown(harness.find(QStringLiteral("desktopSidebar"))));
@@ -183,7 +183,7 @@ TEST(Shell, SetupShowsWhyAFolderCannotBeUsedAndStaysUsable)
     harness.picker().answer = blocker + QStringLiteral("/data"); // a folder below a plain file
     ASSERT_TRUE(click(harness, harness.find(QStringLiteral("chooseFolderButton"))));
     ASSERT_TRUE(click(harness, harness.find(QStringLiteral("getStartedButton"))));
-    harness.settle(300);
+    harness.waitUntilStill();
 
     EXPECT_FALSE(harness.session().state().ready());
     EXPECT_TRUE(isShown(harness.find(QStringLiteral("setupErrorLabel"))));
@@ -198,7 +198,7 @@ TEST(Shell, SetupShowsWhyAFolderCannotBeUsedAndStaysUsable)
     harness.picker().answer = unwritable;
     ASSERT_TRUE(click(harness, harness.find(QStringLiteral("changeFolderButton"))));
     ASSERT_TRUE(click(harness, harness.find(QStringLiteral("getStartedButton"))));
-    harness.settle(300);
+    harness.waitUntilStill();
     EXPECT_FALSE(harness.session().state().ready());
     EXPECT_TRUE(isShown(harness.find(QStringLiteral("setupErrorLabel"))));
     EXPECT_FALSE(harness.session().storage().preferences().text(CsvStorage::kFolderKey));
@@ -213,7 +213,7 @@ TEST(Views, PagesAreKeptAndStartAfreshWhenShownAgain)
     harness.resize(1280, 800);
     AppState& state = harness.session().state();
     state.setPage(QStringLiteral("expense"));
-    harness.settle(150);
+    harness.waitUntilStill();
     QObject* expenseRules = harness.find(QStringLiteral("transactionPage"));
     ASSERT_TRUE(expenseRules);
     EXPECT_EQ(expenseRules->property("pageKey").toString(), QStringLiteral("expense"));
@@ -222,7 +222,7 @@ TEST(Views, PagesAreKeptAndStartAfreshWhenShownAgain)
     QObject* expenseScreen = expenseSlot->property("item").value<QObject*>();
 
     state.setPage(QStringLiteral("dashboard"));
-    harness.settle(150);
+    harness.waitUntilStill();
     EXPECT_FALSE(expenseRules->property("active").toBool());
     QSignalSpy hiddenChanges(expenseRules, SIGNAL(changed()));
     state.setMonthIdx(1);
@@ -230,7 +230,7 @@ TEST(Views, PagesAreKeptAndStartAfreshWhenShownAgain)
     EXPECT_EQ(hiddenChanges.count(), 0);
 
     state.goToExpenseFiltered(QStringLiteral("Rent"));
-    harness.settle(150);
+    harness.waitUntilStill();
     EXPECT_EQ(expenseSlot->property("item").value<QObject*>(), expenseScreen) << "built again";
     EXPECT_EQ(harness.find(QStringLiteral("transactionPage")), expenseRules);
     EXPECT_EQ(expenseRules->property("selectedCategories").toStringList(),

@@ -8,6 +8,10 @@
 
 namespace aurelo::testing {
 
+// What to wait for after a key press: the next frame (a focus move) or the
+// window standing still (a page, a sheet or a form opening or closing).
+enum class Wait { frame, still };
+
 inline QString fixtureDir()
 {
     return QStringLiteral(AURELO_FIXTURE_DIR);
@@ -27,7 +31,7 @@ inline bool click(ViewHarness& harness, QObject* object)
         return false;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(harness.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    harness.settle(350);
+    harness.waitUntilStill();
     return true;
 }
 

@@ -58,7 +58,7 @@ TEST(Window, TextsFollowTheSystemFontSize)
         ViewHarness harness({fixtureDir()});
         harness.resize(1280, 800);
         harness.session().state().setPage(QStringLiteral("settings"));
-        harness.settle(300);
+        harness.waitUntilStill();
         auto* title = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("versionLabel")));
         ASSERT_TRUE(title);
         designed = title->property("font").value<QFont>().pixelSize();
@@ -67,7 +67,7 @@ TEST(Window, TextsFollowTheSystemFontSize)
     ViewHarness harness({fixtureDir(), true, 1.5});
     harness.resize(1280, 800);
     harness.session().state().setPage(QStringLiteral("settings"));
-    harness.settle(300);
+    harness.waitUntilStill();
     auto* title = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("versionLabel")));
     ASSERT_TRUE(title);
     EXPECT_EQ(title->property("font").value<QFont>().pixelSize(), std::lround(designed * 1.5));
