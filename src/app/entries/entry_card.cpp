@@ -28,19 +28,6 @@ EntryCardState entryCardDeleteCancelled(EntryCardState state)
 
 namespace {
 
-template <typename T> EntryCard commonCard(const T& item, Argb accent)
-{
-    EntryCard card;
-    card.id = item.id;
-    card.type = item.type;
-    card.category = item.category;
-    card.description = item.description;
-    card.amount = item.amount;
-    card.monthYear = item.monthYear;
-    card.color = entryTypeColor(item.type, accent);
-    return card;
-}
-
 QVariant optionalValue(const auto& value)
 {
     return value ? QVariant(*value) : QVariant();
@@ -50,30 +37,27 @@ QVariant optionalValue(const auto& value)
 
 EntryCard entryCardOf(const NetWorthItem& item, const QList<Goal>& goals, Argb accent)
 {
-    EntryCard card = commonCard(item, accent);
-    card.netWorth = true;
-    card.isEmergencyFund = item.isEmergencyFund;
-    card.goal = item.goal;
-    card.link = entryGoalLinkOf(item.goal, goals);
-    return card;
+    return {item, true, entryGoalLinkOf(item.goal, goals), entryTypeColor(item.type, accent)};
 }
 
 EntryCard entryCardOf(const CashFlowItem& item, Argb accent)
 {
-    return commonCard(item, accent);
+    NetWorthItem entry{item.id,     item.type,      item.category, item.description,
+                       item.amount, item.monthYear, false,         std::nullopt};
+    return {std::move(entry), false, {}, entryTypeColor(item.type, accent)};
 }
 
 EntryRecord entryCardRecord(const EntryCard& card)
 {
-    EntryRecord record{{kId, card.id},
-                       {kType, card.type},
-                       {kCategory, card.category},
-                       {kDescription, card.description},
-                       {kAmount, card.amount},
-                       {kMonthYear, card.monthYear}};
+    EntryRecord record{{kId, card.entry.id},
+                       {kType, card.entry.type},
+                       {kCategory, card.entry.category},
+                       {kDescription, card.entry.description},
+                       {kAmount, card.entry.amount},
+                       {kMonthYear, card.entry.monthYear}};
     if (card.netWorth) {
-        record.insert(kIsEmergencyFund, card.isEmergencyFund);
-        record.insert(kGoal, optionalValue(card.goal));
+        record.insert(kIsEmergencyFund, card.entry.isEmergencyFund);
+        record.insert(kGoal, optionalValue(card.entry.goal));
         record.insert(kGoalId, optionalValue(card.link.goalId));
         record.insert(kGoalName, optionalValue(card.link.goalName));
     }
@@ -123,23 +107,23 @@ QVariant cardValue(const EntryCard& card, int role)
 {
     switch (role) {
     case EntryCardModel::IdRole:
-        return card.id;
+        return card.entry.id;
     case EntryCardModel::RecordRole:
         return entryCardRecord(card);
     case EntryCardModel::DescriptionRole:
-        return shownText(card.description);
+        return shownText(card.entry.description);
     case EntryCardModel::CategoryRole:
-        return shownText(card.category);
+        return shownText(card.entry.category);
     case EntryCardModel::TypeRole:
-        return shownText(card.type);
+        return shownText(card.entry.type);
     case EntryCardModel::AmountTextRole:
-        return formatAmount(card.amount);
+        return formatAmount(card.entry.amount);
     case EntryCardModel::ColorRole:
         return argbName(card.color);
     case EntryCardModel::BorderColorRole:
         return argbName(entryColorWithAlpha(card.color, 64));
     case EntryCardModel::ShowEfRole:
-        return card.isEmergencyFund;
+        return card.entry.isEmergencyFund;
     case EntryCardModel::ShowGoalRole:
         return card.link.goalName.has_value();
     case EntryCardModel::GoalNameRole:
@@ -187,9 +171,9 @@ void EntryCardModel::setCards(const QList<EntryCard>& cards)
     QSet<qint64> newIds;
     newIds.reserve(cards.size());
     for (const EntryCard& card : cards)
-        newIds.insert(card.id);
+        newIds.insert(card.entry.id);
     const qsizetype kept = std::count_if(m_cards.cbegin(), m_cards.cend(), [&newIds](const EntryCard& card) {
-        return newIds.contains(card.id);
+        return newIds.contains(card.entry.id);
     });
     const qsizetype moves = (m_cards.size() - kept) + (cards.size() - kept);
     if (newIds.size() != cards.size() || (kept == 0 && !m_cards.isEmpty()) || moves > kMaxRowMoves) {
@@ -203,7 +187,7 @@ void EntryCardModel::setCards(const QList<EntryCard>& cards)
     }
 
     for (qsizetype row = m_cards.size() - 1; row >= 0; --row) {
-        if (!newIds.contains(m_cards.at(row).id)) {
+        if (!newIds.contains(m_cards.at(row).entry.id)) {
             beginRemoveRows({}, int(row), int(row));
             m_cards.removeAt(row);
             endRemoveRows();
@@ -213,15 +197,15 @@ void EntryCardModel::setCards(const QList<EntryCard>& cards)
     QSet<qint64> oldIds;
     oldIds.reserve(m_cards.size());
     for (const EntryCard& card : std::as_const(m_cards))
-        oldIds.insert(card.id);
+        oldIds.insert(card.entry.id);
     for (qsizetype row = 0; row < cards.size(); ++row) {
         const EntryCard& card = cards.at(row);
-        if (row < m_cards.size() && m_cards.at(row).id == card.id) {
+        if (row < m_cards.size() && m_cards.at(row).entry.id == card.entry.id) {
             if (!(m_cards.at(row) == card)) {
                 m_cards[row] = card;
                 Q_EMIT dataChanged(index(int(row)), index(int(row)));
             }
-        } else if (!oldIds.contains(card.id)) {
+        } else if (!oldIds.contains(card.entry.id)) {
             beginInsertRows({}, int(row), int(row));
             m_cards.insert(row, card);
             endInsertRows();

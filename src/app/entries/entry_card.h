@@ -24,22 +24,16 @@ EntryCardState entryCardDeleteAsked(EntryCardState state);
 // "Cancel" in the confirmation returns to the action row.
 EntryCardState entryCardDeleteCancelled(EntryCardState state);
 
-// One shown entry: its stored fields, a net worth entry's goal link resolved,
+// One shown entry: the stored entry, a net worth entry's goal link resolved,
 // and the colour of its type. The texts a card shows are made from it only
 // when a delegate asks for them, so a list of a few hundred entries costs a
-// copy of its fields and no formatting.
+// copy of its entries and no formatting.
 struct EntryCard {
-    qint64 id = 0;
-    QString type;
-    QString category;
-    QString description;
-    double amount = 0;
-    QString monthYear;
-    // Net worth entries only: the flag, the stored link and what it resolves to.
+    // An income or expense entry has the fields of a net worth entry but the
+    // flag and the link, which stay unset.
+    NetWorthItem entry;
     bool netWorth = false;
-    bool isEmergencyFund = false;
-    std::optional<QString> goal;
-    EntryGoalLink link;
+    EntryGoalLink link; // net worth entries only: what the stored link resolves to
     Argb color = 0;
 
     bool operator==(const EntryCard&) const = default;

@@ -196,11 +196,11 @@ QStringList TransactionPage::allCategories() const
 
 bool TransactionPage::passes(const EntryCard& card) const
 {
-    if (!m_selTypes.isEmpty() && !m_selTypes.contains(card.type))
+    if (!m_selTypes.isEmpty() && !m_selTypes.contains(card.entry.type))
         return false;
-    if (!m_selCats.isEmpty() && !m_selCats.contains(card.category))
+    if (!m_selCats.isEmpty() && !m_selCats.contains(card.entry.category))
         return false;
-    if (m_efOnly && !card.isEmergencyFund)
+    if (m_efOnly && !card.entry.isEmergencyFund)
         return false;
     if (!m_selGoalIds.isEmpty() && (!card.link.goalId || !m_selGoalIds.contains(*card.link.goalId)))
         return false;
@@ -224,13 +224,13 @@ void TransactionPage::rebuild()
 
         const auto take = [this, &view](EntryCard&& card) {
             auto it = std::find_if(view.typeTotals.begin(), view.typeTotals.end(),
-                                   [&](const auto& pair) { return pair.first == card.type; });
+                                   [&](const auto& pair) { return pair.first == card.entry.type; });
             if (it == view.typeTotals.end())
-                view.typeTotals.append({card.type, card.amount});
+                view.typeTotals.append({card.entry.type, card.entry.amount});
             else
-                it->second += card.amount;
+                it->second += card.entry.amount;
             if (passes(card)) {
-                view.total += card.amount;
+                view.total += card.entry.amount;
                 view.shown.append(std::move(card));
             }
         };
@@ -258,7 +258,7 @@ void TransactionPage::rebuild()
     if (!m_cards.isEmpty()) {
         QSet<qint64> shownIds;
         for (const EntryCard& card : std::as_const(m_view.shown))
-            shownIds.insert(card.id);
+            shownIds.insert(card.entry.id);
         for (auto it = m_cards.begin(); it != m_cards.end();) {
             if (shownIds.contains(it.key())) {
                 ++it;
