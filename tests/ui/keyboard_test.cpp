@@ -250,7 +250,7 @@ TEST(Keyboard, WindowRegistersTheListedShortcutsAndTheyWork)
 
     AppState& state = harness.session().state();
     for (int digit = 1; !pageForDigit(digit).isEmpty(); ++digit) {
-        press(harness, Qt::Key(Qt::Key_0 + digit), Qt::ControlModifier, 150);
+        press(harness, Qt::Key(Qt::Key_0 + digit), Qt::ControlModifier);
         EXPECT_EQ(state.page(), pageForDigit(digit));
     }
     press(harness, Qt::Key_Comma, Qt::ControlModifier);
