@@ -632,10 +632,9 @@ QByteArray encodeSettings(const StorageData& data, const FileExtras* extras)
 
     // The plan's rows only once set (or kept from the file), so a file without them keeps its bytes.
     const PlanSettings& plan = data.tweaks.plan;
-    for (const auto& [name, value] : {std::pair{kPlanReturnKey, plan.returnPct},
-                                      std::pair{kPlanInflationKey, plan.inflationPct},
-                                      std::pair{kPlanWithdrawalKey, plan.withdrawalPct},
-                                      std::pair{kPlanSavingKey, plan.monthlySaving}}) {
+    for (const auto& [name, value] :
+         {std::pair{kPlanReturnKey, plan.returnPct}, std::pair{kPlanInflationKey, plan.inflationPct},
+          std::pair{kPlanWithdrawalKey, plan.withdrawalPct}, std::pair{kPlanSavingKey, plan.monthlySaving}}) {
         const QString planKey = QLatin1String(name);
         if (!value && !rowOf(extras, planKey))
             continue;

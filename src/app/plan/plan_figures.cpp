@@ -334,7 +334,8 @@ Independence independence(const QList<PlanMonth>& history, const PlanAssumptions
     const double start = *from->netWorth;
     const int startMonth = *planMonthNumber(from->month);
     if (a.monthlySaving < 0 || start <= 0) {
-        fi.zeroMonths = a.monthlySaving < 0 ? monthsToZero(start, a.monthlySaving, a.returnPct) : std::nullopt;
+        fi.zeroMonths =
+            a.monthlySaving < 0 ? monthsToZero(start, a.monthlySaving, a.returnPct) : std::nullopt;
         if (start <= 0 && a.monthlySaving < 0)
             fi.zeroText = QStringLiteral("Net worth is at or below zero and falling.");
         else if (fi.zeroMonths)
@@ -429,7 +430,8 @@ QList<GoalOnTrack> goalsOnTrack(const StorageData& data, const QString& today)
                     g.status = QStringLiteral("on track");
                     g.onTrack = true;
                 } else if (g.projectedMonth) {
-                    g.status = QStringLiteral("behind by %1").arg(durationText(*g.projectedMonth - *deadline));
+                    g.status =
+                        QStringLiteral("behind by %1").arg(durationText(*g.projectedMonth - *deadline));
                 } else if (*deadline < *now) {
                     g.status = QStringLiteral("deadline passed");
                 } else {
@@ -447,8 +449,8 @@ QList<GoalOnTrack> goalsOnTrack(const StorageData& data, const QString& today)
             else if (*g.monthlyGrowth <= 0)
                 parts.append(QStringLiteral("not growing over its last months"));
             else
-                parts.append(QStringLiteral("not within 50 years at %1 a month")
-                                 .arg(formatAmount(*g.monthlyGrowth)));
+                parts.append(
+                    QStringLiteral("not within 50 years at %1 a month").arg(formatAmount(*g.monthlyGrowth)));
             if (deadline && now && *deadline >= *now) {
                 g.neededMonthly = (g.target - g.current) / std::max(1, *deadline - *now);
                 parts.append(QStringLiteral("%1 a month meets %2")
@@ -462,6 +464,18 @@ QList<GoalOnTrack> goalsOnTrack(const StorageData& data, const QString& today)
         result.append(g);
     }
     return result;
+}
+
+QHash<qint64, QString> goalTrackTexts(const EntryList<NetWorthItem>& nwItems, const QList<Goal>& goals,
+                                      const QString& today)
+{
+    StorageData data;
+    data.nwItems = nwItems;
+    data.goals = goals;
+    QHash<qint64, QString> texts;
+    for (const GoalOnTrack& g : goalsOnTrack(data, today))
+        texts.insert(g.id, g.text);
+    return texts;
 }
 
 FundRunway fundRunway(const StorageData& data, const QStringList& offeredMonths)

@@ -6,6 +6,7 @@
 
 #include "models.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -49,7 +50,8 @@ struct PlanAssumptions {
 // The stored settings in force: each stored value that is sound, the default
 // for the rest (an unsound value is reported in `problems`, naming the
 // settings row), the monthly saving typed or else `historySaving`.
-PlanAssumptions planAssumptions(const PlanSettings& stored, double historySaving, QStringList* problems = nullptr);
+PlanAssumptions planAssumptions(const PlanSettings& stored, double historySaving,
+                                QStringList* problems = nullptr);
 
 // Months as whole numbers: "2026-04" is 2026 × 12 + 3.
 std::optional<int> planMonthNumber(const QString& month);
@@ -97,8 +99,8 @@ std::optional<Projection> project(const QList<PlanMonth>& history, const PlanAss
 
 // The first month (counted from the start) in which the real projection
 // reaches `amount`; 0 when the start reaches it already, nothing within `limit`.
-std::optional<int> monthsToReach(double start, double saving, double returnPct, double inflationPct, double amount,
-                                 int limit = kSearchMonths);
+std::optional<int> monthsToReach(double start, double saving, double returnPct, double inflationPct,
+                                 double amount, int limit = kSearchMonths);
 // The first month in which the nominal projection falls to zero or below; nothing within `limit`.
 std::optional<int> monthsToZero(double start, double saving, double returnPct, int limit = kSearchMonths);
 
@@ -139,6 +141,10 @@ struct GoalOnTrack {
 // average monthly growth over the last kGrowthMonths months with data, the
 // projected month and the deadline's status.
 QList<GoalOnTrack> goalsOnTrack(const StorageData& data, const QString& today);
+
+// Each goal's line (GoalOnTrack::text) by id, for the goal cards and the dashboard's goals card.
+QHash<qint64, QString> goalTrackTexts(const EntryList<NetWorthItem>& nwItems, const QList<Goal>& goals,
+                                      const QString& today);
 
 struct FundRunway {
     bool hasLog = false;

@@ -154,11 +154,11 @@ QString PlanPage::savingText() const
 
 QString PlanPage::savingNote() const
 {
-    const QString average = m_historySaving
-                                ? QStringLiteral("the average of income \u2212 expense over the last 12 months "
-                                                 "with data is %1")
-                                      .arg(formatAmount(*m_historySaving))
-                                : QStringLiteral("no income or expense recorded yet");
+    const QString average =
+        m_historySaving ? QStringLiteral("the average of income \u2212 expense over the last 12 months "
+                                         "with data is %1")
+                              .arg(formatAmount(*m_historySaving))
+                        : QStringLiteral("no income or expense recorded yet");
     if (m_assumptions.savingFromHistory)
         return QStringLiteral("From your records: ") + average + u'.';
     return QStringLiteral("Typed; ") + average + QStringLiteral(". Clear the field to use it.");
@@ -170,6 +170,19 @@ QVariantMap PlanPage::errors() const
     for (auto it = m_errors.cbegin(); it != m_errors.cend(); ++it)
         map.insert(it.key(), it.value());
     return map;
+}
+
+QString PlanPage::fieldLabel(const QString& key)
+{
+    if (key == kReturnKey)
+        return planFieldName(PlanField::Return) + QStringLiteral(" (% a year)");
+    if (key == kInflationKey)
+        return planFieldName(PlanField::Inflation) + QStringLiteral(" (% a year)");
+    if (key == kWithdrawalKey)
+        return planFieldName(PlanField::Withdrawal) + QStringLiteral(" (% a year)");
+    if (key == kSavingKey)
+        return planFieldName(PlanField::Saving) + QStringLiteral(" (a month)");
+    return {};
 }
 
 bool PlanPage::setAssumption(const QString& key, const QString& text)
@@ -198,7 +211,8 @@ bool PlanPage::setAssumption(const QString& key, const QString& text)
     QString error;
     if (!typed.isEmpty()) {
         value = parseDecimal(typed);
-        error = value ? planFieldError(field, *value) : planFieldName(field) + QStringLiteral(" must be a number");
+        error = value ? planFieldError(field, *value)
+                      : planFieldName(field) + QStringLiteral(" must be a number");
     }
     if (!error.isEmpty()) {
         m_errors.insert(key, error);
@@ -241,11 +255,13 @@ QVariantList PlanPage::milestones() const
     for (const int years : kMilestoneYears) {
         const ProjectionPoint& p = m_projection->points[years * 12];
         list.append(QVariantMap{
-            {QStringLiteral("label"), years == 1 ? QStringLiteral("In 1 year") : QStringLiteral("In %1 years").arg(years)},
+            {QStringLiteral("label"),
+             years == 1 ? QStringLiteral("In 1 year") : QStringLiteral("In %1 years").arg(years)},
             {QStringLiteral("month"), monthShortWithYear(planMonthText(start + years * 12))},
             {QStringLiteral("value"), formatAmount(shown(p, m_real, 0))},
-            {QStringLiteral("range"), QStringLiteral("%1 to %2").arg(formatAmount(shown(p, m_real, -1)),
-                                                                     formatAmount(shown(p, m_real, 1)))},
+            {QStringLiteral("range"),
+             QStringLiteral("%1 to %2")
+                 .arg(formatAmount(shown(p, m_real, -1)), formatAmount(shown(p, m_real, 1)))},
         });
     }
     return list;
@@ -256,10 +272,21 @@ QString PlanPage::fiNumberText() const
     return m_fi.number ? formatAmount(*m_fi.number) : QStringLiteral("\u2014");
 }
 
+QString PlanPage::fiWhenText() const
+{
+    if (!m_fi.number || m_fi.monthText.isEmpty())
+        return {};
+    if (m_fi.months == 0)
+        return QStringLiteral("Reached already");
+    if (!m_fi.months)
+        return QStringLiteral("Not reached within 50 years at this pace");
+    return QStringLiteral("Reached in %1 at this pace").arg(m_fi.monthText);
+}
+
 QString PlanPage::fiBasisText() const
 {
     if (!m_fi.number || !m_yearlyExpenses)
-        return m_fi.sentence.isEmpty() || m_fi.number ? QString() : m_fi.sentence;
+        return {};
     return QStringLiteral("A year of expenses (%1) \u00f7 %2 % withdrawn a year")
         .arg(formatAmount(*m_yearlyExpenses), percentField(m_assumptions.withdrawalPct));
 }

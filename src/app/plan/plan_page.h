@@ -15,13 +15,13 @@ namespace aurelo {
 // What the projection chart draws: net worth by month (history, then the
 // projection), the band around the projection, all in one money.
 struct PlanChart {
-    QStringList months;         // every month from the first shown to the projection's end
-    QList<double> history;      // NaN where a month has no net worth, and after the start
-    QList<double> projection;   // NaN before the start month
-    QList<double> low, high;    // the band, NaN before the start month
-    int startIndex = -1;        // the start month's place in `months`
-    double minY = 0, maxY = 0;  // the axis range, from 0 or below
-    QList<double> axis;         // values of the horizontal grid lines
+    QStringList months;        // every month from the first shown to the projection's end
+    QList<double> history;     // NaN where a month has no net worth, and after the start
+    QList<double> projection;  // NaN before the start month
+    QList<double> low, high;   // the band, NaN before the start month
+    int startIndex = -1;       // the start month's place in `months`
+    double minY = 0, maxY = 0; // the axis range, from 0 or below
+    QList<double> axis;        // values of the horizontal grid lines
 };
 
 // The chart of `projection` after `history` (up to kChartHistoryMonths months before the start).
@@ -54,12 +54,15 @@ class PlanPage : public StateClient {
     Q_PROPERTY(double fiProgress READ fiProgress NOTIFY changed FINAL)
     Q_PROPERTY(QString fiProgressText READ fiProgressText NOTIFY changed FINAL)
     Q_PROPERTY(QString fiMonthText READ fiMonthText NOTIFY changed FINAL)
+    Q_PROPERTY(QString fiWhenText READ fiWhenText NOTIFY changed FINAL)
     Q_PROPERTY(QString fiSentence READ fiSentence NOTIFY changed FINAL)
     Q_PROPERTY(QString zeroText READ zeroText NOTIFY changed FINAL)
     // id, name, color, text, onTrack, reached
     Q_PROPERTY(QVariantList goals READ goals NOTIFY changed FINAL)
     Q_PROPERTY(QString goalsEmptyText READ goalsEmptyText CONSTANT FINAL)
     Q_PROPERTY(QString fundText READ fundText NOTIFY changed FINAL)
+    Q_PROPERTY(QString legendText READ legendText CONSTANT FINAL)
+    Q_PROPERTY(QString realSwitchText READ realSwitchText CONSTANT FINAL)
     // What the chart draws, in words, for assistive technology.
     Q_PROPERTY(QString chartDescription READ chartDescription NOTIFY changed FINAL)
 
@@ -72,11 +75,19 @@ public:
         QStringLiteral("Arithmetic on your records at the assumptions above, not advice: returns, prices "
                        "and savings will differ.");
     static inline const QString kGoalsEmpty = QStringLiteral("No goals yet");
+    static inline const QString kLegend =
+        QStringLiteral("Solid: recorded net worth · dashed: projected · shaded: the return 2 points "
+                       "lower and higher");
+    static inline const QString kRealSwitch = QStringLiteral("In today's money");
 
     [[nodiscard]] bool hasProjection() const { return m_projection.has_value(); }
     [[nodiscard]] static QString emptyText() { return kEmptyText; }
     [[nodiscard]] static QString notAdviceText() { return kNotAdvice; }
     [[nodiscard]] static QString goalsEmptyText() { return kGoalsEmpty; }
+    [[nodiscard]] static QString legendText() { return kLegend; }
+    [[nodiscard]] static QString realSwitchText() { return kRealSwitch; }
+    // The caption of the field `key`: "Expected return (% a year)".
+    Q_INVOKABLE static QString fieldLabel(const QString& key);
     [[nodiscard]] QString returnText() const;
     [[nodiscard]] QString inflationText() const;
     [[nodiscard]] QString withdrawalText() const;
@@ -94,6 +105,8 @@ public:
     [[nodiscard]] double fiProgress() const;
     [[nodiscard]] QString fiProgressText() const;
     [[nodiscard]] QString fiMonthText() const { return m_fi.monthText; }
+    // "Reached in Mar 2031 at this pace", "Reached already", "Not reached within 50 years at this pace".
+    [[nodiscard]] QString fiWhenText() const;
     [[nodiscard]] QString fiSentence() const { return m_fi.sentence; }
     [[nodiscard]] QString zeroText() const { return m_fi.zeroText; }
     [[nodiscard]] QVariantList goals() const;

@@ -16,19 +16,26 @@ NetWorthItem worth(const char* month, double amount, const char* type = "Asset",
                    std::optional<QString> goal = std::nullopt)
 {
     static qint64 id = 1;
-    return {id++, QString::fromUtf8(type), QStringLiteral("Cash"), QString(), amount, QString::fromUtf8(month),
-            false, goal};
+    return {id++,
+            QString::fromUtf8(type),
+            QStringLiteral("Cash"),
+            QString(),
+            amount,
+            QString::fromUtf8(month),
+            false,
+            goal};
 }
 
 IncomeItem income(const char* month, double amount)
 {
-    return {0, QStringLiteral("Active Income"), QStringLiteral("Salary"), QString(), amount,
-            QString::fromUtf8(month)};
+    return {0,      QStringLiteral("Active Income"), QStringLiteral("Salary"), QString(),
+            amount, QString::fromUtf8(month)};
 }
 
 ExpenseItem expense(const char* month, double amount)
 {
-    return {0, QStringLiteral("Essential"), QStringLiteral("Rent"), QString(), amount, QString::fromUtf8(month)};
+    return {0,      QStringLiteral("Essential"), QStringLiteral("Rent"), QString(),
+            amount, QString::fromUtf8(month)};
 }
 
 // Twelve months, 2025-04 to 2026-03, each with 2000 income, 1000 expense and
@@ -128,11 +135,7 @@ TEST_F(PlanFiguresTest, SavingAndExpensesAverageTheLastMonthsWithData)
         {"one month", {income("2026-03", 5000)}, {expense("2026-03", 3000)}, 2000, 36000},
         // months missing between count for nothing: (2000 + 4000 − 3000) / 3 = 1000;
         // expenses (0 + 0 + 3000) / 3 × 12 = 12000
-        {"gaps",
-         {income("2025-01", 2000), income("2025-06", 4000)},
-         {expense("2026-02", 3000)},
-         1000,
-         12000},
+        {"gaps", {income("2025-01", 2000), income("2025-06", 4000)}, {expense("2026-02", 3000)}, 1000, 12000},
         // a month after today (2026-04) holds entries copied ahead: left out
         {"copied ahead", {income("2026-03", 1000), income("2026-05", 9000)}, {}, 1000, 0},
         // spending more than earning: 1000 − 4000 = −3000
@@ -324,8 +327,8 @@ TEST_F(PlanFiguresTest, GoalsOnTrackFromTheGrowthOfTheirLinkedAssets)
                     std::nullopt,
                     0};
     };
-    data.goals = {goal(1, "Car", 10000, 0, "2026-08"),  goal(2, "Trip", 10000, 0, "2026-05"),
-                  goal(3, "House", 9000, 0, nullptr),   goal(4, "Bike", 1000, 0, "2025-12"),
+    data.goals = {goal(1, "Car", 10000, 0, "2026-08"),   goal(2, "Trip", 10000, 0, "2026-05"),
+                  goal(3, "House", 9000, 0, nullptr),    goal(4, "Bike", 1000, 0, "2025-12"),
                   goal(5, "Savings", 800, 500, nullptr), goal(6, "Gift", 100, 250, "2024-01"),
                   goal(7, "Moon", 1e12, 0, "2030-01")};
     const auto goals = goalsOnTrack(data, QStringLiteral("2026-04"));
@@ -341,25 +344,29 @@ TEST_F(PlanFiguresTest, GoalsOnTrackFromTheGrowthOfTheirLinkedAssets)
         // 4000 to go at 1000: 2026-03 + 4 = 2026-07, before the deadline 2026-08;
         // 4000 over the 4 months from 2026-04 to 2026-08 = 1000 a month
         {6000, 1000, QStringLiteral("2026-07"), QStringLiteral("on track"), 1000,
-         QStringLiteral("On track \u00b7 reached around Jul 2026 at \u20b91K a month \u00b7 \u20b91K a month meets "
-                        "Aug 2026")},
+         QStringLiteral(
+             "On track \u00b7 reached around Jul 2026 at \u20b91K a month \u00b7 \u20b91K a month meets "
+             "Aug 2026")},
         // the same pace against 2026-05: two months late; 4000 ÷ 1 month
         {6000, 1000, QStringLiteral("2026-07"), QStringLiteral("behind by 2 months"), 4000,
-         QStringLiteral("Behind by 2 months \u00b7 reached around Jul 2026 at \u20b91K a month \u00b7 \u20b94K a "
-                        "month meets May 2026")},
+         QStringLiteral(
+             "Behind by 2 months \u00b7 reached around Jul 2026 at \u20b91K a month \u00b7 \u20b94K a "
+             "month meets May 2026")},
         // 5000 to go at 500 a month: 10 months after 2025-07 is 2026-05
         {4000, 500, QStringLiteral("2026-05"), QString(), std::nullopt,
          QStringLiteral("Reached around May 2026 at \u20b9500 a month")},
         {300, std::nullopt, std::nullopt, QStringLiteral("deadline passed"), std::nullopt,
-         QStringLiteral("Deadline passed \u00b7 one month of linked assets so far \u00b7 \u20b9700 still to go")},
+         QStringLiteral(
+             "Deadline passed \u00b7 one month of linked assets so far \u00b7 \u20b9700 still to go")},
         // no links: its own amount, no pace to measure
         {500, std::nullopt, std::nullopt, QString(), std::nullopt,
          QStringLiteral("Link assets to see its pace")},
         {250, std::nullopt, std::nullopt, QStringLiteral("reached"), std::nullopt, QStringLiteral("Reached")},
         // (1e12 − 2) months at 1 a month: far beyond 50 years; (1e12 − 2) ÷ 45 months
         {2, 1, std::nullopt, QStringLiteral("not on track"), (1e12 - 2) / 45,
-         QStringLiteral("Not on track \u00b7 not within 50 years at \u20b91 a month \u00b7 \u20b92222.2 Cr a month "
-                        "meets Jan 2030")},
+         QStringLiteral(
+             "Not on track \u00b7 not within 50 years at \u20b91 a month \u00b7 \u20b92222.2 Cr a month "
+             "meets Jan 2030")},
     };
     for (qsizetype i = 0; i < goals.size(); ++i) {
         const GoalOnTrack& g = goals[i];
@@ -367,7 +374,8 @@ TEST_F(PlanFiguresTest, GoalsOnTrackFromTheGrowthOfTheirLinkedAssets)
         SCOPED_TRACE(g.name.toStdString());
         EXPECT_EQ(g.current, e.current);
         EXPECT_EQ(g.monthlyGrowth, e.growth);
-        EXPECT_EQ(g.projectedMonth ? std::optional(planMonthText(*g.projectedMonth)) : std::nullopt, e.projected);
+        EXPECT_EQ(g.projectedMonth ? std::optional(planMonthText(*g.projectedMonth)) : std::nullopt,
+                  e.projected);
         EXPECT_EQ(g.status, e.status);
         EXPECT_EQ(g.neededMonthly, e.needed);
         EXPECT_EQ(g.text, e.text);
@@ -394,7 +402,8 @@ TEST_F(PlanFiguresTest, GoalGrowthLooksAtTheLastSixMonthsWithData)
 
 TEST_F(PlanFiguresTest, FundRunwayAtTheRecentContributions)
 {
-    const QStringList offered{QStringLiteral("2026-04"), QStringLiteral("2026-03"), QStringLiteral("2026-02")};
+    const QStringList offered{QStringLiteral("2026-04"), QStringLiteral("2026-03"),
+                              QStringLiteral("2026-02")};
     StorageData data;
     data.efTargetMonths = 6;
     // 1000 in each of the three offered months: 1000 a month, a target of 6000
@@ -408,7 +417,12 @@ TEST_F(PlanFiguresTest, FundRunwayAtTheRecentContributions)
         std::optional<QString> reach;
         QString text;
     } cases[] = {
-        {"no log", {}, 0, std::nullopt, std::nullopt, QStringLiteral("Nothing logged in the emergency fund yet.")},
+        {"no log",
+         {},
+         0,
+         std::nullopt,
+         std::nullopt,
+         QStringLiteral("Nothing logged in the emergency fund yet.")},
         // balance 3000 ÷ 1000 = 3 months; (500 + 1000) over 2026-01 … 2026-03 = 500 a month;
         // 3000 to go: 6 months after 2026-03 is 2026-09
         {"gap",
@@ -429,15 +443,17 @@ TEST_F(PlanFiguresTest, FundRunwayAtTheRecentContributions)
          1,
          0,
          std::nullopt,
-         QStringLiteral("1 month of cover now; no contributions in its last logged months, so no month for the "
-                        "target of \u20b96K.")},
+         QStringLiteral(
+             "1 month of cover now; no contributions in its last logged months, so no month for the "
+             "target of \u20b96K.")},
     };
     for (const auto& c : cases) {
         data.efEntries = c.log;
         const FundRunway r = fundRunway(data, offered);
         EXPECT_EQ(r.monthsOfCover, c.cover) << c.name;
         EXPECT_EQ(r.monthlyContribution, c.contribution) << c.name;
-        EXPECT_EQ(r.reachMonth ? std::optional(planMonthText(*r.reachMonth)) : std::nullopt, c.reach) << c.name;
+        EXPECT_EQ(r.reachMonth ? std::optional(planMonthText(*r.reachMonth)) : std::nullopt, c.reach)
+            << c.name;
         EXPECT_EQ(r.text, c.text) << c.name;
     }
 }

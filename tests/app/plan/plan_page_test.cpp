@@ -100,8 +100,10 @@ TEST_F(PlanPageTest, StoredValuesOutOfRangeAreNamedWithTheirRow)
     EXPECT_EQ(page.assumptions().returnPct, kDefaultReturnPct);
     EXPECT_EQ(page.assumptions().withdrawalPct, kDefaultWithdrawalPct);
     ASSERT_EQ(page.problems().size(), 2);
-    EXPECT_TRUE(page.problems()[0].startsWith(QStringLiteral("settings file, row \u201cplanReturnPct\u201d")));
-    EXPECT_TRUE(page.problems()[1].startsWith(QStringLiteral("settings file, row \u201cplanWithdrawalPct\u201d")));
+    EXPECT_TRUE(
+        page.problems()[0].startsWith(QStringLiteral("settings file, row \u201cplanReturnPct\u201d")));
+    EXPECT_TRUE(
+        page.problems()[1].startsWith(QStringLiteral("settings file, row \u201cplanWithdrawalPct\u201d")));
 }
 
 } // namespace

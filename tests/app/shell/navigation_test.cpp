@@ -7,8 +7,8 @@ using namespace aurelo;
 TEST(Navigation, PageTitles)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"settings", "Settings"},  {"emergency", "Emergency Fund"}, {"transfers", "Auto Transfers"},
-        {"expense", "Expenses"},   {"dashboard", "Dashboard"},      {"nowhere", "Dashboard"},
+        {"settings", "Settings"}, {"emergency", "Emergency Fund"}, {"transfers", "Auto Transfers"},
+        {"expense", "Expenses"},  {"dashboard", "Dashboard"},      {"nowhere", "Dashboard"},
         {"plan", "Plan"},
     };
     for (const auto& [key, title] : cases)
