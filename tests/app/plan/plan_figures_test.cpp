@@ -269,7 +269,7 @@ TEST_F(PlanFiguresTest, IndependenceNumberMonthAndSavingSensitivity)
     const Independence none = independence(planHistory(noExpenses, QStringLiteral("2026-04")), flat(1000));
     EXPECT_FALSE(none.number);
     EXPECT_FALSE(none.progress);
-    EXPECT_TRUE(none.sentence.startsWith(QStringLiteral("Expenses add up to zero or less"))) << none.sentence;
+    EXPECT_TRUE(none.sentence.startsWith(QStringLiteral("Expenses add up to zero or less"))) << none.sentence.toStdString();
 }
 
 TEST_F(PlanFiguresTest, HugeAmountsStayFinite)
