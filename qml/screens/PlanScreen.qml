@@ -23,7 +23,7 @@ Flickable {
     }
 
     PlanPage {
-        id: page
+        id: planModel
 
         objectName: "planPage"
         state: AppState
@@ -62,7 +62,7 @@ Flickable {
                             Layout.fillWidth: true
                             Layout.preferredWidth: 100
                             Layout.alignment: Qt.AlignTop
-                            page: page
+                            page: planModel
                             key: modelData
                         }
                     }
@@ -70,14 +70,14 @@ Flickable {
 
                 Label {
                     width: parent.width
-                    text: page.savingNote
+                    text: planModel.savingNote
                     color: Theme.textMuted
                     wrapMode: Text.WordWrap
                     font.pixelSize: Theme.textSize(12)
                 }
 
                 Repeater {
-                    model: page.problems
+                    model: planModel.problems
 
                     delegate: Label {
                         required property string modelData
@@ -93,7 +93,7 @@ Flickable {
                 Label {
                     objectName: "planNotAdvice"
                     width: parent.width
-                    text: page.notAdviceText
+                    text: planModel.notAdviceText
                     color: Theme.textMuted
                     wrapMode: Text.WordWrap
                     font.pixelSize: Theme.textSize(12)
@@ -113,18 +113,18 @@ Flickable {
 
                 EmptyState {
                     width: parent.width
-                    visible: !page.hasProjection
-                    message: page.emptyText
+                    visible: !planModel.hasProjection
+                    message: planModel.emptyText
                 }
 
                 RowLayout {
                     width: parent.width
-                    visible: page.hasProjection
+                    visible: planModel.hasProjection
                     spacing: 12
 
                     Label {
                         Layout.fillWidth: true
-                        text: page.startText
+                        text: planModel.startText
                         color: Theme.textBody
                         wrapMode: Text.WordWrap
                         font.pixelSize: Theme.textSize(13)
@@ -134,32 +134,32 @@ Flickable {
                         id: realSwitch
 
                         objectName: "planRealSwitch"
-                        text: page.realSwitchText
-                        checked: page.real
+                        text: planModel.realSwitchText
+                        checked: planModel.real
                         focusPolicy: Qt.StrongFocus
-                        Accessible.name: page.realSwitchText
-                        onToggled: page.real = checked
+                        Accessible.name: planModel.realSwitchText
+                        onToggled: planModel.real = checked
                     }
                 }
 
                 ProjectionChart {
                     objectName: "planChart"
-                    visible: page.hasProjection
+                    visible: planModel.hasProjection
                     width: parent.width
                     height: screen.narrow ? 200 : 280
-                    page: page
+                    page: planModel
                     lineColor: AppState.accentColor
                     gridColor: Theme.border
                     titleColor: Theme.grey
                     Accessible.role: Accessible.Chart
                     Accessible.name: "Projection"
-                    Accessible.description: page.chartDescription
+                    Accessible.description: planModel.chartDescription
                 }
 
                 Label {
                     width: parent.width
-                    visible: page.hasProjection
-                    text: page.legendText
+                    visible: planModel.hasProjection
+                    text: planModel.legendText
                     color: Theme.textMuted
                     wrapMode: Text.WordWrap
                     font.pixelSize: Theme.textSize(11)
@@ -167,13 +167,13 @@ Flickable {
 
                 GridLayout {
                     width: parent.width
-                    visible: page.hasProjection
+                    visible: planModel.hasProjection
                     columns: screen.narrow ? 2 : 5
                     columnSpacing: 8
                     rowSpacing: 8
 
                     Repeater {
-                        model: page.milestones
+                        model: planModel.milestones
 
                         delegate: PlanMilestone {
                             Layout.fillWidth: true
@@ -197,7 +197,7 @@ Flickable {
                 Label {
                     objectName: "planFiNumber"
                     width: parent.width
-                    text: page.fiNumberText
+                    text: planModel.fiNumberText
                     color: Theme.textDark
                     font.pixelSize: Theme.textSize(26)
                     font.weight: Font.Bold
@@ -207,7 +207,7 @@ Flickable {
                 Label {
                     width: parent.width
                     visible: text !== ""
-                    text: page.fiBasisText
+                    text: planModel.fiBasisText
                     color: Theme.textMuted
                     wrapMode: Text.WordWrap
                     font.pixelSize: Theme.textSize(12)
@@ -215,16 +215,16 @@ Flickable {
 
                 ThinProgressBar {
                     width: parent.width
-                    visible: page.fiProgressText !== ""
-                    value: page.fiProgress
+                    visible: planModel.fiProgressText !== ""
+                    value: planModel.fiProgress
                     tint: Theme.green
-                    Accessible.name: page.fiProgressText
+                    Accessible.name: planModel.fiProgressText
                 }
 
                 Label {
                     width: parent.width
                     visible: text !== ""
-                    text: page.fiProgressText
+                    text: planModel.fiProgressText
                     color: Theme.textBody
                     font.pixelSize: Theme.textSize(13)
                 }
@@ -233,7 +233,7 @@ Flickable {
                     objectName: "planFiMonth"
                     width: parent.width
                     visible: text !== ""
-                    text: page.fiWhenText
+                    text: planModel.fiWhenText
                     color: Theme.textDark
                     font.pixelSize: Theme.textSize(15)
                     font.weight: Font.DemiBold
@@ -243,7 +243,7 @@ Flickable {
                 Label {
                     width: parent.width
                     visible: text !== ""
-                    text: page.fiSentence
+                    text: planModel.fiSentence
                     color: Theme.textBody
                     wrapMode: Text.WordWrap
                     font.pixelSize: Theme.textSize(13)
@@ -253,7 +253,7 @@ Flickable {
                     objectName: "planZeroText"
                     width: parent.width
                     visible: text !== ""
-                    text: page.zeroText
+                    text: planModel.zeroText
                     color: Theme.red
                     wrapMode: Text.WordWrap
                     font.pixelSize: Theme.textSize(13)
@@ -272,14 +272,14 @@ Flickable {
 
                 Label {
                     width: parent.width
-                    visible: page.goals.length === 0
-                    text: page.goalsEmptyText
+                    visible: planModel.goals.length === 0
+                    text: planModel.goalsEmptyText
                     color: Theme.grey
                     font.pixelSize: Theme.textSize(14)
                 }
 
                 Repeater {
-                    model: page.goals
+                    model: planModel.goals
 
                     delegate: PlanGoalRow {
                         width: parent.width
@@ -295,7 +295,7 @@ Flickable {
 
             Label {
                 width: parent.width
-                text: page.fundText
+                text: planModel.fundText
                 color: Theme.textBody
                 wrapMode: Text.WordWrap
                 font.pixelSize: Theme.textSize(14)
