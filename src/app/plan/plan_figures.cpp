@@ -522,7 +522,7 @@ FundRunway fundRunway(const StorageData& data, const QStringList& offeredMonths)
         r.text = cover + QStringLiteral("; at %1 a month it takes more than 50 years to reach %2.")
                              .arg(formatAmount(*r.monthlyContribution), formatAmount(r.targetAmount));
     else
-        r.text = cover + QStringLiteral("; no contributions in its last logged months, so no month for the "
+        r.text = cover + QStringLiteral("; its last logged months added nothing to it, so no month for the "
                                         "target of %1.")
                              .arg(formatAmount(r.targetAmount));
     return r;

@@ -269,7 +269,8 @@ TEST_F(PlanFiguresTest, IndependenceNumberMonthAndSavingSensitivity)
     const Independence none = independence(planHistory(noExpenses, QStringLiteral("2026-04")), flat(1000));
     EXPECT_FALSE(none.number);
     EXPECT_FALSE(none.progress);
-    EXPECT_TRUE(none.sentence.startsWith(QStringLiteral("Expenses add up to zero or less"))) << none.sentence.toStdString();
+    EXPECT_TRUE(none.sentence.startsWith(QStringLiteral("Expenses add up to zero or less")))
+        << none.sentence.toStdString();
 }
 
 TEST_F(PlanFiguresTest, HugeAmountsStayFinite)
@@ -444,7 +445,7 @@ TEST_F(PlanFiguresTest, FundRunwayAtTheRecentContributions)
          0,
          std::nullopt,
          QStringLiteral(
-             "1 month of cover now; no contributions in its last logged months, so no month for the "
+             "1 month of cover now; its last logged months added nothing to it, so no month for the "
              "target of \u20b96K.")},
     };
     for (const auto& c : cases) {
