@@ -576,15 +576,6 @@ void AppState::setTweaks(const AppTweaks& tweaks)
     commit();
 }
 
-void AppState::setPlanSettings(const PlanSettings& plan)
-{
-    if (plan == m_data.tweaks.plan)
-        return;
-    remember(QStringLiteral("change the plan's assumptions"));
-    m_data.tweaks.plan = plan;
-    commit();
-}
-
 void AppState::setPlannedPct(const QString& category, double pct)
 {
     remember(QStringLiteral("change the allocation"));

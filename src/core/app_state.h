@@ -141,8 +141,6 @@ public:
     void replaceEfLine(const EFEntry& entry);
     Q_INVOKABLE void setEfTargetMonths(int months);
     void setTweaks(const AppTweaks& tweaks);
-    // The plan page's assumptions; an undoable change like the other settings.
-    void setPlanSettings(const PlanSettings& plan);
     void setPlannedPct(const QString& category, double pct);
     void addGoal(const Goal& goal);
     void updateGoal(const Goal& goal);

@@ -106,27 +106,9 @@ struct TransferRule {
 
 inline constexpr Argb kDefaultAccentColor = 0xFF546E7A;
 
-// The plan page's assumptions, each a row of the settings file only once the
-// person has set it; an absent one takes the page's default.
-struct PlanSettings {
-    std::optional<double> returnPct;     // expected yearly return on assets, percent
-    std::optional<double> inflationPct;  // yearly, percent
-    std::optional<double> withdrawalPct; // safe withdrawal rate, percent a year
-    std::optional<double> monthlySaving; // absent: the average of the records
-
-    bool operator==(const PlanSettings&) const = default;
-};
-
-// The settings rows that hold PlanSettings.
-inline constexpr const char* kPlanReturnKey = "planReturnPct";
-inline constexpr const char* kPlanInflationKey = "planInflationPct";
-inline constexpr const char* kPlanWithdrawalKey = "planWithdrawalPct";
-inline constexpr const char* kPlanSavingKey = "planMonthlySaving";
-
 struct AppTweaks {
     Argb accentColor = kDefaultAccentColor;
     QString currency = QStringLiteral("INR");
-    PlanSettings plan;
 
     [[nodiscard]] AppTweaks copyWith(std::optional<Argb> newAccentColor = std::nullopt,
                                      std::optional<QString> newCurrency = std::nullopt) const;

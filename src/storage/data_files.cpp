@@ -630,20 +630,6 @@ QByteArray encodeSettings(const StorageData& data, const FileExtras* extras)
     writeOwnCells(out, extras, row);
     out.endRow();
 
-    // The plan's rows only once set (or kept from the file), so a file without them keeps its bytes.
-    const PlanSettings& plan = data.tweaks.plan;
-    for (const auto& [name, value] :
-         {std::pair{kPlanReturnKey, plan.returnPct}, std::pair{kPlanInflationKey, plan.inflationPct},
-          std::pair{kPlanWithdrawalKey, plan.withdrawalPct}, std::pair{kPlanSavingKey, plan.monthlySaving}}) {
-        const QString planKey = QLatin1String(name);
-        if (!value && !rowOf(extras, planKey))
-            continue;
-        row = key(planKey);
-        writeOptAmount(out, row, SettingsValue, value);
-        writeOwnCells(out, extras, row);
-        out.endRow();
-    }
-
     if (extras) {
         for (const QStringList& other : extras->otherRows) {
             const qsizetype width = std::max<qsizetype>(2, 2 + extras->columns.size());
@@ -704,23 +690,8 @@ QByteArray encodeTransferRules(const QList<TransferRule>& rules, const FileExtra
     return out.take();
 }
 
-// The field of the plan's settings that the settings row `key` holds.
-std::optional<double>* planField(PlanSettings& plan, const QString& key)
-{
-    if (key == QLatin1String(kPlanReturnKey))
-        return &plan.returnPct;
-    if (key == QLatin1String(kPlanInflationKey))
-        return &plan.inflationPct;
-    if (key == QLatin1String(kPlanWithdrawalKey))
-        return &plan.withdrawalPct;
-    if (key == QLatin1String(kPlanSavingKey))
-        return &plan.monthlySaving;
-    return nullptr;
-}
-
 void readSettings(QByteArray bytes, StorageData& data, FileReport& report, FileExtras& extras)
 {
-    data.tweaks.plan = {};
     FileReading file(std::move(bytes), kSettingsNames, report);
     std::optional<QString> currency;
     std::optional<qint64> accent;
@@ -742,9 +713,6 @@ void readSettings(QByteArray bytes, StorageData& data, FileReport& report, FileE
         } else if (key == u"efTargetMonths") {
             efTarget =
                 file.integer(SettingsValue, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-            keep(key, file.takeExtras());
-        } else if (std::optional<double>* planValue = planField(data.tweaks.plan, key)) {
-            *planValue = file.optAmount(SettingsValue);
             keep(key, file.takeExtras());
         } else {
             // A row Aurelo has no use for is the person's: it is written back whole.

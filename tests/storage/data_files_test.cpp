@@ -470,32 +470,18 @@ TEST(DataFiles, SettingsRowsAndColumnsAureloDoesNotUseAreKept)
     EXPECT_TRUE(encode(data)[u"settings"_s].contains("accentColorValue,4279312947,mine"));
 }
 
-// The plan's assumptions are rows of the settings file: written only once set,
-// read back as set, an unreadable value kept as typed, and rows of keys a
-// later version may add written back after a change.
-TEST(DataFiles, PlanAssumptionsAreSettingsRowsThatLeaveOtherRowsAlone)
+// Rows of keys this version has no field for (the plan's assumptions, a
+// later version's settings, a value that is no number) survive a change and a
+// save in their order, cells and all.
+TEST(DataFiles, SettingsRowsOfOtherKeysSurviveAChangeAndASave)
 {
-    StorageData data;
-    const QByteArray plain = encode(data)[u"settings"_s];
-    EXPECT_FALSE(plain.contains("plan")) << plain.constData();
-
-    data.tweaks.plan.returnPct = 6.5;
-    data.tweaks.plan.monthlySaving = -1200;
-    const QByteArray withPlan = encode(data)[u"settings"_s];
-    EXPECT_EQ(withPlan, plain + "\nplanReturnPct,6.5\nplanMonthlySaving,-1200");
-    EXPECT_EQ(decode({{u"settings"_s, withPlan}}).tweaks.plan, data.tweaks.plan);
-
-    StorageData read = decode({{u"settings"_s, "key,value\ncurrency,EUR\nplanInflationPct,lots\n"
-                                               "planWithdrawalPct,3.5\nforecastHorizon,40"}});
-    EXPECT_EQ(read.tweaks.plan.inflationPct, std::nullopt);
-    EXPECT_EQ(read.tweaks.plan.withdrawalPct, 3.5);
-    read.tweaks.plan.returnPct = 7; // a change, then a save
+    StorageData read = decode({{u"settings"_s, "key,value\ncurrency,EUR\nplanReturnPct,6.5\n"
+                                               "forecastHorizon,40\nplanInflationPct,lots\n"
+                                               "efTargetMonths,6"}});
+    read.efTargetMonths = 9;
     EXPECT_EQ(encode(read)[u"settings"_s], "key,value\ncurrency,EUR\naccentColorValue,4283723386\n"
-                                           "efTargetMonths,6\nplanReturnPct,7\nplanInflationPct,lots\n"
-                                           "planWithdrawalPct,3.5\nforecastHorizon,40");
-    // Once set, the value is written in place of the kept text.
-    read.tweaks.plan.inflationPct = 2;
-    EXPECT_TRUE(encode(read)[u"settings"_s].contains("\nplanInflationPct,2\n"));
+                                           "efTargetMonths,9\nplanReturnPct,6.5\nforecastHorizon,40\n"
+                                           "planInflationPct,lots");
 }
 
 // Three entries with one id (rows copied in a spreadsheet), one of them in February.

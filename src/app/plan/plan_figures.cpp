@@ -87,7 +87,7 @@ QString planFieldError(PlanField field, double value)
 PlanAssumptions planAssumptions(const PlanSettings& stored, double historySaving, QStringList* problems)
 {
     PlanAssumptions a;
-    const auto take = [problems](PlanField field, const char* key, const std::optional<double>& value,
+    const auto take = [problems](PlanField field, const QString& key, const std::optional<double>& value,
                                  double& into, const QString& fallback) {
         if (!value)
             return false;
@@ -98,7 +98,7 @@ PlanAssumptions planAssumptions(const PlanSettings& stored, double historySaving
         }
         if (problems) {
             problems->append(QStringLiteral("settings file, row \u201c%1\u201d, value %2: %3; %4 is used")
-                                 .arg(QLatin1String(key), shortestDouble(*value), error, fallback));
+                                 .arg(key, shortestDouble(*value), error, fallback));
         }
         return false;
     };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "models.h"
+#include "plan_settings.h"
 
 #include <QHash>
 #include <QList>

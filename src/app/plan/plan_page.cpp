@@ -101,17 +101,12 @@ void PlanPage::refresh()
         return;
     }
     const QString today = kMonths().first();
-    StorageData data;
-    data.nwItems = s->nwItems();
-    data.incItems = s->incItems();
-    data.expItems = s->expItems();
-    data.goals = s->goals();
-    data.efEntries = s->efEntries();
-    data.efTargetMonths = s->efTargetMonths();
+    const StorageData data = s->snapshot();
     m_history = planHistory(data, today);
     m_historySaving = averageMonthlySaving(m_history);
     m_yearlyExpenses = yearlyExpenses(m_history);
-    m_assumptions = planAssumptions(s->tweaks().plan, m_historySaving.value_or(0), &m_problems);
+    m_assumptions =
+        planAssumptions(readPlanSettings(data, &m_problems), m_historySaving.value_or(0), &m_problems);
     m_projection = project(m_history, m_assumptions);
     m_fi = independence(m_history, m_assumptions);
     m_goalRecords = data.goals;
@@ -188,19 +183,19 @@ QString PlanPage::fieldLabel(const QString& key)
 bool PlanPage::setAssumption(const QString& key, const QString& text)
 {
     PlanField field = PlanField::Return;
-    std::optional<double> PlanSettings::*member = nullptr;
+    QString row;
     if (key == kReturnKey) {
         field = PlanField::Return;
-        member = &PlanSettings::returnPct;
+        row = kPlanReturnKey;
     } else if (key == kInflationKey) {
         field = PlanField::Inflation;
-        member = &PlanSettings::inflationPct;
+        row = kPlanInflationKey;
     } else if (key == kWithdrawalKey) {
         field = PlanField::Withdrawal;
-        member = &PlanSettings::withdrawalPct;
+        row = kPlanWithdrawalKey;
     } else if (key == kSavingKey) {
         field = PlanField::Saving;
-        member = &PlanSettings::monthlySaving;
+        row = kPlanSavingKey;
     } else {
         return false;
     }
@@ -223,14 +218,15 @@ bool PlanPage::setAssumption(const QString& key, const QString& text)
     AppState* s = state();
     if (!s)
         return false;
-    PlanSettings plan = s->tweaks().plan;
-    plan.*member = value;
-    if (plan == s->tweaks().plan) {
+    const StorageData data = s->snapshot();
+    const StorageData changedData = withPlanSetting(data, row, value);
+    const QString file = QStringLiteral("settings");
+    if (changedData.extras.value(file) == data.extras.value(file)) {
         if (hadError)
             Q_EMIT changed();
         return true;
     }
-    s->setPlanSettings(plan);
+    s->replaceData(changedData, kChangeLabel);
     return true;
 }
 

@@ -78,6 +78,8 @@ public:
     static inline const QString kLegend =
         QStringLiteral("Solid: recorded net worth · dashed: projected · shaded: the return 2 points "
                        "lower and higher");
+    // How the undo button names a change of an assumption.
+    static inline const QString kChangeLabel = QStringLiteral("change the plan's assumptions");
     static inline const QString kRealSwitch = QStringLiteral("In today's money");
 
     [[nodiscard]] bool hasProjection() const { return m_projection.has_value(); }

@@ -1,4 +1,5 @@
 #include "plan_page.h"
+#include "plan_settings.h"
 
 #include "dashboard_fixtures.h"
 
@@ -18,19 +19,19 @@ TEST_F(PlanPageTest, AnAssumptionIsStoredAsASettingAndTakenBackByUndo)
     EXPECT_EQ(page.returnText(), QStringLiteral("5"));
 
     EXPECT_TRUE(page.setAssumption(QStringLiteral("return"), QStringLiteral(" 7.5 %")));
-    EXPECT_EQ(state.tweaks().plan.returnPct, 7.5);
+    EXPECT_EQ(readPlanSettings(state.snapshot()).returnPct, 7.5);
     EXPECT_EQ(page.returnText(), QStringLiteral("7.5"));
     EXPECT_EQ(state.undoText(), QStringLiteral("Undo: change the plan's assumptions"));
 
     state.undo();
-    EXPECT_EQ(state.tweaks().plan.returnPct, std::nullopt);
+    EXPECT_EQ(readPlanSettings(state.snapshot()).returnPct, std::nullopt);
     EXPECT_EQ(page.returnText(), QStringLiteral("5"));
     state.redo();
     EXPECT_EQ(page.assumptions().returnPct, 7.5);
 
     // Cleared, it goes back to the default and the settings row goes.
     EXPECT_TRUE(page.setAssumption(QStringLiteral("return"), QString()));
-    EXPECT_EQ(state.tweaks().plan.returnPct, std::nullopt);
+    EXPECT_EQ(readPlanSettings(state.snapshot()).returnPct, std::nullopt);
 }
 
 TEST_F(PlanPageTest, RefusedValuesKeepTheStoredOneAndSayWhy)
@@ -54,13 +55,13 @@ TEST_F(PlanPageTest, RefusedValuesKeepTheStoredOneAndSayWhy)
         EXPECT_FALSE(page.setAssumption(key, QString::fromUtf8(c.text))) << c.text;
         EXPECT_EQ(page.errors().value(key).toString(), c.error) << c.text;
     }
-    EXPECT_EQ(state.tweaks().plan, PlanSettings());
+    EXPECT_EQ(readPlanSettings(state.snapshot()), PlanSettings());
     EXPECT_FALSE(state.canUndo());
 
     // A value that stands clears the field's error.
     EXPECT_TRUE(page.setAssumption(QStringLiteral("saving"), QStringLiteral("-2500")));
     EXPECT_FALSE(page.errors().contains(QStringLiteral("saving")));
-    EXPECT_EQ(state.tweaks().plan.monthlySaving, -2500);
+    EXPECT_EQ(readPlanSettings(state.snapshot()).monthlySaving, -2500);
     EXPECT_TRUE(page.savingTyped());
 }
 
@@ -69,7 +70,9 @@ TEST_F(PlanPageTest, ChartJoinsTheTrendToTheProjectionInTheChosenMoney)
     // Net worth 1000 in 2026-02 and 2000 in 2026-03 (today is 2026-04); saving 100 typed.
     state.addNwItem(testing::asset(QStringLiteral("Cash"), 1000, QStringLiteral("2026-02")));
     state.addNwItem(testing::asset(QStringLiteral("Cash"), 2000, QStringLiteral("2026-03")));
-    state.setPlanSettings({0.0, 10.0, std::nullopt, 100.0});
+    StorageData data = withPlanSetting(state.snapshot(), kPlanReturnKey, 0);
+    data = withPlanSetting(data, kPlanInflationKey, 10);
+    state.replaceData(withPlanSetting(data, kPlanSavingKey, 100), QStringLiteral("plan"));
     PlanPage page;
     page.setState(&state);
     ASSERT_TRUE(page.hasProjection());
@@ -94,7 +97,9 @@ TEST_F(PlanPageTest, ChartJoinsTheTrendToTheProjectionInTheChosenMoney)
 
 TEST_F(PlanPageTest, StoredValuesOutOfRangeAreNamedWithTheirRow)
 {
-    state.setPlanSettings({250.0, std::nullopt, -1.0, std::nullopt});
+    state.replaceData(
+        withPlanSetting(withPlanSetting(state.snapshot(), kPlanReturnKey, 250), kPlanWithdrawalKey, -1),
+        QStringLiteral("plan"));
     PlanPage page;
     page.setState(&state);
     EXPECT_EQ(page.assumptions().returnPct, kDefaultReturnPct);
