@@ -418,21 +418,24 @@ QList<GoalOnTrack> goalsOnTrack(const StorageData& data, const QString& today)
         if (projectedIn)
             g.projectedMonth = base + *projectedIn;
 
-        const auto deadline = goal.deadline ? planMonthNumber(*goal.deadline) : std::nullopt;
+        const auto parsedDeadline = goal.deadline ? planMonthNumber(*goal.deadline) : std::nullopt;
+        // Plain numbers from here: a deadline counts only with a known today.
+        const bool hasDeadline = parsedDeadline.has_value() && now.has_value();
+        const int deadline = parsedDeadline.value_or(0);
+        const int today = now.value_or(0);
         QStringList parts;
         if (g.reached) {
             g.status = QStringLiteral("reached");
             g.onTrack = true;
             parts.append(QStringLiteral("Reached"));
         } else {
-            if (deadline && now) {
-                if (g.projectedMonth && *g.projectedMonth <= *deadline) {
+            if (hasDeadline) {
+                if (g.projectedMonth && *g.projectedMonth <= deadline) {
                     g.status = QStringLiteral("on track");
                     g.onTrack = true;
                 } else if (g.projectedMonth) {
-                    g.status =
-                        QStringLiteral("behind by %1").arg(durationText(*g.projectedMonth - *deadline));
-                } else if (*deadline < *now) {
+                    g.status = QStringLiteral("behind by %1").arg(durationText(*g.projectedMonth - deadline));
+                } else if (deadline < today) {
                     g.status = QStringLiteral("deadline passed");
                 } else {
                     g.status = QStringLiteral("not on track");
@@ -451,11 +454,11 @@ QList<GoalOnTrack> goalsOnTrack(const StorageData& data, const QString& today)
             else
                 parts.append(
                     QStringLiteral("not within 50 years at %1 a month").arg(formatAmount(*g.monthlyGrowth)));
-            if (deadline && now && *deadline >= *now) {
-                g.neededMonthly = (g.target - g.current) / std::max(1, *deadline - *now);
+            if (hasDeadline && deadline >= today) {
+                g.neededMonthly = (g.target - g.current) / std::max(1, deadline - today);
                 parts.append(QStringLiteral("%1 a month meets %2")
-                                 .arg(formatAmount(*g.neededMonthly), monthTextOf(*deadline)));
-            } else if (deadline && now) {
+                                 .arg(formatAmount(*g.neededMonthly), monthTextOf(deadline)));
+            } else if (hasDeadline) {
                 parts.append(QStringLiteral("%1 still to go").arg(formatAmount(g.target - g.current)));
             }
         }
