@@ -422,7 +422,7 @@ QList<GoalOnTrack> goalsOnTrack(const StorageData& data, const QString& today)
         // Plain numbers from here: a deadline counts only with a known today.
         const bool hasDeadline = parsedDeadline.has_value() && now.has_value();
         const int deadline = parsedDeadline.value_or(0);
-        const int today = now.value_or(0);
+        const int thisMonth = now.value_or(0);
         QStringList parts;
         if (g.reached) {
             g.status = QStringLiteral("reached");
@@ -435,7 +435,7 @@ QList<GoalOnTrack> goalsOnTrack(const StorageData& data, const QString& today)
                     g.onTrack = true;
                 } else if (g.projectedMonth) {
                     g.status = QStringLiteral("behind by %1").arg(durationText(*g.projectedMonth - deadline));
-                } else if (deadline < today) {
+                } else if (deadline < thisMonth) {
                     g.status = QStringLiteral("deadline passed");
                 } else {
                     g.status = QStringLiteral("not on track");
@@ -454,8 +454,8 @@ QList<GoalOnTrack> goalsOnTrack(const StorageData& data, const QString& today)
             else
                 parts.append(
                     QStringLiteral("not within 50 years at %1 a month").arg(formatAmount(*g.monthlyGrowth)));
-            if (hasDeadline && deadline >= today) {
-                g.neededMonthly = (g.target - g.current) / std::max(1, deadline - today);
+            if (hasDeadline && deadline >= thisMonth) {
+                g.neededMonthly = (g.target - g.current) / std::max(1, deadline - thisMonth);
                 parts.append(QStringLiteral("%1 a month meets %2")
                                  .arg(formatAmount(*g.neededMonthly), monthTextOf(deadline)));
             } else if (hasDeadline) {
