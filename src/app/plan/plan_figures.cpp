@@ -98,7 +98,7 @@ PlanAssumptions planAssumptions(const PlanSettings& stored, double historySaving
         }
         if (problems) {
             problems->append(QStringLiteral("settings file, row \u201c%1\u201d, value %2: %3; %4 is used")
-                                 .arg(key, shortestDouble(*value), error, fallback));
+                                 .arg(key, editableDouble(*value), error, fallback));
         }
         return false;
     };

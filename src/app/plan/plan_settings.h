@@ -36,8 +36,8 @@ struct PlanSettings {
 PlanSettings readPlanSettings(const StorageData& data, QStringList* problems = nullptr);
 
 // `data` with the row of `key` holding `value` (the first row of that key
-// changed in place, its other cells kept, later rows of the key removed; a new
-// row at the end), or with the key's rows removed when `value` is absent.
+// changed in place, written as the files write numbers (7.0, 6.5), its other cells kept, later rows of the
+// key removed; a new row at the end), or with the key's rows removed when `value` is absent.
 StorageData withPlanSetting(StorageData data, const QString& key, std::optional<double> value);
 
 } // namespace aurelo
