@@ -53,18 +53,36 @@ Flickable {
                     columnSpacing: 12
                     rowSpacing: 12
 
-                    Repeater {
-                        model: ["return", "inflation", "withdrawal", "saving"]
+                    PlanField {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 100
+                        Layout.alignment: Qt.AlignTop
+                        page: planModel
+                        key: "return"
+                    }
 
-                        delegate: PlanField {
-                            required property string modelData
+                    PlanField {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 100
+                        Layout.alignment: Qt.AlignTop
+                        page: planModel
+                        key: "inflation"
+                    }
 
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 100
-                            Layout.alignment: Qt.AlignTop
-                            page: planModel
-                            key: modelData
-                        }
+                    PlanField {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 100
+                        Layout.alignment: Qt.AlignTop
+                        page: planModel
+                        key: "withdrawal"
+                    }
+
+                    PlanField {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 100
+                        Layout.alignment: Qt.AlignTop
+                        page: planModel
+                        key: "saving"
                     }
                 }
 
