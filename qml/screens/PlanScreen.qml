@@ -47,40 +47,36 @@ Flickable {
                 width: parent.width
                 spacing: 12
 
-                GridLayout {
+                Grid {
+                    id: fields
+
+                    readonly property real cellWidth: (width - (columns - 1) * columnSpacing) / columns
+
                     width: parent.width
                     columns: screen.narrow ? 2 : 4
                     columnSpacing: 12
                     rowSpacing: 12
 
                     PlanField {
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 100
-                        Layout.alignment: Qt.AlignTop
+                        width: fields.cellWidth
                         page: planModel
                         key: "return"
                     }
 
                     PlanField {
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 100
-                        Layout.alignment: Qt.AlignTop
+                        width: fields.cellWidth
                         page: planModel
                         key: "inflation"
                     }
 
                     PlanField {
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 100
-                        Layout.alignment: Qt.AlignTop
+                        width: fields.cellWidth
                         page: planModel
                         key: "withdrawal"
                     }
 
                     PlanField {
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 100
-                        Layout.alignment: Qt.AlignTop
+                        width: fields.cellWidth
                         page: planModel
                         key: "saving"
                     }

@@ -199,6 +199,16 @@ bool PlanPage::setAssumption(const QString& key, const QString& text)
     } else {
         return false;
     }
+    // Leaving a field without changing it changes nothing: the shown average stays the average.
+    const QString shownNow = field == PlanField::Return       ? returnText()
+                             : field == PlanField::Inflation  ? inflationText()
+                             : field == PlanField::Withdrawal ? withdrawalText()
+                                                              : savingText();
+    if (text.trimmed() == shownNow) {
+        if (m_errors.remove(key) > 0)
+            Q_EMIT changed();
+        return true;
+    }
     QString typed = text.trimmed();
     if (field != PlanField::Saving && typed.endsWith(u'%'))
         typed.chop(1);

@@ -65,6 +65,22 @@ TEST_F(PlanPageTest, RefusedValuesKeepTheStoredOneAndSayWhy)
     EXPECT_TRUE(page.savingTyped());
 }
 
+// Leaving the saving field as it came (the records' average) must not turn the
+// average into a typed amount that stops following the records.
+TEST_F(PlanPageTest, LeavingAFieldUnchangedStoresNothing)
+{
+    state.addIncItems({testing::income(QStringLiteral("Salary"), 1234.5, QStringLiteral("2026-03"))});
+    PlanPage page;
+    page.setState(&state);
+    const QString undoBefore = state.undoText();
+    EXPECT_EQ(page.savingText(), QStringLiteral("1234.5"));
+    EXPECT_TRUE(page.setAssumption(QStringLiteral("return"), QStringLiteral("5")));
+    EXPECT_TRUE(page.setAssumption(QStringLiteral("saving"), QStringLiteral(" 1234.5 ")));
+    EXPECT_FALSE(page.savingTyped());
+    EXPECT_EQ(readPlanSettings(state.snapshot()), PlanSettings());
+    EXPECT_EQ(state.undoText(), undoBefore);
+}
+
 TEST_F(PlanPageTest, ChartJoinsTheTrendToTheProjectionInTheChosenMoney)
 {
     // Net worth 1000 in 2026-02 and 2000 in 2026-03 (today is 2026-04); saving 100 typed.
