@@ -131,13 +131,13 @@ Flickable {
                     message: planModel.emptyText
                 }
 
-                RowLayout {
+                Column {
                     width: parent.width
                     visible: planModel.hasProjection
-                    spacing: 12
+                    spacing: 4
 
                     Label {
-                        Layout.fillWidth: true
+                        width: parent.width
                         text: planModel.startText
                         color: Theme.textBody
                         wrapMode: Text.WordWrap

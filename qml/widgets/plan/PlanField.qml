@@ -26,7 +26,7 @@ Column {
         font.pixelSize: Theme.textSize(11)
         font.weight: Font.DemiBold
         font.letterSpacing: 0.5
-        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
     }
 
     StartShowingTextField {

@@ -437,10 +437,12 @@ QList<GoalOnTrack> goalsOnTrack(const StorageData& data, const QString& today)
                     g.status = QStringLiteral("behind by %1").arg(durationText(*g.projectedMonth - deadline));
                 } else if (deadline < thisMonth) {
                     g.status = QStringLiteral("deadline passed");
-                } else {
+                } else if (g.monthlyGrowth) {
                     g.status = QStringLiteral("not on track");
                 }
-                parts.append(g.status.at(0).toUpper() + g.status.sliced(1));
+                // Without a pace there is nothing to say yet beyond the amount needed.
+                if (!g.status.isEmpty())
+                    parts.append(g.status.at(0).toUpper() + g.status.sliced(1));
             }
             if (g.projectedMonth)
                 parts.append(QStringLiteral("reached around %1 at %2 a month")

@@ -129,7 +129,9 @@ struct GoalOnTrack {
     std::optional<double> monthlyGrowth; // nothing with fewer than two months of data
     std::optional<int> projectedMonth;   // a month number
     bool reached = false;
-    QString status; // "reached", "on track", "behind by 4 months", "deadline passed", or empty
+    // "reached", "on track", "behind by 4 months", "deadline passed", "not on track" (a pace
+    // that does not get there within 50 years); empty without a deadline or a known pace
+    QString status;
     bool onTrack = false;
     std::optional<double> neededMonthly; // to meet the deadline from `today`
     QString text;                        // the line the goal cards and the plan page show

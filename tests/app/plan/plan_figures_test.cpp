@@ -328,9 +328,9 @@ TEST_F(PlanFiguresTest, GoalsOnTrackFromTheGrowthOfTheirLinkedAssets)
                     std::nullopt,
                     0};
     };
-    data.goals = {goal(1, "Car", 10000, 0, "2026-08"),   goal(2, "Trip", 10000, 0, "2026-05"),
-                  goal(3, "House", 9000, 0, nullptr),    goal(4, "Bike", 1000, 0, "2025-12"),
-                  goal(5, "Savings", 800, 500, nullptr), goal(6, "Gift", 100, 250, "2024-01"),
+    data.goals = {goal(1, "Car", 10000, 0, "2026-08"),     goal(2, "Trip", 10000, 0, "2026-05"),
+                  goal(3, "House", 9000, 0, nullptr),      goal(4, "Bike", 1000, 0, "2025-12"),
+                  goal(5, "Savings", 800, 500, "2026-10"), goal(6, "Gift", 100, 250, "2024-01"),
                   goal(7, "Moon", 1e12, 0, "2030-01")};
     const auto goals = goalsOnTrack(data, QStringLiteral("2026-04"));
     ASSERT_EQ(goals.size(), 7);
@@ -359,9 +359,10 @@ TEST_F(PlanFiguresTest, GoalsOnTrackFromTheGrowthOfTheirLinkedAssets)
         {300, std::nullopt, std::nullopt, QStringLiteral("deadline passed"), std::nullopt,
          QStringLiteral(
              "Deadline passed \u00b7 one month of linked assets so far \u00b7 \u20b9700 still to go")},
-        // no links: its own amount, no pace to measure
-        {500, std::nullopt, std::nullopt, QString(), std::nullopt,
-         QStringLiteral("Link assets to see its pace")},
+        // no links: its own amount, no pace to measure, so no verdict; (800 − 500) over the
+        // 6 months from 2026-04 to 2026-10 = 50 a month
+        {500, std::nullopt, std::nullopt, QString(), 50,
+         QStringLiteral("Link assets to see its pace \u00b7 \u20b950 a month meets Oct 2026")},
         {250, std::nullopt, std::nullopt, QStringLiteral("reached"), std::nullopt, QStringLiteral("Reached")},
         // (1e12 − 2) months at 1 a month: far beyond 50 years; (1e12 − 2) ÷ 45 months
         {2, 1, std::nullopt, QStringLiteral("not on track"), (1e12 - 2) / 45,
