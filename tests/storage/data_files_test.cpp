@@ -470,6 +470,20 @@ TEST(DataFiles, SettingsRowsAndColumnsAureloDoesNotUseAreKept)
     EXPECT_TRUE(encode(data)[u"settings"_s].contains("accentColorValue,4279312947,mine"));
 }
 
+// Rows of keys this version has no field for (the plan's assumptions, a
+// later version's settings, a value that is no number) survive a change and a
+// save in their order, cells and all.
+TEST(DataFiles, SettingsRowsOfOtherKeysSurviveAChangeAndASave)
+{
+    StorageData read = decode({{u"settings"_s, "key,value\ncurrency,EUR\nplanReturnPct,6.5\n"
+                                               "forecastHorizon,40\nplanInflationPct,lots\n"
+                                               "efTargetMonths,6"}});
+    read.efTargetMonths = 9;
+    EXPECT_EQ(encode(read)[u"settings"_s], "key,value\ncurrency,EUR\naccentColorValue,4283723386\n"
+                                           "efTargetMonths,9\nplanReturnPct,6.5\nforecastHorizon,40\n"
+                                           "planInflationPct,lots");
+}
+
 // Three entries with one id (rows copied in a spreadsheet), one of them in February.
 TEST(DataFiles, RepeatedIdsAreMadeUniqueAndChangesReachOneEntry)
 {

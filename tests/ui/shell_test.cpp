@@ -15,10 +15,10 @@ using namespace aurelo::testing;
 
 namespace {
 
-const QStringList kPages{
-    QStringLiteral("dashboard"), QStringLiteral("networth"),  QStringLiteral("income"),
-    QStringLiteral("expense"),   QStringLiteral("goals"),     QStringLiteral("accounts"),
-    QStringLiteral("transfers"), QStringLiteral("emergency"), QStringLiteral("settings")};
+const QStringList kPages{QStringLiteral("dashboard"), QStringLiteral("networth"), QStringLiteral("income"),
+                         QStringLiteral("expense"),   QStringLiteral("goals"),    QStringLiteral("accounts"),
+                         QStringLiteral("transfers"), QStringLiteral("plan"),     QStringLiteral("emergency"),
+                         QStringLiteral("settings")};
 
 } // namespace
 

@@ -129,6 +129,16 @@ Rectangle {
             wrapMode: Text.WordWrap
         }
 
+        Label {
+            Layout.fillWidth: true
+            objectName: "goalCardTrack"
+            visible: text !== ""
+            text: card.goal.trackText ?? ""
+            color: Theme.textMuted
+            font.pixelSize: Theme.textSize(12)
+            wrapMode: Text.WordWrap
+        }
+
         RowLayout {
             Layout.fillWidth: true
             spacing: 8

@@ -7,7 +7,7 @@ import Aurelo
 Rectangle {
     id: row
 
-    // As the rules hand it: name, color, percentText, ratio, amountsText, timeLeft, timeLeftColor.
+    // As the rules hand it: name, color, percentText, ratio, amountsText, timeLeft, timeLeftColor, trackText.
     property var goal: ({})
 
     signal tapped
@@ -79,13 +79,22 @@ Rectangle {
                 font.weight: Font.Medium
             }
         }
+
+        Label {
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: row.goal.trackText ?? ""
+            color: Theme.textMuted
+            font.pixelSize: Theme.textSize(11)
+            wrapMode: Text.WordWrap
+        }
     }
 
     FocusTapArea {
         corner: row.radius
         ringMargin: 0
         Accessible.name: (row.goal.name ?? "") + ", " + (row.goal.percentText ?? "")
-        Accessible.description: (row.goal.amountsText ?? "") + " " + (row.goal.timeLeft ?? "")
+        Accessible.description: (row.goal.amountsText ?? "") + " " + (row.goal.timeLeft ?? "") + " " + (row.goal.trackText ?? "")
         onClicked: row.tapped()
     }
 }

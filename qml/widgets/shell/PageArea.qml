@@ -17,6 +17,7 @@ Item {
             "goals": goals,
             "accounts": accounts,
             "transfers": transfers,
+            "plan": plan,
             "emergency": emergency,
             "settings": settings
         })
@@ -51,6 +52,13 @@ Item {
                 if (slot.shown && slot.item)
                     FocusChain.focusFirstIn(slot.item);
             }
+        }
+    }
+
+    Component {
+        id: plan
+
+        PlanScreen {
         }
     }
 

@@ -1,11 +1,13 @@
 #include "goals_page.h"
 
+#include "app_constants.h"
 #include "clock.h"
 #include "formatters.h"
 #include "goal_card.h"
 #include "goal_editor.h"
 #include "goal_records.h"
 #include "goals_summary_model.h"
+#include "plan_figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +35,7 @@ void GoalsPage::refresh()
     const AppState* s = state();
     m_goals = s ? s->resolvedGoals() : QList<Goal>();
     m_linkCounts = s ? s->goalNwLinkCounts() : QHash<qint64, int>();
+    m_trackTexts = s ? goalTrackTexts(s->nwItems(), s->goals(), kMonths().first()) : QHash<qint64, QString>();
     m_totals = goalsTotals(m_goals);
     Q_EMIT changed();
 }
@@ -83,8 +86,11 @@ QVariantList GoalsPage::cardsOf(const QList<Goal>& goals) const
 {
     const QDateTime now = clock::now();
     QVariantList cards;
-    for (const Goal& goal : goals)
-        cards.append(goalCardToVariant(goal, m_linkCounts.value(goal.id, 0), now));
+    for (const Goal& goal : goals) {
+        QVariantMap card = goalCardToVariant(goal, m_linkCounts.value(goal.id, 0), now);
+        card.insert(QStringLiteral("trackText"), m_trackTexts.value(goal.id));
+        cards.append(card);
+    }
     return cards;
 }
 

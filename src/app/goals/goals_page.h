@@ -3,8 +3,8 @@
 // cards' delete buttons. Goals are shown as resolved for the selected month.
 #pragma once
 
-#include "state_client.h"
 #include "models.h"
+#include "state_client.h"
 
 #include <QHash>
 #include <QVariantList>
@@ -73,6 +73,7 @@ private:
 
     QList<Goal> m_goals;
     QHash<qint64, int> m_linkCounts;
+    QHash<qint64, QString> m_trackTexts; // where each goal stands against its pace and deadline
     GoalsTotals m_totals;
 };
 

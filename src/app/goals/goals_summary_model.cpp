@@ -5,6 +5,7 @@
 #include "formatters.h"
 #include "linked_assets.h"
 #include "numbers.h"
+#include "plan_figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,7 @@ void GoalsSummaryModel::refresh()
     const AppState* s = state();
     m_active = s ? activeGoals(s->resolvedGoals()) : QList<Goal>();
     m_nwItems = s ? s->curNwItems() : QList<NetWorthItem>();
+    m_trackTexts = s ? goalTrackTexts(s->nwItems(), s->goals(), kMonths().first()) : QHash<qint64, QString>();
     m_overview = goalsOverview(m_active);
     Q_EMIT changed();
 }
@@ -137,6 +139,7 @@ QVariantList GoalsSummaryModel::rows() const
              formatAmount(goal.current) + QStringLiteral(" / ") + formatAmount(goal.target)},
             {QStringLiteral("timeLeft"), left.value_or(QString())},
             {QStringLiteral("timeLeftColor"), argbName(percentOf(ratio) >= 100 ? kGreen : kGrey)},
+            {QStringLiteral("trackText"), m_trackTexts.value(goal.id)},
         });
     }
     return list;

@@ -3,10 +3,11 @@
 // linked entries of the month.
 #pragma once
 
-#include "state_client.h"
 #include "models.h"
+#include "state_client.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -47,7 +48,7 @@ class GoalsSummaryModel : public StateClient {
     Q_PROPERTY(double overallProgress READ overallProgress NOTIFY changed FINAL)
     Q_PROPERTY(QString sumsText READ sumsText NOTIFY changed FINAL)
     // Per active goal: id, key, name, color, percentText, ratio, amountsText,
-    // timeLeft (empty for none) and timeLeftColor.
+    // timeLeft (empty for none), timeLeftColor and trackText (see goalTrackTexts).
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
     Q_PROPERTY(QString title READ cardTitle CONSTANT FINAL)
     Q_PROPERTY(QString emptyText READ emptyMessage CONSTANT FINAL)
@@ -87,6 +88,7 @@ protected:
 private:
     QList<Goal> m_active;
     QList<NetWorthItem> m_nwItems;
+    QHash<qint64, QString> m_trackTexts; // where each goal stands against its pace and deadline
     GoalsOverview m_overview;
 };
 

@@ -5,7 +5,22 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace aurelo {
+
+namespace {
+
+// Ctrl+1 for the first page of the navigation and so on, one for each page up to nine.
+QStringList pageSequences()
+{
+    QStringList sequences;
+    for (qsizetype digit = 1; digit <= std::min<qsizetype>(9, navItems().size()); ++digit)
+        sequences.append(QStringLiteral("Ctrl+%1").arg(digit));
+    return sequences;
+}
+
+} // namespace
 
 const QList<KeyboardShortcut>& keyboardShortcuts()
 {
@@ -14,11 +29,8 @@ const QList<KeyboardShortcut>& keyboardShortcuts()
          {QStringLiteral("Ctrl+N")},
          QStringLiteral("Ctrl+N"),
          QStringLiteral("Add an entry, goal, account or transfer rule on the current page")},
-        {QStringLiteral("pages"),
-         {QStringLiteral("Ctrl+1"), QStringLiteral("Ctrl+2"), QStringLiteral("Ctrl+3"),
-          QStringLiteral("Ctrl+4"), QStringLiteral("Ctrl+5"), QStringLiteral("Ctrl+6"),
-          QStringLiteral("Ctrl+7")},
-         QStringLiteral("Ctrl+1 … Ctrl+7"),
+        {QStringLiteral("pages"), pageSequences(),
+         QStringLiteral("Ctrl+1 … Ctrl+%1").arg(pageSequences().size()),
          QStringLiteral("Open the pages in the order of the navigation")},
         {QStringLiteral("search"),
          {QStringLiteral("Ctrl+F")},

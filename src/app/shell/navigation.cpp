@@ -26,6 +26,7 @@ const QList<NavItem>& navItems()
         {QStringLiteral("goals"), QStringLiteral("Goals"), QStringLiteral("track_changes")},
         {QStringLiteral("accounts"), QStringLiteral("Accounts"), QStringLiteral("account_balance")},
         {QStringLiteral("transfers"), QStringLiteral("Auto Transfers"), QStringLiteral("sync_alt")},
+        {QStringLiteral("plan"), QStringLiteral("Plan"), QStringLiteral("insights")},
     };
     return items;
 }

@@ -27,7 +27,7 @@ TEST(KeyboardShortcuts, DigitsOpenTheNavigationItemsInOrder)
         EXPECT_EQ(sequences.at(digit - 1), QStringLiteral("Ctrl+%1").arg(digit));
     }
     EXPECT_TRUE(pageForDigit(0).isEmpty());
-    EXPECT_TRUE(pageForDigit(8).isEmpty());
+    EXPECT_TRUE(pageForDigit(int(navItems().size()) + 1).isEmpty());
 }
 
 TEST(KeyboardShortcuts, EveryListedShortcutIsDescribedAndNoSequenceIsTakenTwice)
