@@ -17,6 +17,7 @@ Item {
             "goals": goals,
             "accounts": accounts,
             "transfers": transfers,
+            "reports": reports,
             "emergency": emergency,
             "settings": settings
         })
@@ -103,6 +104,13 @@ Item {
         id: transfers
 
         AutoTransfersScreen {
+        }
+    }
+
+    Component {
+        id: reports
+
+        ReportScreen {
         }
     }
 

@@ -4,7 +4,21 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace aurelo {
+namespace {
+
+// Ctrl+1 onwards, one for each navigation item (up to nine).
+QStringList pageSequences()
+{
+    QStringList sequences;
+    for (qsizetype digit = 1; digit <= std::min<qsizetype>(navItems().size(), 9); ++digit)
+        sequences.append(QStringLiteral("Ctrl+%1").arg(digit));
+    return sequences;
+}
+
+} // namespace
 
 const QList<KeyboardShortcut>& keyboardShortcuts()
 {
@@ -13,11 +27,7 @@ const QList<KeyboardShortcut>& keyboardShortcuts()
          {QStringLiteral("Ctrl+N")},
          QStringLiteral("Ctrl+N"),
          QStringLiteral("Add an entry, goal, account or transfer rule on the current page")},
-        {QStringLiteral("pages"),
-         {QStringLiteral("Ctrl+1"), QStringLiteral("Ctrl+2"), QStringLiteral("Ctrl+3"),
-          QStringLiteral("Ctrl+4"), QStringLiteral("Ctrl+5"), QStringLiteral("Ctrl+6"),
-          QStringLiteral("Ctrl+7")},
-         QStringLiteral("Ctrl+1 … Ctrl+7"),
+        {QStringLiteral("pages"), pageSequences(), QStringLiteral("Ctrl+1 … Ctrl+%1").arg(navItems().size()),
          QStringLiteral("Open the pages in the order of the navigation")},
         {QStringLiteral("search"),
          {QStringLiteral("Ctrl+F")},
@@ -81,7 +91,7 @@ QString newItemKind(const QString& pageKey)
 QString pageForDigit(int digit)
 {
     const QList<NavItem>& items = navItems();
-    if (digit < 1 || digit > items.size())
+    if (digit < 1 || digit > std::min<qsizetype>(items.size(), 9))
         return {};
     return items.at(digit - 1).key;
 }

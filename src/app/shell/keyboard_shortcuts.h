@@ -28,7 +28,7 @@ QStringList shortcutSequences(const QString& id);
 // "account" or "rule"; empty on pages where nothing is new.
 QString newItemKind(const QString& pageKey);
 
-// The page Ctrl+1 to Ctrl+7 opens: the navigation items in order; empty outside 1 to 7.
+// The page Ctrl+1, Ctrl+2 … opens: the navigation items in order; empty for a digit without one.
 QString pageForDigit(int digit);
 
 // The same, for QML.

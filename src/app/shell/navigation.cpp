@@ -24,6 +24,7 @@ const QList<NavItem>& navItems()
         {QStringLiteral("goals"), QStringLiteral("Goals"), QStringLiteral("track_changes")},
         {QStringLiteral("accounts"), QStringLiteral("Accounts"), QStringLiteral("account_balance")},
         {QStringLiteral("transfers"), QStringLiteral("Auto Transfers"), QStringLiteral("sync_alt")},
+        {QStringLiteral("reports"), QStringLiteral("Reports"), QStringLiteral("assessment")},
     };
     return items;
 }

@@ -12,7 +12,7 @@ TEST(KeyboardShortcuts, NewMeansWhatThePageAdds)
     const std::pair<const char*, const char*> cases[] = {
         {"networth", "networth"}, {"income", "income"},    {"expense", "expense"}, {"dashboard", "networth"},
         {"goals", "goal"},        {"accounts", "account"}, {"transfers", "rule"},  {"emergency", ""},
-        {"settings", ""},         {"nowhere", ""},
+        {"settings", ""},         {"reports", ""},         {"nowhere", ""},
     };
     for (const auto& [page, kind] : cases)
         EXPECT_EQ(newItemKind(QString::fromLatin1(page)).toStdString(), kind) << page;
@@ -27,7 +27,7 @@ TEST(KeyboardShortcuts, DigitsOpenTheNavigationItemsInOrder)
         EXPECT_EQ(sequences.at(digit - 1), QStringLiteral("Ctrl+%1").arg(digit));
     }
     EXPECT_TRUE(pageForDigit(0).isEmpty());
-    EXPECT_TRUE(pageForDigit(8).isEmpty());
+    EXPECT_TRUE(pageForDigit(int(navItems().size()) + 1).isEmpty());
 }
 
 TEST(KeyboardShortcuts, EveryListedShortcutIsDescribedAndNoSequenceIsTakenTwice)

@@ -7,8 +7,9 @@ using namespace aurelo;
 TEST(Navigation, PageTitles)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"settings", "Settings"},  {"emergency", "Emergency Fund"}, {"transfers", "Auto Transfers"},
-        {"expense", "Expenses"},   {"dashboard", "Dashboard"},      {"nowhere", "Dashboard"},
+        {"settings", "Settings"}, {"emergency", "Emergency Fund"}, {"transfers", "Auto Transfers"},
+        {"expense", "Expenses"},  {"dashboard", "Dashboard"},      {"reports", "Reports"},
+        {"nowhere", "Dashboard"},
     };
     for (const auto& [key, title] : cases)
         EXPECT_EQ(pageTitle(QString::fromLatin1(key)).toStdString(), title);
@@ -24,5 +25,5 @@ TEST(Navigation, QuickAddOnlyOnTheThreeListPages)
     EXPECT_TRUE(Navigation::quickAddExtended(420));
     EXPECT_FALSE(Navigation::isDesktopWidth(899));
     EXPECT_TRUE(Navigation::isDesktopWidth(900));
-    EXPECT_EQ(navItems().size(), 7);
+    EXPECT_EQ(navItems().last().key, QStringLiteral("reports"));
 }
