@@ -55,7 +55,7 @@ Item {
 
                 Layout.fillWidth: true
                 Layout.bottomMargin: 16
-                columns: screen.pairsSideBySide ? 4 : 2
+                columns: screen.pairsSideBySide ? 3 : 2
                 columnSpacing: 8
                 rowSpacing: 10
 
@@ -76,18 +76,23 @@ Item {
                     report: report
                 }
 
-                FilledButton {
-                    objectName: "reportSavePdfButton"
+                RowLayout {
+                    // Narrow, the buttons take a row of their own below the title.
+                    Layout.columnSpan: screen.pairsSideBySide ? 1 : 2
                     Layout.alignment: screen.pairsSideBySide ? Qt.AlignRight : Qt.AlignLeft
-                    text: report.savePdfText
-                    onClicked: printer.saveAsPdf()
-                }
+                    spacing: 8
 
-                FilledButton {
-                    objectName: "reportPrintButton"
-                    Layout.alignment: screen.pairsSideBySide ? Qt.AlignRight : Qt.AlignLeft
-                    text: report.printText
-                    onClicked: printer.print()
+                    FilledButton {
+                        objectName: "reportSavePdfButton"
+                        text: report.savePdfText
+                        onClicked: printer.saveAsPdf()
+                    }
+
+                    FilledButton {
+                        objectName: "reportPrintButton"
+                        text: report.printText
+                        onClicked: printer.print()
+                    }
                 }
             }
 
@@ -146,7 +151,7 @@ Item {
                         Layout.preferredWidth: 1
                         Layout.alignment: Qt.AlignTop
                         // The largest entries take the whole width.
-                        Layout.columnSpan: modelData.key === "largest" ? header.columns : 1
+                        Layout.columnSpan: modelData.key === "largest" && screen.pairsSideBySide ? 2 : 1
                         table: modelData
                     }
                 }

@@ -175,11 +175,13 @@ struct ReviewDocument::Layout {
             y += 26;
             return;
         }
+        // The first column takes what the others leave; a wide column takes two of their widths.
         const qsizetype others = table.columns.size() - 1;
-        const double other = others > 0 ? std::min(96.0, width() * 0.55 / double(others)) : 0;
-        QList<double> widths{width() - double(others) * other};
-        for (qsizetype c = 0; c < others; ++c)
-            widths.append(other);
+        const qsizetype units = others + (table.wideColumn > 0 ? 1 : 0);
+        const double other = units > 0 ? std::min(96.0, width() * 0.55 / double(units)) : 0;
+        QList<double> widths{width() - double(units) * other};
+        for (qsizetype c = 1; c <= others; ++c)
+            widths.append(c == table.wideColumn ? 2 * other : other);
         tableHead(table, widths);
         for (qsizetype r = 0; r < table.rows.size(); ++r) {
             if (y + kRowHeight > bottom()) {

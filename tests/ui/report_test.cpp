@@ -117,7 +117,7 @@ TEST_F(Report, SavedPdfHoldsTheFiguresOnNumberedPagesWithItsFontsEmbedded)
     harness.settle(300);
     QObject* printer = harness.find(QStringLiteral("reviewPrinter"));
     ASSERT_TRUE(printer);
-    QSignalSpy finished(printer, SIGNAL(finished(QString, QString)));
+    QSignalSpy finished(printer, SIGNAL(finished(QString,QString)));
     const QString path = dir.filePath(QStringLiteral("Aurelo 2026 review.pdf"));
     QMetaObject::invokeMethod(printer, "writePdf", Q_ARG(QString, path));
     ASSERT_EQ(finished.count(), 1);

@@ -12,8 +12,13 @@ ChartCard {
     property var table: ({})
     readonly property var columns: table.columns ?? []
     readonly property var rows: table.rows ?? []
-    // The first column takes what the others leave.
-    readonly property real otherWidth: columns.length > 1 ? Math.min(92, width * 0.55 / (columns.length - 1)) : 0
+    readonly property int wideColumn: table.wideColumn ?? -1
+    // The first column takes what the others leave; a wide column takes two of their widths.
+    readonly property real otherWidth: columns.length > 1 ? Math.min(92, width * 0.55 / (columns.length - 1 + (wideColumn > 0 ? 1 : 0))) : 0
+
+    function columnWidth(index: int): real {
+        return index === wideColumn ? 2 * otherWidth : otherWidth;
+    }
 
     title: table.title ?? ""
 
@@ -42,7 +47,7 @@ ChartCard {
                     required property int index
 
                     Layout.fillWidth: index === 0
-                    Layout.preferredWidth: index === 0 ? -1 : card.otherWidth
+                    Layout.preferredWidth: index === 0 ? -1 : card.columnWidth(index)
                     Layout.leftMargin: index === 0 ? 18 : 0
                     horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
                     text: modelData
@@ -95,7 +100,7 @@ ChartCard {
                             required property int index
 
                             Layout.fillWidth: index === 0
-                            Layout.preferredWidth: index === 0 ? -1 : card.otherWidth
+                            Layout.preferredWidth: index === 0 ? -1 : card.columnWidth(index)
                             horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
                             text: modelData
                             color: index === 0 ? Theme.textBody : Theme.textDark

@@ -37,22 +37,28 @@ ReviewTable categoryTable(const QString& key, const QString& title, const QStrin
                           const QList<ReviewCategory>& rows, int year, int paletteOffset)
 {
     const QString before = QString::number(year - 1);
-    ReviewTable table{key,
-                      title,
-                      {QStringLiteral("Category"), QStringLiteral("Amount"), QStringLiteral("Share"),
-                       QStringLiteral("Against %1").arg(before)},
-                      {},
-                      {},
-                      {},
-                      emptyText};
+    // The change against the year before is left out when that year had nothing of the kind.
+    const bool compared =
+        std::any_of(rows.cbegin(), rows.cend(), [](const ReviewCategory& row) { return row.previous > 0; });
+    ReviewTable table{
+        key,      title, {QStringLiteral("Category"), QStringLiteral("Amount"), QStringLiteral("Share")},
+        {},       {},    {},
+        emptyText};
+    if (compared)
+        table.columns.append(QStringLiteral("vs %1").arg(before));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const ReviewCategory& row = rows[i];
         const QString category = shownText(row.category);
         const QString change = reviewChangeText(row.changePercent);
-        table.rows.append({category, formatAmount(row.amount), reviewPercent(row.share), change});
+        QStringList cells{category, formatAmount(row.amount), reviewPercent(row.share)};
+        if (compared)
+            cells.append(change);
+        table.rows.append(cells);
         QString name = QStringLiteral("%1: %2, %3 of the year")
                            .arg(category, formatAmount(row.amount), reviewPercent(row.share));
-        name += row.changePercent
+        if (compared)
+            name +=
+                row.changePercent
                     ? QStringLiteral(", %1 against %2 (%3)").arg(change, before, formatAmount(row.previous))
                     : QStringLiteral(", none in %1").arg(before);
         table.rowNames.append(name);
@@ -94,7 +100,8 @@ ReviewTable goalsTable(const YearReview& review)
                       {},
                       {},
                       {},
-                      QStringLiteral("No goals")};
+                      QStringLiteral("No goals"),
+                      1};
     for (const ReviewGoal& goal : review.goals) {
         const QString name = shownText(goal.name);
         const QString saved =
@@ -140,20 +147,29 @@ ReviewTable allocationTable(const YearReview& review)
 
 } // namespace
 
+namespace {
+
+// One decimal; what rounds to nothing reads "0.0", whatever its sign.
+QString oneDecimal(double value)
+{
+    const QString number = QString::number(value, 'f', 1);
+    return number == QLatin1String("-0.0") ? QStringLiteral("0.0") : number;
+}
+
+} // namespace
+
 QString reviewPercent(double fraction)
 {
-    return QString::number(fraction * 100, 'f', 1) + QLatin1Char('%');
+    return oneDecimal(fraction * 100) + QLatin1Char('%');
 }
 
 QString reviewChangeText(const std::optional<double>& changePercent)
 {
     if (!changePercent)
         return QStringLiteral("New");
-    const QString number = QString::number(*changePercent, 'f', 1);
-    // A change that rounds to nothing reads "0.0%", whatever its sign.
-    if (number == QLatin1String("0.0") || number == QLatin1String("-0.0"))
-        return QStringLiteral("0.0%");
-    return (*changePercent > 0 ? QStringLiteral("+") : QString()) + number + QLatin1Char('%');
+    const QString number = oneDecimal(*changePercent);
+    const bool up = *changePercent > 0 && number != QLatin1String("0.0");
+    return (up ? QStringLiteral("+") : QString()) + number + QLatin1Char('%');
 }
 
 ReviewTexts reviewTexts(const YearReview& review)

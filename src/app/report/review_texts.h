@@ -32,6 +32,8 @@ struct ReviewTable {
     QStringList rowNames;
     QList<Argb> rowColors; // a mark beside each row
     QString emptyText;
+    // A column after the first that needs twice the room of the others; -1 for none.
+    int wideColumn = -1;
 
     bool operator==(const ReviewTable&) const = default;
 };
@@ -55,9 +57,11 @@ QList<LineSeriesData> reviewIncomeExpenseSeries(const YearReview& review);
 // The twelve months of the year, "YYYY-MM".
 QStringList reviewMonths(const YearReview& review);
 
-// "12.5%", "-3.0%", one decimal; for shares and rates given from 0 to 1.
+// "12.5%", "-3.0%", one decimal ("0.0%" for what rounds to nothing); for
+// shares and rates given from 0 to 1.
 QString reviewPercent(double fraction);
-// "+12.5%" or "-3.0%" for a change in percent; "New" when the year before had none.
+// "+12.5%" or "-3.0%" for a change in percent ("0.0%" for what rounds to
+// nothing); "New" when the year before had none.
 QString reviewChangeText(const std::optional<double>& changePercent);
 
 // What the document proposes as its file name: "Aurelo 2025 review.pdf".

@@ -60,6 +60,14 @@ void YearReviewPage::setYear(int year)
     refresh();
 }
 
+void YearReviewPage::shownAgain()
+{
+    if (!m_picked)
+        return;
+    m_picked.reset();
+    refresh();
+}
+
 void YearReviewPage::refresh()
 {
     const AppState* s = state();
@@ -115,6 +123,7 @@ QVariantList YearReviewPage::tables() const
                                 {QStringLiteral("title"), table.title},
                                 {QStringLiteral("columns"), table.columns},
                                 {QStringLiteral("emptyText"), table.emptyText},
+                                {QStringLiteral("wideColumn"), table.wideColumn},
                                 {QStringLiteral("rows"), rows}});
     }
     return list;

@@ -78,7 +78,7 @@ Q_SIGNALS:
 protected:
     void refresh() override;
     // Shown again, the page starts on the year of the store's selected month.
-    void shownAgain() override { m_picked.reset(); }
+    void shownAgain() override;
 
 private:
     std::optional<int> m_picked;

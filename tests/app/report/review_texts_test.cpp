@@ -61,7 +61,7 @@ TEST_F(ReviewTextsTest, TablesSayTheFiguresOfEachRow)
 {
     const ReviewTexts texts = reviewTexts(yearReview(reviewFixture(), 2025));
     const ReviewTable& expenses = table(texts, "expense");
-    EXPECT_EQ(expenses.columns.last(), QStringLiteral("Against 2024"));
+    EXPECT_EQ(expenses.columns.last(), QStringLiteral("vs 2024"));
     EXPECT_EQ(expenses.rows, (QList<QStringList>{
                                  {QStringLiteral("Rent"), QStringLiteral("$4.5K"), QStringLiteral("54.9%"),
                                   QStringLiteral("+350.0%")},
@@ -73,6 +73,14 @@ TEST_F(ReviewTextsTest, TablesSayTheFiguresOfEachRow)
     EXPECT_EQ(expenses.rowNames.first(),
               QStringLiteral("Rent: $4.5K, 54.9% of the year, +350.0% against 2024 ($1K)"));
     EXPECT_EQ(expenses.rowNames.at(1), QStringLiteral("Travel: $2.5K, 30.5% of the year, none in 2024"));
+
+    // 2024 had no expenses before it: the 2024 review leaves the comparison out.
+    const ReviewTexts earlier = reviewTexts(yearReview(reviewFixture(), 2024));
+    const ReviewTable& first = table(earlier, "expense");
+    EXPECT_EQ(first.columns,
+              (QStringList{QStringLiteral("Category"), QStringLiteral("Amount"), QStringLiteral("Share")}));
+    EXPECT_EQ(first.rows.first().size(), 3);
+    EXPECT_EQ(first.rowNames.first(), QStringLiteral("Rent: $1K, 83.3% of the year"));
 
     const ReviewTable& largest = table(texts, "largest");
     ASSERT_EQ(largest.rows.size(), YearReview::kLargestCount);
@@ -152,12 +160,14 @@ TEST(ReviewTexts, PercentsAndChanges)
         std::optional<double> change;
         const char* text;
     } changes[] = {
-        {350.0, "+350.0%"}, {-12.34, "-12.3%"}, {0.04, "0.0%"}, {-0.04, "0.0%"}, {std::nullopt, "New"},
+        {350.0, "+350.0%"}, {-12.34, "-12.3%"}, {0.04, "0.0%"},
+        {-0.04, "0.0%"},    {0.05, "+0.1%"},    {std::nullopt, "New"},
     };
     for (const auto& c : changes)
         EXPECT_EQ(reviewChangeText(c.change).toStdString(), c.text);
     EXPECT_EQ(reviewPercent(0.5176), QStringLiteral("51.8%"));
     EXPECT_EQ(reviewPercent(-0.25), QStringLiteral("-25.0%"));
+    EXPECT_EQ(reviewPercent(-0.0003), QStringLiteral("0.0%")); // a small negative share
 }
 
 TEST(ReviewTexts, DocumentNamePaperAndPageTexts)
