@@ -91,7 +91,7 @@ Item {
                     FilledButton {
                         objectName: "reportPrintButton"
                         text: report.printText
-                        onClicked: printer.print()
+                        onClicked: printer.printReview()
                     }
                 }
             }

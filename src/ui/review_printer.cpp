@@ -51,7 +51,7 @@ void ReviewPrinter::writePdf(const QString& path)
         Q_EMIT finished(reviewSavedMessage(path), argbName(reviewMessageColor(false)));
 }
 
-void ReviewPrinter::print()
+void ReviewPrinter::printReview()
 {
     if (!m_page)
         return;

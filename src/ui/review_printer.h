@@ -27,7 +27,7 @@ public:
     // Writes the file to `path`; the message says how it went.
     Q_INVOKABLE void writePdf(const QString& path);
     // Opens the system's print dialog and prints what it was given.
-    Q_INVOKABLE void print();
+    Q_INVOKABLE void printReview();
 
 Q_SIGNALS:
     void pageChanged();
