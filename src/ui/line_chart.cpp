@@ -3,6 +3,7 @@
 #include "chart_data.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -241,10 +242,15 @@ void LineChart::paint(QPainter* painter)
         area.lineTo(points.last().x(), plot.area.bottom());
         area.lineTo(points.first().x(), plot.area.bottom());
         area.closeSubpath();
-        QLinearGradient gradient(0, plot.area.top(), 0, plot.area.bottom());
-        gradient.setColorAt(0, QColor::fromRgba(withAlpha(color, kAreaTopAlpha)));
-        gradient.setColorAt(1, QColor::fromRgba(withAlpha(color, 0)));
-        painter->fillPath(area, gradient);
+        if (painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Pdf) {
+            // A document's gradient loses its transparency and would hide the grid: an even tint instead.
+            painter->fillPath(area, QColor::fromRgba(withAlpha(color, kAreaTopAlpha / 2)));
+        } else {
+            QLinearGradient gradient(0, plot.area.top(), 0, plot.area.bottom());
+            gradient.setColorAt(0, QColor::fromRgba(withAlpha(color, kAreaTopAlpha)));
+            gradient.setColorAt(1, QColor::fromRgba(withAlpha(color, 0)));
+            painter->fillPath(area, gradient);
+        }
 
         QPen pen(QColor::fromRgba(color), 2);
         pen.setCapStyle(Qt::RoundCap);

@@ -18,6 +18,7 @@ Item {
             "accounts": accounts,
             "transfers": transfers,
             "plan": plan,
+            "reports": reports,
             "emergency": emergency,
             "settings": settings
         })
@@ -111,6 +112,13 @@ Item {
         id: transfers
 
         AutoTransfersScreen {
+        }
+    }
+
+    Component {
+        id: reports
+
+        ReportScreen {
         }
     }
 

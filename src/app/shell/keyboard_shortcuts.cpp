@@ -8,14 +8,13 @@
 #include <algorithm>
 
 namespace aurelo {
-
 namespace {
 
-// Ctrl+1 for the first page of the navigation and so on, one for each page up to nine.
+// Ctrl+1 onwards, one for each navigation item (up to nine).
 QStringList pageSequences()
 {
     QStringList sequences;
-    for (qsizetype digit = 1; digit <= std::min<qsizetype>(9, navItems().size()); ++digit)
+    for (qsizetype digit = 1; digit <= std::min<qsizetype>(navItems().size(), 9); ++digit)
         sequences.append(QStringLiteral("Ctrl+%1").arg(digit));
     return sequences;
 }
@@ -93,7 +92,7 @@ QString newItemKind(const QString& pageKey)
 QString pageForDigit(int digit)
 {
     const QList<NavItem>& items = navItems();
-    if (digit < 1 || digit > items.size())
+    if (digit < 1 || digit > std::min<qsizetype>(items.size(), 9))
         return {};
     return items.at(digit - 1).key;
 }

@@ -27,6 +27,7 @@ const QList<NavItem>& navItems()
         {QStringLiteral("accounts"), QStringLiteral("Accounts"), QStringLiteral("account_balance")},
         {QStringLiteral("transfers"), QStringLiteral("Auto Transfers"), QStringLiteral("sync_alt")},
         {QStringLiteral("plan"), QStringLiteral("Plan"), QStringLiteral("insights")},
+        {QStringLiteral("reports"), QStringLiteral("Reports"), QStringLiteral("assessment")},
     };
     return items;
 }

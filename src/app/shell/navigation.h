@@ -14,7 +14,7 @@ struct NavItem {
     QString icon;  // a name of the bundled icon font
 };
 
-// The seven navigation items in order; the settings item stands apart.
+// The navigation items in order; the settings item stands apart.
 const QList<NavItem>& navItems();
 const NavItem& settingsNavItem();
 

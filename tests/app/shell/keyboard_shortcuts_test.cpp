@@ -12,7 +12,7 @@ TEST(KeyboardShortcuts, NewMeansWhatThePageAdds)
     const std::pair<const char*, const char*> cases[] = {
         {"networth", "networth"}, {"income", "income"},    {"expense", "expense"}, {"dashboard", "networth"},
         {"goals", "goal"},        {"accounts", "account"}, {"transfers", "rule"},  {"emergency", ""},
-        {"settings", ""},         {"nowhere", ""},
+        {"settings", ""},         {"reports", ""},         {"nowhere", ""},
     };
     for (const auto& [page, kind] : cases)
         EXPECT_EQ(newItemKind(QString::fromLatin1(page)).toStdString(), kind) << page;

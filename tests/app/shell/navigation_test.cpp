@@ -9,7 +9,7 @@ TEST(Navigation, PageTitles)
     const std::pair<const char*, const char*> cases[] = {
         {"settings", "Settings"}, {"emergency", "Emergency Fund"}, {"transfers", "Auto Transfers"},
         {"expense", "Expenses"},  {"dashboard", "Dashboard"},      {"nowhere", "Dashboard"},
-        {"plan", "Plan"},
+        {"plan", "Plan"},         {"reports", "Reports"},
     };
     for (const auto& [key, title] : cases)
         EXPECT_EQ(pageTitle(QString::fromLatin1(key)).toStdString(), title);
@@ -25,5 +25,6 @@ TEST(Navigation, QuickAddOnlyOnTheThreeListPages)
     EXPECT_TRUE(Navigation::quickAddExtended(420));
     EXPECT_FALSE(Navigation::isDesktopWidth(899));
     EXPECT_TRUE(Navigation::isDesktopWidth(900));
-    EXPECT_EQ(navItems().size(), 8);
+    EXPECT_EQ(navItems().size(), 9);
+    EXPECT_EQ(navItems().last().key, QStringLiteral("reports"));
 }
