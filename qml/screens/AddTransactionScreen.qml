@@ -159,7 +159,7 @@ FocusScope {
                             objectName: "confirmNewCategoryButton"
                             iconName: "check"
                             fill: screen.accent
-                            tint: "white"
+                            tint: Theme.onAccent
                             label: "Add category"
                             onClicked: {
                                 form.confirmNewCategory();

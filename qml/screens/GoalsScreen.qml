@@ -120,7 +120,7 @@ Item {
                         Layout.fillWidth: true
                         implicitHeight: 10
                         radius: 5
-                        color: "#eceff1"
+                        color: Theme.track
                         Accessible.role: Accessible.ProgressBar
                         Accessible.name: "Overall progress " + page.overallPercentText
                         Accessible.description: page.sumsText
@@ -129,7 +129,7 @@ Item {
                             width: parent.width * page.overallProgress
                             height: parent.height
                             radius: 5
-                            color: "#039be5"
+                            color: Theme.blue
                         }
                     }
                 }

@@ -17,6 +17,12 @@ QString& activeCurrencyStore()
     return code;
 }
 
+bool& amountsHiddenStore()
+{
+    static bool hidden = false;
+    return hidden;
+}
+
 // The month number 1 to 12 and the year of "YYYY-MM", when it is one.
 std::optional<std::pair<qint64, int>> splitMonth(const QString& month)
 {
@@ -63,8 +69,26 @@ QString stripZeros(int decimals, double value)
     return text;
 }
 
+bool amountsHidden()
+{
+    return amountsHiddenStore();
+}
+
+void setAmountsHidden(bool hidden)
+{
+    amountsHiddenStore() = hidden;
+}
+
+QString spokenAmounts(const QString& text)
+{
+    QString spoken = text;
+    return spoken.replace(kHiddenAmount, kHiddenAmountSpoken);
+}
+
 QString formatAmount(double value)
 {
+    if (amountsHidden())
+        return kHiddenAmount;
     const QString s = currencySymbol();
     const double a = std::abs(value);
     const QString sign = value < 0 ? QStringLiteral("-") : QString();

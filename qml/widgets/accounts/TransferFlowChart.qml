@@ -160,7 +160,7 @@ Column {
                                     }
                                     background: Rectangle {
                                         radius: 16
-                                        color: bin.hovered ? "#ffebee" : "transparent"
+                                        color: bin.hovered ? Theme.dangerSoft : "transparent"
 
                                         FocusRing {
                                             shown: bin.visualFocus

@@ -13,6 +13,11 @@ Item {
     readonly property real chartHeight: height - 10
 
     LineChart {
+        gridColor: Theme.track
+        labelColor: Theme.grey
+        surfaceColor: Theme.surface
+        tooltipBorderColor: Theme.lightGrey
+        tooltipHeaderColor: Theme.textMuted
         id: axis
 
         width: 68
@@ -58,6 +63,11 @@ Item {
         // A window onto the whole chart that stays in sight and paints only
         // the months in it, however many years the chart spans.
         LineChart {
+            gridColor: Theme.track
+            labelColor: Theme.grey
+            surfaceColor: Theme.surface
+            tooltipBorderColor: Theme.lightGrey
+            tooltipHeaderColor: Theme.textMuted
             id: body
 
             x: flick.contentX

@@ -137,7 +137,7 @@ Rectangle {
                         width: Math.min(implicitWidth, parent.width)
                         label: card.goalName
                         iconName: "flag"
-                        tint: "#039be5"
+                        tint: Theme.blue
                     }
                 }
             }
@@ -194,7 +194,7 @@ Rectangle {
                         Accessible.name: "Delete " + card.description
                         iconName: "delete"
                         textColor: Theme.red
-                        fillColor: "#ffebee"
+                        fillColor: Theme.dangerSoft
                         onClicked: card.deleteAsked()
                     }
                 }
@@ -217,8 +217,8 @@ Rectangle {
                         objectName: "cardConfirmDeleteButton"
                         text: "Delete"
                         Accessible.name: "Delete " + card.description + " for good"
-                        textColor: "white"
-                        fillColor: Theme.red
+                        textColor: Theme.onFill
+                        fillColor: Theme.errorFill
                         onClicked: card.deleteConfirmed()
                     }
 

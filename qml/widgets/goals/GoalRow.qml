@@ -14,7 +14,7 @@ Rectangle {
 
     implicitHeight: body.implicitHeight + 24
     radius: 10
-    color: "#f5f7fa"
+    color: Theme.surfaceAlt
     clip: true
 
     Rectangle {

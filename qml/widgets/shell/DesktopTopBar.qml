@@ -69,6 +69,14 @@ Rectangle {
         }
 
         HistoryButton {
+            objectName: "privacyButton"
+            iconName: AppState.amountsHidden ? "visibility_off" : "visibility"
+            tip: Appearance.privacyTip(AppState.amountsHidden)
+            Accessible.name: Appearance.privacyName(AppState.amountsHidden)
+            onClicked: AppState.toggleAmountsHidden()
+        }
+
+        HistoryButton {
             objectName: "undoButton"
             iconName: "undo"
             enabled: AppState.canUndo
