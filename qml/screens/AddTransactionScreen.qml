@@ -219,6 +219,7 @@ FocusScope {
                             placeholderText: "0"
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
                             text: form.amountText
+                            amount: true
                             failed: form.errors["amount"] !== undefined
                             accent: screen.accent
                             Accessible.name: "Amount"

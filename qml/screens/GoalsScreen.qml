@@ -123,7 +123,7 @@ Item {
                         color: Theme.track
                         Accessible.role: Accessible.ProgressBar
                         Accessible.name: "Overall progress " + page.overallPercentText
-                        Accessible.description: page.sumsText
+                        Accessible.description: Appearance.spoken(page.sumsText)
 
                         Rectangle {
                             width: parent.width * page.overallProgress

@@ -1,5 +1,7 @@
 #include "appearance.h"
 
+#include "formatters.h"
+
 #include <array>
 
 namespace aurelo {
@@ -101,6 +103,16 @@ void Appearance::setStartHidden(bool hidden)
     m_startHidden = hidden;
     m_write(kStartHiddenKey, hidden ? QStringLiteral("true") : QStringLiteral("false"));
     Q_EMIT changed();
+}
+
+QString Appearance::hiddenAmount()
+{
+    return kHiddenAmount;
+}
+
+QString Appearance::spoken(const QString& text)
+{
+    return spokenAmounts(text);
 }
 
 QString Appearance::privacyTip(bool hidden)
