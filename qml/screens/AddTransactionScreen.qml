@@ -370,7 +370,7 @@ FocusScope {
                 text: form.saveActionLabel
                 flat: true
                 focusPolicy: Qt.TabFocus
-                Material.foreground: screen.accent
+                Material.foreground: Theme.accentText
                 font.pixelSize: Theme.textSize(15)
                 font.weight: Font.Bold
                 onClicked: screen.save()

@@ -100,7 +100,7 @@ Item {
                                 Layout.alignment: Qt.AlignHCenter
                                 objectName: "goalsCount"
                                 text: page.goalCount
-                                color: AppState.accentColor
+                                color: Theme.accentText
                                 font.pixelSize: Theme.textSize(30)
                                 font.weight: Font.Bold
                             }

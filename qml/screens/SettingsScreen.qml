@@ -125,7 +125,8 @@ Flickable {
                 title: "Appearance"
                 subtitle: "Light, dark, or as the desktop is"
 
-                AppearanceChoice {}
+                AppearanceChoice {
+                }
             }
 
             SettingsRow {
@@ -291,7 +292,7 @@ Flickable {
                         onClicked: page.askRestore(backupRow.index)
                         contentItem: Label {
                             text: "Restore"
-                            color: screen.accent
+                            color: Theme.accentText
                             font.pixelSize: Theme.textSize(13)
                             font.weight: Font.DemiBold
                             horizontalAlignment: Text.AlignHCenter

@@ -13,13 +13,13 @@ Item {
     readonly property real chartHeight: height - 10
 
     LineChart {
+        id: axis
+
         gridColor: Theme.track
         labelColor: Theme.grey
         surfaceColor: Theme.surface
         tooltipBorderColor: Theme.lightGrey
         tooltipHeaderColor: Theme.textMuted
-        id: axis
-
         width: 68
         height: view.chartHeight
         model: view.model
@@ -63,13 +63,13 @@ Item {
         // A window onto the whole chart that stays in sight and paints only
         // the months in it, however many years the chart spans.
         LineChart {
+            id: body
+
             gridColor: Theme.track
             labelColor: Theme.grey
             surfaceColor: Theme.surface
             tooltipBorderColor: Theme.lightGrey
             tooltipHeaderColor: Theme.textMuted
-            id: body
-
             x: flick.contentX
             width: flick.width
             height: view.chartHeight

@@ -126,7 +126,7 @@ ChartCard {
                     Label {
                         objectName: "efTargetMonths"
                         text: card.page.targetMonthsText
-                        color: card.accent
+                        color: Theme.accentText
                         font.pixelSize: Theme.textSize(13)
                         font.weight: Font.DemiBold
                     }

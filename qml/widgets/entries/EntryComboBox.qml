@@ -54,7 +54,7 @@ ComboBox {
                 visible: modelData.isAdd === true
                 name: "add"
                 size: 18
-                color: combo.accent
+                color: Theme.accentText
             }
 
             Label {
