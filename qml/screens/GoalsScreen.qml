@@ -123,7 +123,7 @@ Item {
                         color: Theme.track
                         Accessible.role: Accessible.ProgressBar
                         Accessible.name: "Overall progress " + page.overallPercentText
-                        Accessible.description: Appearance.spoken(page.sumsText)
+                        Accessible.description: Privacy.spoken(page.sumsText)
 
                         Rectangle {
                             width: parent.width * page.overallProgress

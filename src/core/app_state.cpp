@@ -681,19 +681,6 @@ void AppState::setMonthIdx(int index)
     notify();
 }
 
-bool AppState::amountsHidden() const
-{
-    return aurelo::amountsHidden();
-}
-
-void AppState::setAmountsHidden(bool hidden)
-{
-    if (hidden == amountsHidden())
-        return;
-    aurelo::setAmountsHidden(hidden);
-    notify();
-}
-
 void AppState::goToNetWorthFiltered(const QString& category, const QString& type)
 {
     m_navigation.setPendingNetWorthFilter(category, type);

@@ -48,7 +48,6 @@ class AppState : public QObject {
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY changed FINAL)
     Q_PROPERTY(QString undoText READ undoText NOTIFY changed FINAL)
     Q_PROPERTY(QString redoText READ redoText NOTIFY changed FINAL)
-    Q_PROPERTY(bool amountsHidden READ amountsHidden WRITE setAmountsHidden NOTIFY changed FINAL)
 
 public:
     // How many changes can be taken back.
@@ -174,10 +173,6 @@ public:
     Q_INVOKABLE void goToNetWorthFiltered(const QString& category, const QString& type);
     Q_INVOKABLE void goToIncomeFiltered(const QString& category);
     Q_INVOKABLE void goToExpenseFiltered(const QString& category);
-    // Privacy: every amount text shows hidden while on; notifies, never saves.
-    [[nodiscard]] bool amountsHidden() const;
-    Q_INVOKABLE void setAmountsHidden(bool hidden);
-    Q_INVOKABLE void toggleAmountsHidden() { setAmountsHidden(!amountsHidden()); }
     std::pair<std::optional<QString>, std::optional<QString>> consumePendingNwFilter();
     std::optional<QString> consumePendingIncFilter();
     std::optional<QString> consumePendingExpFilter();

@@ -1,6 +1,7 @@
 #include "formatters.h"
 
 #include "app_constants.h"
+#include "hidden_amounts.h"
 #include "numbers.h"
 
 #include <QDir>
@@ -15,12 +16,6 @@ QString& activeCurrencyStore()
 {
     static QString code = QStringLiteral("INR");
     return code;
-}
-
-bool& amountsHiddenStore()
-{
-    static bool hidden = false;
-    return hidden;
 }
 
 // The month number 1 to 12 and the year of "YYYY-MM", when it is one.
@@ -69,24 +64,9 @@ QString stripZeros(int decimals, double value)
     return text;
 }
 
-bool amountsHidden()
-{
-    return amountsHiddenStore();
-}
-
-void setAmountsHidden(bool hidden)
-{
-    amountsHiddenStore() = hidden;
-}
-
-QString spokenAmounts(const QString& text)
-{
-    QString spoken = text;
-    return spoken.replace(kHiddenAmount, kHiddenAmountSpoken);
-}
-
 QString formatAmount(double value)
 {
+    // Every amount text comes through here, so hiding them is this one check.
     if (amountsHidden())
         return kHiddenAmount;
     const QString s = currencySymbol();

@@ -15,18 +15,8 @@ void setActiveCurrency(const QString& code);
 // code is its own symbol.
 QString currencySymbol(const std::optional<QString>& code = std::nullopt);
 
-// Whether amounts are hidden from whoever looks at the screen. While they are,
-// every amount text is kHiddenAmount; percentages and months stay as they are.
-bool amountsHidden();
-void setAmountsHidden(bool hidden);
-inline const QString kHiddenAmount = QStringLiteral("\u2022\u2022\u2022");
-// What a screen reader says for a hidden amount.
-inline const QString kHiddenAmountSpoken = QStringLiteral("amount hidden");
-// `text` with each hidden amount in it said in words, for a screen reader.
-QString spokenAmounts(const QString& text);
-
 // Compact amount with the currency symbol: lakh and crore steps for INR,
-// K, M and B for every other currency; kHiddenAmount while amounts are hidden.
+// K, M and B for every other currency.
 QString formatAmount(double value);
 
 // `value` with `decimals` digits after the point, then trailing zeros (and a

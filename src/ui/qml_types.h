@@ -8,6 +8,7 @@
 #include "navigation.h"
 #include "onboarding.h"
 #include "palette.h"
+#include "privacy.h"
 #include "quit_flow.h"
 #include "shell_flow.h"
 #include "sync_conflicts.h"
@@ -31,6 +32,7 @@ struct Instances {
     static inline SyncConflicts* syncConflicts = nullptr;
     static inline Appearance* appearance = nullptr;
     static inline ThemePalette* themePalette = nullptr;
+    static inline Privacy* privacy = nullptr;
 };
 
 template <typename T> T* cppOwned(T* object)
@@ -96,6 +98,15 @@ struct AppearanceForeign {
     QML_SINGLETON
 public:
     static Appearance* create(QQmlEngine*, QJSEngine*) { return cppOwned(Instances::appearance); }
+};
+
+struct PrivacyForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::Privacy)
+    QML_NAMED_ELEMENT(Privacy)
+    QML_SINGLETON
+public:
+    static Privacy* create(QQmlEngine*, QJSEngine*) { return cppOwned(Instances::privacy); }
 };
 
 // The colours of the theme in force (Theme reads them).

@@ -41,6 +41,7 @@ Session::~Session()
     Instances::syncConflicts = nullptr;
     Instances::appearance = nullptr;
     Instances::themePalette = nullptr;
+    Instances::privacy = nullptr;
 }
 
 void Session::start()
@@ -87,7 +88,7 @@ void Session::startAppearance()
             if (const auto error = preferences.setText(key, value))
                 qWarning().noquote() << "AURELO preferences error:" << *error;
         });
-    m_state.setAmountsHidden(m_appearance->startHidden());
+    m_privacy.setAmountsHidden(m_appearance->startHidden());
     m_palette.setDark(m_appearance->dark());
     m_palette.setAccent(m_state.accentColorName());
     QObject::connect(m_appearance.get(), &Appearance::changed, &m_palette,
@@ -96,6 +97,7 @@ void Session::startAppearance()
                      [this] { m_palette.setAccent(m_state.accentColorName()); });
     Instances::appearance = m_appearance.get();
     Instances::themePalette = &m_palette;
+    Instances::privacy = &m_privacy;
 }
 
 bool Session::handOverToRunningWindow()

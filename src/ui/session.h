@@ -10,6 +10,7 @@
 #include "csv_storage.h"
 #include "instance_channel.h"
 #include "palette.h"
+#include "privacy.h"
 #include "quit_flow.h"
 #include "shell_flow.h"
 #include "sync_conflicts.h"
@@ -45,6 +46,8 @@ public:
     // Light or dark, and the colours that follow (after start()).
     [[nodiscard]] Appearance& appearance() { return *m_appearance; }
     [[nodiscard]] ThemePalette& palette() { return m_palette; }
+    // Amounts hidden at a glance.
+    [[nodiscard]] Privacy& privacy() { return m_privacy; }
     // Where "System" looks; the desktop's unless replaced before start().
     void setSystemColorScheme(std::unique_ptr<SystemColorScheme> scheme) { m_systemScheme = std::move(scheme); }
     // Asks to come to the front when another start is made on the open folder.
@@ -88,6 +91,7 @@ private:
     std::unique_ptr<SystemColorScheme> m_systemScheme;
     std::unique_ptr<Appearance> m_appearance;
     ThemePalette m_palette;
+    Privacy m_privacy{&m_state};
     QPointer<QQuickWindow> m_window;
 };
 

@@ -232,21 +232,6 @@ TEST_F(AppStateTest, DerivedViewsFollowTheSelectedMonth)
     EXPECT_EQ(storage.saves.size(), 4); // navigation never saves
 }
 
-// Hiding amounts is instant for every view (one change signal) and touches no file.
-TEST_F(AppStateTest, HidingAmountsNotifiesOnceAndNeverSaves)
-{
-    QSignalSpy spy(&state, &AppState::changed);
-    state.toggleAmountsHidden();
-    EXPECT_TRUE(state.amountsHidden());
-    EXPECT_EQ(formatAmount(500), kHiddenAmount);
-    state.setAmountsHidden(true);
-    EXPECT_EQ(spy.count(), 1);
-    state.toggleAmountsHidden();
-    EXPECT_FALSE(state.amountsHidden());
-    EXPECT_EQ(spy.count(), 2);
-    EXPECT_TRUE(storage.saves.isEmpty());
-}
-
 TEST_F(AppStateTest, PendingFiltersAreHandedOverOnce)
 {
     QSignalSpy spy(&state, &AppState::pageChanged);

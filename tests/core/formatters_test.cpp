@@ -1,5 +1,6 @@
 #include "app_constants.h"
 #include "formatters.h"
+#include "hidden_amounts.h"
 
 #include <gtest/gtest.h>
 

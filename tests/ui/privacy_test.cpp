@@ -89,12 +89,13 @@ TEST(Privacy, NoPageShowsAnAmountWhileHidden)
         ViewHarness harness({fixtureDir()});
         harness.resize(size.width(), size.height());
         AppState& state = harness.session().state();
+        const Privacy& privacy = harness.session().privacy();
         state.setPage(QStringLiteral("dashboard"));
         harness.settle(300);
         ASSERT_FALSE(amountsShown(harness).isEmpty()) << "the dashboard shows amounts to begin with";
 
         QTest::keyClick(harness.window(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return state.amountsHidden(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return privacy.amountsHidden(); }, 3000));
         for (const QString& page : kPages) {
             state.setPage(page);
             harness.settle(300);
@@ -102,7 +103,7 @@ TEST(Privacy, NoPageShowsAnAmountWhileHidden)
         }
 
         QTest::keyClick(harness.window(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !state.amountsHidden(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !privacy.amountsHidden(); }, 3000));
         state.setPage(QStringLiteral("dashboard"));
         harness.settle(300);
         EXPECT_FALSE(amountsShown(harness).isEmpty());
@@ -114,15 +115,17 @@ TEST(Privacy, TheEyeButtonSwitchesAndNamesWhatItDoes)
 {
     ViewHarness harness({fixtureDir()});
     harness.resize(1280, 800);
-    AppState& state = harness.session().state();
+    const Privacy& privacy = harness.session().privacy();
     QObject* eye = harness.find(QStringLiteral("privacyButton"));
     ASSERT_TRUE(eye);
-    EXPECT_EQ(eye->property("tip").toString(), Appearance::privacyTip(false));
+    const QString showing = eye->property("tip").toString();
+    EXPECT_TRUE(showing.startsWith(QStringLiteral("Hide amounts")));
     ASSERT_TRUE(click(harness, eye));
-    EXPECT_TRUE(state.amountsHidden());
-    EXPECT_EQ(eye->property("tip").toString(), Appearance::privacyTip(true));
+    EXPECT_TRUE(privacy.amountsHidden());
+    EXPECT_TRUE(eye->property("tip").toString().startsWith(QStringLiteral("Show amounts")));
     ASSERT_TRUE(click(harness, eye));
-    EXPECT_FALSE(state.amountsHidden());
+    EXPECT_FALSE(privacy.amountsHidden());
+    EXPECT_EQ(eye->property("tip").toString(), showing);
 }
 
 // In the editor the amount shows only once its field has the focus.
@@ -131,7 +134,7 @@ TEST(Privacy, TheEditorShowsTheAmountOnlyInItsFocusedField)
     ViewHarness harness({fixtureDir()});
     harness.resize(1280, 800);
     AppState& state = harness.session().state();
-    state.setAmountsHidden(true);
+    harness.session().privacy().setAmountsHidden(true);
     state.setPage(QStringLiteral("expense"));
     harness.settle(300);
     QTest::keyClick(harness.window(), Qt::Key_N, Qt::ControlModifier);

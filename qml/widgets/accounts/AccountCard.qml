@@ -39,7 +39,7 @@ Rectangle {
         objectName: "accountCardToggle"
         corner: card.radius
         ringMargin: 0
-        Accessible.name: Appearance.spoken((card.account.name ?? "") + ", " + (card.account.balanceText ?? ""))
+        Accessible.name: Privacy.spoken((card.account.name ?? "") + ", " + (card.account.balanceText ?? ""))
         Accessible.description: card.expanded ? "Expanded" : "Collapsed"
         onClicked: card.toggled()
     }

@@ -103,7 +103,7 @@ Column {
                                 id: rowArea
 
                                 objectName: "transferRuleRowArea"
-                                Accessible.name: Appearance.spoken(row.modelData.toName + ", " + row.modelData.amountText)
+                                Accessible.name: Privacy.spoken(row.modelData.toName + ", " + row.modelData.amountText)
                                 onClicked: chart.edit(row.modelData.rule)
 
                                 Rectangle {

@@ -57,8 +57,8 @@ QtObject {
     }
 
     // The text colour that reads on `fill`.
-    function textOn(fill: color): color {
-        return ThemeColors.textOn(fill.toString());
+    function textOn(fill) {
+        return ThemeColors.textOn(String(fill));
     }
 
     // `c` with its alpha replaced by `alpha` of 255.

@@ -177,7 +177,7 @@ ChartCard {
                         width: parent.width - 48
                         height: parent.height
                         corner: row.radius
-                        Accessible.name: Appearance.spoken((row.info.label ?? "") + ": " + (row.info.valueText ?? "") + ", " + (row.info.shareText ?? ""))
+                        Accessible.name: Privacy.spoken((row.info.label ?? "") + ": " + (row.info.valueText ?? "") + ", " + (row.info.shareText ?? ""))
                         Accessible.description: row.info.plannedText ?? ""
                         onClicked: editor.openCategory(row.info.label)
                     }

@@ -129,7 +129,7 @@ Item {
     FocusTapArea {
         objectName: "efCardButton"
         corner: 16
-        Accessible.name: Appearance.spoken(fund.title + ": " + fund.fundTotalText)
+        Accessible.name: Privacy.spoken(fund.title + ": " + fund.fundTotalText)
         Accessible.description: fund.showsProgress ? fund.progressText + ", " + fund.percentText : ""
         onClicked: card.linkedAssetsRequested(fund.linkedAssets())
     }

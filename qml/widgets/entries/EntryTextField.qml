@@ -10,7 +10,7 @@ StartShowingTextField {
     property color accent: Theme.slate
     // An amount field: while amounts are hidden it shows its text only once focused.
     property bool amount: false
-    readonly property bool masked: amount && AppState.amountsHidden && !activeFocus && text !== ""
+    readonly property bool masked: amount && Privacy.amountsHidden && !activeFocus && text !== ""
 
     leftPadding: 14
     rightPadding: 14
@@ -29,7 +29,7 @@ StartShowingTextField {
         visible: field.masked
         anchors.verticalCenter: parent.verticalCenter
         x: field.leftPadding
-        text: Appearance.hiddenAmount
+        text: Privacy.hiddenAmount
         color: Theme.textDark
         font: field.font
     }

@@ -37,7 +37,7 @@ Rectangle {
     clip: true
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: Appearance.spoken(description + ", " + amountText)
+    Accessible.name: Privacy.spoken(description + ", " + amountText)
     Accessible.description: expanded ? "Unfolded: Edit and Delete follow" : "Folded: press to show Edit and Delete"
     Accessible.onPressAction: card.tapped()
     Keys.onSpacePressed: card.tapped()

@@ -85,7 +85,7 @@ Rectangle {
         corner: row.radius
         ringMargin: 0
         Accessible.name: (row.goal.name ?? "") + ", " + (row.goal.percentText ?? "")
-        Accessible.description: Appearance.spoken((row.goal.amountsText ?? "") + " " + (row.goal.timeLeft ?? ""))
+        Accessible.description: Privacy.spoken((row.goal.amountsText ?? "") + " " + (row.goal.timeLeft ?? ""))
         onClicked: row.tapped()
     }
 }

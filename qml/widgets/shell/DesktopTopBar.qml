@@ -70,10 +70,10 @@ Rectangle {
 
         HistoryButton {
             objectName: "privacyButton"
-            iconName: AppState.amountsHidden ? "visibility_off" : "visibility"
-            tip: Appearance.privacyTip(AppState.amountsHidden)
-            Accessible.name: Appearance.privacyName(AppState.amountsHidden)
-            onClicked: AppState.toggleAmountsHidden()
+            iconName: Privacy.amountsHidden ? "visibility_off" : "visibility"
+            tip: Privacy.buttonTip
+            Accessible.name: Privacy.buttonName
+            onClicked: Privacy.toggle()
         }
 
         HistoryButton {

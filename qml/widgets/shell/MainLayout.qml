@@ -142,7 +142,7 @@ Item {
     Shortcut {
         objectName: "privacyShortcut"
         sequences: KeyboardShortcuts.sequences("privacy")
-        onActivated: AppState.toggleAmountsHidden()
+        onActivated: Privacy.toggle()
     }
 
     Shortcut {

@@ -68,11 +68,11 @@ Rectangle {
             Layout.fillHeight: true
             focusPolicy: Qt.StrongFocus
             ToolTip.visible: hovered || visualFocus
-            ToolTip.text: Appearance.privacyTip(AppState.amountsHidden)
-            Accessible.name: Appearance.privacyName(AppState.amountsHidden)
-            onClicked: AppState.toggleAmountsHidden()
+            ToolTip.text: Privacy.buttonTip
+            Accessible.name: Privacy.buttonName
+            onClicked: Privacy.toggle()
             contentItem: MIcon {
-                name: AppState.amountsHidden ? "visibility_off" : "visibility"
+                name: Privacy.amountsHidden ? "visibility_off" : "visibility"
                 size: 24
                 color: Theme.textDark
             }

@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 #include "formatters.h"
+#include "hidden_amounts.h"
 
 #include <algorithm>
 

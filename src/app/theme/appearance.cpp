@@ -1,7 +1,5 @@
 #include "appearance.h"
 
-#include "formatters.h"
-
 #include <array>
 
 namespace aurelo {
@@ -103,26 +101,6 @@ void Appearance::setStartHidden(bool hidden)
     m_startHidden = hidden;
     m_write(kStartHiddenKey, hidden ? QStringLiteral("true") : QStringLiteral("false"));
     Q_EMIT changed();
-}
-
-QString Appearance::hiddenAmount()
-{
-    return kHiddenAmount;
-}
-
-QString Appearance::spoken(const QString& text)
-{
-    return spokenAmounts(text);
-}
-
-QString Appearance::privacyTip(bool hidden)
-{
-    return privacyName(hidden) + QStringLiteral(" (Ctrl+Shift+H)");
-}
-
-QString Appearance::privacyName(bool hidden)
-{
-    return hidden ? QStringLiteral("Show amounts") : QStringLiteral("Hide amounts");
 }
 
 bool Appearance::isDark(const QString& choice, ColorScheme system)

@@ -55,8 +55,6 @@ class Appearance : public QObject {
     Q_PROPERTY(int choiceIndex READ choiceIndex WRITE setChoiceIndex NOTIFY changed FINAL)
     Q_PROPERTY(bool dark READ dark NOTIFY changed FINAL)
     Q_PROPERTY(bool startHidden READ startHidden WRITE setStartHidden NOTIFY changed FINAL)
-    // What an amount shows while amounts are hidden.
-    Q_PROPERTY(QString hiddenAmount READ hiddenAmount CONSTANT FINAL)
 
 public:
     static inline const QString kChoiceKey = QStringLiteral("aurelo_appearance");
@@ -77,13 +75,6 @@ public:
     [[nodiscard]] bool dark() const;
     [[nodiscard]] bool startHidden() const { return m_startHidden; }
     void setStartHidden(bool hidden);
-
-    [[nodiscard]] static QString hiddenAmount();
-    // `text` as a screen reader should say it: a hidden amount as "amount hidden".
-    Q_INVOKABLE static QString spoken(const QString& text);
-    // The privacy button's tooltip and screen-reader name, by whether amounts are hidden now.
-    Q_INVOKABLE static QString privacyTip(bool hidden);
-    Q_INVOKABLE static QString privacyName(bool hidden);
 
     // The rule: "dark" and "light" are kept; "system" is dark only when the
     // desktop says so.
