@@ -1,7 +1,6 @@
 #include "app_state.h"
 #include "formatters.h"
 #include "hidden_amounts.h"
-#include "line_chart_model.h"
 #include "privacy.h"
 
 #include <QSignalSpy>
