@@ -66,7 +66,8 @@ int main(int argc, char** argv)
             ++it;
         }
     }
-    if (args.size() < 3 || textScale <= 0 || (theme != QLatin1String("light") && theme != QLatin1String("dark"))) {
+    if (args.size() < 3 || textScale <= 0 ||
+        (theme != QLatin1String("light") && theme != QLatin1String("dark"))) {
         std::fprintf(stderr, "usage: render_pages [--text-scale=N] [--theme=light|dark] <fixture folder> "
                              "<output folder> [name...]\n");
         return 2;

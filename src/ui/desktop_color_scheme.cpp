@@ -65,7 +65,8 @@ namespace {
 std::optional<quint32> appsUseLightTheme()
 {
     const QSettings personalize(
-        QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
+        QStringLiteral(
+            "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
         QSettings::NativeFormat);
     const QVariant value = personalize.value(QStringLiteral("AppsUseLightTheme"));
     bool ok = false;
@@ -107,8 +108,8 @@ DesktopColorScheme::DesktopColorScheme(QObject* parent)
     auto* listener = new PortalListener(this);
     bus.connect(kPortalService, kPortalPath, kPortalSettings, QStringLiteral("SettingChanged"), listener,
                 SLOT(settingChanged(QString, QString, QDBusVariant)));
-    QDBusMessage read = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalSettings,
-                                                       QStringLiteral("Read"));
+    QDBusMessage read =
+        QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalSettings, QStringLiteral("Read"));
     read << kAppearanceGroup << kColorSchemeKey;
     // Asked without waiting: a desktop without the portal answers late or never.
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(read), this);

@@ -49,7 +49,10 @@ public:
     // Amounts hidden at a glance.
     [[nodiscard]] Privacy& privacy() { return m_privacy; }
     // Where "System" looks; the desktop's unless replaced before start().
-    void setSystemColorScheme(std::unique_ptr<SystemColorScheme> scheme) { m_systemScheme = std::move(scheme); }
+    void setSystemColorScheme(std::unique_ptr<SystemColorScheme> scheme)
+    {
+        m_systemScheme = std::move(scheme);
+    }
     // Asks to come to the front when another start is made on the open folder.
     [[nodiscard]] InstanceChannel& instanceChannel() { return m_channel; }
 

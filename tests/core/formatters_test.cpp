@@ -190,11 +190,13 @@ TEST(FormatAmount, HiddenAmountsGiveNothingAway)
     setAmountsHidden(true);
     for (const char* code : {"INR", "USD", "EUR", "NOK"}) {
         CurrencyScope currency(QString::fromLatin1(code));
-        for (const double value : {0.0, 999.0, -84500.0, 12500000.0, 2.5e9, std::numeric_limits<double>::quiet_NaN()})
+        for (const double value :
+             {0.0, 999.0, -84500.0, 12500000.0, 2.5e9, std::numeric_limits<double>::quiet_NaN()})
             EXPECT_EQ(formatAmount(value), kHiddenAmount) << code << " " << value;
     }
     EXPECT_EQ(monthLabel(QStringLiteral("2026-04")), QStringLiteral("April 2026"));
-    EXPECT_EQ(spokenAmounts(QStringLiteral("Rent, ") + formatAmount(1200)), QStringLiteral("Rent, amount hidden"));
+    EXPECT_EQ(spokenAmounts(QStringLiteral("Rent, ") + formatAmount(1200)),
+              QStringLiteral("Rent, amount hidden"));
     setAmountsHidden(false);
     EXPECT_EQ(formatAmount(1200), QStringLiteral("₹1.2K"));
     EXPECT_EQ(spokenAmounts(QStringLiteral("Rent, ₹1.2K")), QStringLiteral("Rent, ₹1.2K"));

@@ -14,9 +14,10 @@ using namespace aurelo::testing;
 
 namespace {
 
-const QStringList kPages{QStringLiteral("dashboard"), QStringLiteral("networth"), QStringLiteral("income"),
-                         QStringLiteral("expense"),   QStringLiteral("goals"),    QStringLiteral("accounts"),
-                         QStringLiteral("transfers"), QStringLiteral("emergency"), QStringLiteral("settings")};
+const QStringList kPages{
+    QStringLiteral("dashboard"), QStringLiteral("networth"),  QStringLiteral("income"),
+    QStringLiteral("expense"),   QStringLiteral("goals"),     QStringLiteral("accounts"),
+    QStringLiteral("transfers"), QStringLiteral("emergency"), QStringLiteral("settings")};
 
 // A figure next to a currency symbol, either way round: "₹1.2 L", "$40", "12 €".
 bool showsAmount(const QString& text)

@@ -6,7 +6,6 @@
 namespace aurelo {
 namespace {
 
-
 template <typename T> QList<T> toggled(QList<T> selection, const T& value)
 {
     if (!selection.removeOne(value))

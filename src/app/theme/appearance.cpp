@@ -48,8 +48,7 @@ void FixedColorScheme::setScheme(ColorScheme scheme)
 }
 
 Appearance::Appearance(SystemColorScheme* system, Read read, Write write, QObject* parent)
-    : QObject(parent), m_system(system), m_write(std::move(write)),
-      m_choice(knownChoice(read(kChoiceKey))),
+    : QObject(parent), m_system(system), m_write(std::move(write)), m_choice(knownChoice(read(kChoiceKey))),
       m_startHidden(read(kStartHiddenKey) == QStringLiteral("true"))
 {
     if (m_system)

@@ -131,7 +131,8 @@ Argb focusRingFor(Argb accent, bool dark)
     if (!dark)
         return focusRingColor(accent);
     const Palette& palette = darkPalette();
-    return readableOn(accent, {palette.background, palette.surface, palette.surfaceAlt}, kFocusRingMinContrast);
+    return readableOn(accent, {palette.background, palette.surface, palette.surfaceAlt},
+                      kFocusRingMinContrast);
 }
 
 Argb focusInnerFor(bool dark)

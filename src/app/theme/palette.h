@@ -19,40 +19,43 @@ inline constexpr double kLargeTextMinContrast = 3.0;
 // Every colour the views draw with, by what it is for. The names are the
 // ones the views use (through Theme).
 struct Palette {
-    Argb background;   // the window behind the cards
-    Argb surface;      // cards, sheets, the bars
-    Argb surfaceAlt;   // panels inside a card (stat boxes, rows, forms)
-    Argb border;       // card edges and dividers
-    Argb track;        // progress tracks, chart grid lines, the month bar
-    Argb hover;        // a flat control under the pointer
-    Argb pressed;      // a flat control held down
-    Argb textDark;     // titles and figures
-    Argb textBody;     // running text
-    Argb textMuted;    // secondary text
-    Argb grey;         // hints, captions and their icons
-    Argb lightGrey;    // decoration: separators, idle outlines, disabled marks
-    Argb green;        // gains and done, as text and marks
-    Argb red;          // losses and errors, as text and marks
-    Argb orange;       // a warning's fill
-    Argb slate;        // the neutral fill of notices and buttons
-    Argb blue;         // progress and linked-note marks
-    Argb purple;       // the fund's marks
-    Argb warningText;  // a warning said in text
-    Argb errorFill;    // the fill of an error notice
-    Argb dangerSoft;   // the pale fill of a delete button
+    Argb background;  // the window behind the cards
+    Argb surface;     // cards, sheets, the bars
+    Argb surfaceAlt;  // panels inside a card (stat boxes, rows, forms)
+    Argb border;      // card edges and dividers
+    Argb track;       // progress tracks, chart grid lines, the month bar
+    Argb hover;       // a flat control under the pointer
+    Argb pressed;     // a flat control held down
+    Argb textDark;    // titles and figures
+    Argb textBody;    // running text
+    Argb textMuted;   // secondary text
+    Argb grey;        // hints, captions and their icons
+    Argb lightGrey;   // decoration: separators, idle outlines, disabled marks
+    Argb green;       // gains and done, as text and marks
+    Argb red;         // losses and errors, as text and marks
+    Argb orange;      // a warning's fill
+    Argb slate;       // the neutral fill of notices and buttons
+    Argb blue;        // progress and linked-note marks
+    Argb purple;      // the fund's marks
+    Argb warningText; // a warning said in text
+    Argb errorFill;   // the fill of an error notice
+    Argb dangerSoft;  // the pale fill of a delete button
     Argb dangerSoftHover;
-    Argb fieldError;   // a field that failed validation
-    Argb fieldHover;   // a field under the pointer
-    Argb snackbar;     // the short notice at the bottom
-    Argb shadow;       // drop shadows (drawn faint)
-    Argb scrim;        // what dims the page behind a sheet (drawn faint)
-    Argb onFill;       // light text on a strong fill
-    Argb ink;          // dark text on a fill too light for onFill
+    Argb fieldError; // a field that failed validation
+    Argb fieldHover; // a field under the pointer
+    Argb snackbar;   // the short notice at the bottom
+    Argb shadow;     // drop shadows (drawn faint)
+    Argb scrim;      // what dims the page behind a sheet (drawn faint)
+    Argb onFill;     // light text on a strong fill
+    Argb ink;        // dark text on a fill too light for onFill
 };
 
 const Palette& lightPalette();
 const Palette& darkPalette();
-inline const Palette& paletteFor(bool dark) { return dark ? darkPalette() : lightPalette(); }
+inline const Palette& paletteFor(bool dark)
+{
+    return dark ? darkPalette() : lightPalette();
+}
 
 // The text colour for a strong fill: the light one when it reaches body-text
 // contrast, else the dark ink (whichever is stronger when neither does).

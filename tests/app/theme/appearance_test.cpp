@@ -34,10 +34,10 @@ TEST(Appearance, ThemeFollowsTheChoiceAndTheDesktop)
         bool dark;
     };
     const Case cases[] = {
-        {"system", ColorScheme::Dark, true},   {"system", ColorScheme::Light, false},
+        {"system", ColorScheme::Dark, true},     {"system", ColorScheme::Light, false},
         {"system", ColorScheme::Unknown, false}, {"light", ColorScheme::Dark, false},
-        {"dark", ColorScheme::Light, true},    {"dark", ColorScheme::Unknown, true},
-        {"nonsense", ColorScheme::Dark, true}, {"nonsense", ColorScheme::Light, false},
+        {"dark", ColorScheme::Light, true},      {"dark", ColorScheme::Unknown, true},
+        {"nonsense", ColorScheme::Dark, true},   {"nonsense", ColorScheme::Light, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);

@@ -28,9 +28,12 @@ const std::vector<Pair>& pairsInUse()
             {"surface", &Palette::surface},
             {"surfaceAlt", &Palette::surfaceAlt}};
         const std::vector<std::pair<const char*, Argb Palette::*>> texts{
-            {"textDark", &Palette::textDark}, {"textBody", &Palette::textBody},
-            {"textMuted", &Palette::textMuted}, {"grey", &Palette::grey},
-            {"green", &Palette::green}, {"red", &Palette::red},
+            {"textDark", &Palette::textDark},
+            {"textBody", &Palette::textBody},
+            {"textMuted", &Palette::textMuted},
+            {"grey", &Palette::grey},
+            {"green", &Palette::green},
+            {"red", &Palette::red},
             {"warningText", &Palette::warningText}};
         for (const auto& [textName, text] : texts) {
             for (const auto& [groundName, ground] : grounds)
@@ -44,9 +47,11 @@ const std::vector<Pair>& pairsInUse()
         all.push_back(
             {"red on dangerSoftHover", &Palette::red, &Palette::dangerSoftHover, kLargeTextMinContrast});
         // A field's text on its failed and hovered fill.
-        all.push_back({"textDark on fieldError", &Palette::textDark, &Palette::fieldError, kBodyTextMinContrast});
+        all.push_back(
+            {"textDark on fieldError", &Palette::textDark, &Palette::fieldError, kBodyTextMinContrast});
         all.push_back({"red on fieldError", &Palette::red, &Palette::fieldError, kBodyTextMinContrast});
-        all.push_back({"textDark on fieldHover", &Palette::textDark, &Palette::fieldHover, kBodyTextMinContrast});
+        all.push_back(
+            {"textDark on fieldHover", &Palette::textDark, &Palette::fieldHover, kBodyTextMinContrast});
         all.push_back({"textDark on hover", &Palette::textDark, &Palette::hover, kBodyTextMinContrast});
         all.push_back({"textDark on pressed", &Palette::textDark, &Palette::pressed, kBodyTextMinContrast});
         // The notices: light text on their fills.
@@ -75,8 +80,9 @@ TEST(Palette, EveryTextReachesItsContrastInBothThemes)
     for (const bool dark : {false, true}) {
         const Palette& palette = paletteFor(dark);
         for (const Pair& pair : pairsInUse()) {
-            SCOPED_TRACE(::testing::Message() << (dark ? "dark " : "light ") << pair.what << std::hex
-                                              << " text " << palette.*pair.text << " on " << palette.*pair.on);
+            SCOPED_TRACE(::testing::Message()
+                         << (dark ? "dark " : "light ") << pair.what << std::hex << " text "
+                         << palette.*pair.text << " on " << palette.*pair.on);
             EXPECT_GE(contrastRatio(palette.*pair.text, palette.*pair.on), pair.minRatio);
         }
     }
@@ -107,7 +113,8 @@ TEST(Palette, AccentTextAndFocusRingStandOutInBothThemes)
         const Palette& p = paletteFor(dark);
         for (const Argb accent : accents) {
             SCOPED_TRACE(::testing::Message() << (dark ? "dark " : "light ") << std::hex << accent);
-            const Argb text = readableOn(accent, {p.background, p.surface, p.surfaceAlt}, kBodyTextMinContrast);
+            const Argb text =
+                readableOn(accent, {p.background, p.surface, p.surfaceAlt}, kBodyTextMinContrast);
             const Argb ring = focusRingFor(accent, dark);
             for (const Argb ground : {p.background, p.surface, p.surfaceAlt}) {
                 EXPECT_GE(contrastRatio(text, ground), kBodyTextMinContrast);
@@ -134,14 +141,17 @@ TEST(Palette, QmlSeesTheColoursOfTheThemeInForce)
     ThemePalette palette;
     int changes = 0;
     QObject::connect(&palette, &ThemePalette::changed, [&] { ++changes; });
-    EXPECT_EQ(palette.colors().value(QStringLiteral("background")).toString(), colorName(lightPalette().background));
+    EXPECT_EQ(palette.colors().value(QStringLiteral("background")).toString(),
+              colorName(lightPalette().background));
     palette.setDark(true);
-    EXPECT_EQ(palette.colors().value(QStringLiteral("background")).toString(), colorName(darkPalette().background));
+    EXPECT_EQ(palette.colors().value(QStringLiteral("background")).toString(),
+              colorName(darkPalette().background));
     EXPECT_EQ(palette.colors().value(QStringLiteral("focusRing")).toString(),
               colorName(focusRingFor(kDefaultAccentColor, true)));
     palette.setAccent(QStringLiteral("#ff039be5"));
     EXPECT_EQ(palette.colors().value(QStringLiteral("accent")).toString(), QStringLiteral("#039be5"));
-    EXPECT_EQ(palette.colors().value(QStringLiteral("onAccent")).toString(), colorName(textOnFill(0xFF039BE5)));
+    EXPECT_EQ(palette.colors().value(QStringLiteral("onAccent")).toString(),
+              colorName(textOnFill(0xFF039BE5)));
     palette.setDark(true);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(ThemePalette::textOn(QStringLiteral("#ffa726")), colorName(lightPalette().ink));

@@ -50,6 +50,7 @@ TEST(Privacy, ScreenReadersHearAmountHidden)
 {
     Shown restore;
     setAmountsHidden(true);
-    EXPECT_EQ(Privacy::spoken(QStringLiteral("Rent, ") + formatAmount(1200)), QStringLiteral("Rent, amount hidden"));
+    EXPECT_EQ(Privacy::spoken(QStringLiteral("Rent, ") + formatAmount(1200)),
+              QStringLiteral("Rent, amount hidden"));
     EXPECT_EQ(Privacy::spoken(QStringLiteral("Savings rate 40%")), QStringLiteral("Savings rate 40%"));
 }
