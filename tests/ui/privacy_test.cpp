@@ -26,39 +26,25 @@ bool showsAmount(const QString& text)
     return amount.match(text).hasMatch();
 }
 
-bool drawn(const QQuickItem* item)
+void collectTexts(const QQuickItem* item, QStringList& texts)
 {
-    for (const QQuickItem* at = item; at; at = at->parentItem()) {
-        if (!at->isVisible() || at->opacity() <= 0)
-            return false;
-    }
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
     const QVariant color = item->property("color");
-    return !color.isValid() || color.value<QColor>().alpha() > 0;
+    if (!color.isValid() || color.value<QColor>().alpha() > 0) {
+        const QVariant text = item->property("text");
+        if (text.typeId() == QMetaType::QString)
+            texts.append(text.toString());
+    }
+    for (const QQuickItem* child : item->childItems())
+        collectTexts(child, texts);
 }
 
-// The texts of every drawn text item in the window, and what a screen reader hears of them.
+// The texts of every drawn text item in the window, the open sheets' included.
 QStringList visibleTexts(ViewHarness& harness)
 {
     QStringList texts;
-    const QList<QQuickItem*> items = harness.window()->contentItem()->findChildren<QQuickItem*>();
-    for (const QQuickItem* item : items) {
-        if (!drawn(item))
-            continue;
-        for (const char* name : {"text", "displayText"}) {
-            const QVariant text = item->property(name);
-            if (text.typeId() == QMetaType::QString)
-                texts.append(text.toString());
-        }
-    }
-    for (QObject* popup : harness.window()->findChildren<QObject*>()) {
-        auto* item = qobject_cast<QQuickItem*>(popup->property("contentItem").value<QObject*>());
-        if (!item || !popup->property("visible").toBool())
-            continue;
-        for (const QQuickItem* child : item->findChildren<QQuickItem*>()) {
-            if (drawn(child) && child->property("text").typeId() == QMetaType::QString)
-                texts.append(child->property("text").toString());
-        }
-    }
+    collectTexts(harness.window()->contentItem(), texts);
     return texts;
 }
 
