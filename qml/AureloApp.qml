@@ -17,7 +17,7 @@ ApplicationWindow {
     color: Theme.background
     font.family: Theme.fontFamily
     font.capitalization: Font.MixedCase
-    Material.theme: Material.Light
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.accent: accent
     Material.primary: accent
 

@@ -53,16 +53,23 @@ int main(int argc, char** argv)
     QStringList args = app.arguments();
     // --text-scale=1.5 renders as with a system font one and a half times the usual size.
     double textScale = 1;
+    // --theme=dark renders in the dark theme (light by default).
+    QString theme = QStringLiteral("light");
     for (auto it = args.begin(); it != args.end();) {
         if (it->startsWith(QLatin1String("--text-scale="))) {
             textScale = it->mid(13).toDouble();
+            it = args.erase(it);
+        } else if (it->startsWith(QLatin1String("--theme="))) {
+            theme = it->mid(8);
             it = args.erase(it);
         } else {
             ++it;
         }
     }
-    if (args.size() < 3 || textScale <= 0) {
-        std::fprintf(stderr, "usage: render_pages [--text-scale=N] <fixture folder> <output folder> [name...]\n");
+    if (args.size() < 3 || textScale <= 0 ||
+        (theme != QLatin1String("light") && theme != QLatin1String("dark"))) {
+        std::fprintf(stderr, "usage: render_pages [--text-scale=N] [--theme=light|dark] <fixture folder> "
+                             "<output folder> [name...]\n");
         return 2;
     }
     const QString fixture = args[1];
@@ -78,7 +85,7 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const QString& name : names) {
         if (name == QLatin1String("onboarding")) {
-            ViewHarness harness({QString(), false, textScale});
+            ViewHarness harness({QString(), false, textScale, theme});
             for (const QSize& size : kSizes) {
                 harness.resize(size.width(), size.height());
                 QObject* pager = harness.find(QStringLiteral("onboardingPager"));
@@ -99,7 +106,7 @@ int main(int argc, char** argv)
             continue;
         }
         for (const QSize& size : kSizes) {
-            ViewHarness harness({found->firstRun ? QString() : fixture, true, textScale});
+            ViewHarness harness({found->firstRun ? QString() : fixture, true, textScale, theme});
             harness.resize(size.width(), size.height());
             found->prepare(harness);
             harness.settle(600);

@@ -30,6 +30,7 @@ ViewHarness::ViewHarness(const Options& options)
     {
         QSettings settings(iniFile, QSettings::IniFormat);
         settings.setValue(CsvStorage::kOnboardingKey, options.onboardingDone);
+        settings.setValue(Appearance::kChoiceKey, options.appearance);
         if (!options.fixtureFolder.isEmpty())
             settings.setValue(CsvStorage::kFolderKey, m_data.path());
     }
@@ -40,6 +41,9 @@ ViewHarness::ViewHarness(const Options& options)
     }
 
     m_session = std::make_unique<Session>(std::make_unique<SettingsPreferences>(iniFile), &m_picker);
+    auto desktopScheme = std::make_unique<FixedColorScheme>();
+    m_desktopScheme = desktopScheme.get();
+    m_session->setSystemColorScheme(std::move(desktopScheme));
     m_session->storage().setBackupFolder(m_config.filePath(QStringLiteral("backups")));
     m_session->storage().setRecoveryFolder(m_config.filePath(QStringLiteral("recovery")));
     m_session->start();

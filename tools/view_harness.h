@@ -31,6 +31,8 @@ public:
         bool onboardingDone = true;
         // The texts' scale, as a system font that much larger than the design's would give.
         double textScale = 1;
+        // "system", "light" or "dark", as the settings keep it.
+        QString appearance = QStringLiteral("light");
     };
 
     explicit ViewHarness(const Options& options);
@@ -40,6 +42,8 @@ public:
     [[nodiscard]] QQuickWindow* window() const { return m_window; }
     [[nodiscard]] QString dataFolder() const { return m_data.path(); }
     [[nodiscard]] ScriptedFolderPicker& picker() { return m_picker; }
+    // What the desktop says about light and dark, for the "System" appearance.
+    [[nodiscard]] FixedColorScheme& desktopScheme() { return *m_desktopScheme; }
     [[nodiscard]] QQmlApplicationEngine& engine() { return *m_engine; }
 
     void resize(int width, int height);
@@ -68,6 +72,7 @@ private:
     QTemporaryDir m_data;
     ScriptedFolderPicker m_picker;
     std::unique_ptr<Session> m_session;
+    FixedColorScheme* m_desktopScheme = nullptr;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
     QStringList m_warnings;

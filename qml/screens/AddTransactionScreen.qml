@@ -159,7 +159,7 @@ FocusScope {
                             objectName: "confirmNewCategoryButton"
                             iconName: "check"
                             fill: screen.accent
-                            tint: "white"
+                            tint: Theme.onAccent
                             label: "Add category"
                             onClicked: {
                                 form.confirmNewCategory();
@@ -219,6 +219,7 @@ FocusScope {
                             placeholderText: "0"
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
                             text: form.amountText
+                            amount: true
                             failed: form.errors["amount"] !== undefined
                             accent: screen.accent
                             Accessible.name: "Amount"
@@ -369,7 +370,7 @@ FocusScope {
                 text: form.saveActionLabel
                 flat: true
                 focusPolicy: Qt.TabFocus
-                Material.foreground: screen.accent
+                Material.foreground: Theme.accentText
                 font.pixelSize: Theme.textSize(15)
                 font.weight: Font.Bold
                 onClicked: screen.save()

@@ -100,7 +100,7 @@ Item {
                                 Layout.alignment: Qt.AlignHCenter
                                 objectName: "goalsCount"
                                 text: page.goalCount
-                                color: AppState.accentColor
+                                color: Theme.accentText
                                 font.pixelSize: Theme.textSize(30)
                                 font.weight: Font.Bold
                             }
@@ -120,16 +120,16 @@ Item {
                         Layout.fillWidth: true
                         implicitHeight: 10
                         radius: 5
-                        color: "#eceff1"
+                        color: Theme.track
                         Accessible.role: Accessible.ProgressBar
                         Accessible.name: "Overall progress " + page.overallPercentText
-                        Accessible.description: page.sumsText
+                        Accessible.description: Privacy.spoken(page.sumsText)
 
                         Rectangle {
                             width: parent.width * page.overallProgress
                             height: parent.height
                             radius: 5
-                            color: "#039be5"
+                            color: Theme.blue
                         }
                     }
                 }

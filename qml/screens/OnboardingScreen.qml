@@ -152,7 +152,7 @@ Item {
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
                         text: Onboarding.buttonLabel(screen.index)
-                        color: "white"
+                        color: Theme.textOn(Theme.slate)
                         font.pixelSize: Theme.textSize(15)
                         font.weight: Font.DemiBold
                     }
@@ -161,7 +161,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         name: Onboarding.buttonIcon(screen.index)
                         size: 20
-                        color: "white"
+                        color: Theme.textOn(Theme.slate)
                     }
                 }
                 background: Rectangle {

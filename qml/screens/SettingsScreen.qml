@@ -122,6 +122,27 @@ Flickable {
             }
 
             SettingsRow {
+                title: "Appearance"
+                subtitle: "Light, dark, or as the desktop is"
+
+                AppearanceChoice {
+                }
+            }
+
+            SettingsRow {
+                title: "Start with amounts hidden"
+                subtitle: "Ctrl+Shift+H or the eye shows them"
+
+                Switch {
+                    objectName: "startHiddenSwitch"
+                    checked: Appearance.startHidden
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.name: "Start with amounts hidden"
+                    onToggled: Appearance.startHidden = checked
+                }
+            }
+
+            SettingsRow {
                 title: "Data Folder"
                 subtitle: AppState.folderDisplayPath
                 last: true
@@ -135,7 +156,7 @@ Flickable {
                     onClicked: page.changeFolder()
                     contentItem: Label {
                         text: "Change Folder"
-                        color: screen.accent
+                        color: Theme.accentText
                         font.pixelSize: Theme.textSize(13)
                         font.weight: Font.DemiBold
                         horizontalAlignment: Text.AlignHCenter
@@ -174,7 +195,7 @@ Flickable {
                     onClicked: Qt.openUrlExternally(page.backupFolderUrl)
                     contentItem: Label {
                         text: "Open Folder"
-                        color: screen.accent
+                        color: Theme.accentText
                         font.pixelSize: Theme.textSize(13)
                         font.weight: Font.DemiBold
                         horizontalAlignment: Text.AlignHCenter
@@ -271,7 +292,7 @@ Flickable {
                         onClicked: page.askRestore(backupRow.index)
                         contentItem: Label {
                             text: "Restore"
-                            color: screen.accent
+                            color: Theme.accentText
                             font.pixelSize: Theme.textSize(13)
                             font.weight: Font.DemiBold
                             horizontalAlignment: Text.AlignHCenter

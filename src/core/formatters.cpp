@@ -1,6 +1,7 @@
 #include "formatters.h"
 
 #include "app_constants.h"
+#include "hidden_amounts.h"
 #include "numbers.h"
 
 #include <QDir>
@@ -65,6 +66,9 @@ QString stripZeros(int decimals, double value)
 
 QString formatAmount(double value)
 {
+    // Every amount text comes through here, so hiding them is this one check.
+    if (amountsHidden())
+        return kHiddenAmount;
     const QString s = currencySymbol();
     const double a = std::abs(value);
     const QString sign = value < 0 ? QStringLiteral("-") : QString();

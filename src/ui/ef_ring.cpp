@@ -32,13 +32,22 @@ void EfRing::setColor(const QColor& color)
     update();
 }
 
+void EfRing::setTrackColor(const QColor& color)
+{
+    if (m_trackColor == color)
+        return;
+    m_trackColor = color;
+    Q_EMIT colorChanged();
+    update();
+}
+
 void EfRing::paint(QPainter* painter)
 {
     painter->setRenderHint(QPainter::Antialiasing);
     const QPointF centre(width() / 2, height() / 2);
     const QRectF circle(centre.x() - kRadius, centre.y() - kRadius, 2 * kRadius, 2 * kRadius);
 
-    painter->setPen(QPen(QColor::fromRgba(kTrackColor), kStroke));
+    painter->setPen(QPen(m_trackColor, kStroke));
     painter->setBrush(Qt::NoBrush);
     painter->drawEllipse(circle);
 

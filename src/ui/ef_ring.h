@@ -14,11 +14,11 @@ class EfRing : public QQuickPaintedItem {
     // Share of the full circle, clamped to 0 … 1 when drawn.
     Q_PROPERTY(double fraction READ fraction WRITE setFraction NOTIFY fractionChanged FINAL)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
+    Q_PROPERTY(QColor trackColor READ trackColor WRITE setTrackColor NOTIFY colorChanged FINAL)
 
 public:
     static constexpr double kRadius = 44;
     static constexpr double kStroke = 10;
-    static constexpr QRgb kTrackColor = 0xFFECEFF1;
 
     explicit EfRing(QQuickItem* parent = nullptr);
 
@@ -26,6 +26,8 @@ public:
     void setFraction(double fraction);
     [[nodiscard]] QColor color() const { return m_color; }
     void setColor(const QColor& color);
+    [[nodiscard]] QColor trackColor() const { return m_trackColor; }
+    void setTrackColor(const QColor& color);
 
     void paint(QPainter* painter) override;
 
@@ -36,6 +38,7 @@ Q_SIGNALS:
 private:
     double m_fraction = 0;
     QColor m_color;
+    QColor m_trackColor{0xEC, 0xEF, 0xF1};
 };
 
 } // namespace aurelo

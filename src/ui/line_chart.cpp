@@ -21,10 +21,6 @@ constexpr double kHalfMonth = 23; // half of the 46 pixels a month takes in the 
 constexpr double kTouchThreshold = 10;
 constexpr double kTooltipMaxWidth = 120;
 constexpr double kTooltipPadding = 8;
-constexpr Argb kGridColor = 0xFFECEFF1;
-constexpr Argb kTitleColor = 0xFF90A4AE;
-constexpr Argb kTooltipBorder = 0xFFCFD8DC;
-constexpr Argb kTooltipHeaderColor = 0xFF607D8B;
 constexpr int kAreaTopAlpha = 55;
 
 QFont chartFont(int pixelSize, QFont::Weight weight = QFont::Normal)
@@ -181,14 +177,14 @@ void LineChart::paint(QPainter* painter)
         const double y = toPixel(plot, b, 0, value, count).y();
         if (y < plot.area.top() - 0.5 || y > plot.area.bottom() + 0.5)
             continue;
-        painter->setPen(QPen(QColor::fromRgba(kGridColor), 1));
+        painter->setPen(QPen(m_gridColor, 1));
         const double crisp = std::round(y) + 0.5;
         painter->drawLine(QPointF(plot.area.left(), crisp), QPointF(plot.area.right(), crisp));
         if (m_showLeftTitles) {
             const QString title = leftTitle(value, m_to.bounds.minY, m_to.bounds.maxY);
             if (title.isEmpty())
                 continue;
-            painter->setPen(QColor::fromRgba(kTitleColor));
+            painter->setPen(m_labelColor);
             // A long amount ("₹200000 Cr") gets a smaller font rather than losing its first characters.
             const double room = plot.area.left() - kLeftTitleGap;
             QFont font = chartFont(10);
@@ -201,7 +197,7 @@ void LineChart::paint(QPainter* painter)
     }
 
     if (m_showBottomTitles) {
-        painter->setPen(QColor::fromRgba(kTitleColor));
+        painter->setPen(m_labelColor);
         painter->setFont(chartFont(10));
         const QFontMetricsF metrics(chartFont(10));
         const int step = labelStep(count);
@@ -265,7 +261,7 @@ void LineChart::paint(QPainter* painter)
             painter->setPen(QPen(QColor::fromRgba(withAlpha(series[s].color, 90)), 1.5));
             painter->drawLine(QPointF(point.x(), plot.area.bottom()), point);
             painter->setPen(QPen(color, 2));
-            painter->setBrush(Qt::white);
+            painter->setBrush(m_surfaceColor);
             painter->drawEllipse(point, 4, 4);
             painter->setBrush(Qt::NoBrush);
         }
@@ -336,8 +332,8 @@ void LineChart::paintTooltip(QPainter* painter, const Plot& plot, const Frame& f
     const QFont amountFont = chartFont(12, QFont::Bold);
     const QFont nameFont = chartFont(10);
     const QRectF box = tooltipBox(plot, frame, tooltipSize());
-    painter->setPen(QPen(QColor::fromRgba(kTooltipBorder), 1));
-    painter->setBrush(Qt::white);
+    painter->setPen(QPen(m_tooltipBorderColor, 1));
+    painter->setBrush(m_surfaceColor);
     painter->drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     painter->setBrush(Qt::NoBrush);
 
@@ -350,7 +346,7 @@ void LineChart::paintTooltip(QPainter* painter, const Plot& plot, const Frame& f
         if (!item.header.isEmpty()) {
             const QFontMetricsF metrics(headerFont);
             painter->setFont(headerFont);
-            painter->setPen(QColor::fromRgba(kTooltipHeaderColor));
+            painter->setPen(m_tooltipHeaderColor);
             painter->drawText(QRectF(box.left(), y, box.width(), metrics.height()), Qt::AlignHCenter,
                               item.header.trimmed());
             y += metrics.height();
@@ -368,7 +364,7 @@ void LineChart::paintTooltip(QPainter* painter, const Plot& plot, const Frame& f
         if (!name.isEmpty()) {
             x += amountWidth;
             painter->setFont(nameFont);
-            painter->setPen(QColor::fromRgba(kTitleColor));
+            painter->setPen(m_labelColor);
             painter->drawText(QRectF(x, y, nameWidth, amountMetrics.height()),
                               Qt::AlignLeft | Qt::AlignVCenter,
                               nameMetrics.elidedText(name, Qt::ElideRight, nameWidth));

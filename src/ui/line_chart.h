@@ -6,6 +6,7 @@
 
 #include "line_chart_model.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QVariantAnimation>
@@ -17,6 +18,12 @@ class LineChart : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(aurelo::LineChartModel* model READ model WRITE setModel NOTIFY modelChanged FINAL)
+    // The colours it paints with, from the theme.
+    Q_PROPERTY(QColor gridColor MEMBER m_gridColor NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QColor labelColor MEMBER m_labelColor NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QColor surfaceColor MEMBER m_surfaceColor NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QColor tooltipBorderColor MEMBER m_tooltipBorderColor NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QColor tooltipHeaderColor MEMBER m_tooltipHeaderColor NOTIFY layoutChanged FINAL)
     Q_PROPERTY(bool showLeftTitles MEMBER m_showLeftTitles NOTIFY layoutChanged FINAL)
     Q_PROPERTY(bool showBottomTitles MEMBER m_showBottomTitles NOTIFY layoutChanged FINAL)
     // Keeps the room of the bottom titles empty, so an axis column lines up
@@ -95,6 +102,11 @@ private:
 
     QPointer<LineChartModel> m_model;
     QMetaObject::Connection m_connection;
+    QColor m_gridColor{0xEC, 0xEF, 0xF1};
+    QColor m_labelColor{0x5B, 0x71, 0x7C};
+    QColor m_surfaceColor{Qt::white};
+    QColor m_tooltipBorderColor{0xCF, 0xD8, 0xDC};
+    QColor m_tooltipHeaderColor{0x54, 0x6E, 0x7A};
     bool m_showLeftTitles = true;
     bool m_showBottomTitles = true;
     bool m_reserveBottomTitles = false;

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "app_state.h"
+#include "appearance.h"
 #include "focus_ring.h"
 #include "keyboard_shortcuts.h"
 #include "navigation.h"
 #include "onboarding.h"
+#include "palette.h"
+#include "privacy.h"
 #include "quit_flow.h"
 #include "shell_flow.h"
 #include "sync_conflicts.h"
@@ -27,6 +30,9 @@ struct Instances {
     // This computer's preferences, for what the window itself remembers.
     static inline Preferences* preferences = nullptr;
     static inline SyncConflicts* syncConflicts = nullptr;
+    static inline Appearance* appearance = nullptr;
+    static inline ThemePalette* themePalette = nullptr;
+    static inline Privacy* privacy = nullptr;
 };
 
 template <typename T> T* cppOwned(T* object)
@@ -83,6 +89,39 @@ struct KeyboardShortcutsForeign {
     QML_FOREIGN(aurelo::KeyboardShortcuts)
     QML_NAMED_ELEMENT(KeyboardShortcuts)
     QML_SINGLETON
+};
+
+struct AppearanceForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::Appearance)
+    QML_NAMED_ELEMENT(Appearance)
+    QML_SINGLETON
+public:
+    static Appearance* create(QQmlEngine*, QJSEngine*) { return cppOwned(Instances::appearance); }
+};
+
+struct PrivacyForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::Privacy)
+    QML_NAMED_ELEMENT(Privacy)
+    QML_SINGLETON
+public:
+    static Privacy* create(QQmlEngine*, QJSEngine*) { return cppOwned(Instances::privacy); }
+};
+
+// The colours of the theme in force (Theme reads them).
+struct ThemePaletteForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::ThemePalette)
+    QML_NAMED_ELEMENT(ThemeColors)
+    QML_SINGLETON
+public:
+    static ThemePalette* create(QQmlEngine*, QJSEngine*)
+    {
+        // A view loaded without a session draws in the light theme.
+        static ThemePalette light;
+        return cppOwned(Instances::themePalette ? Instances::themePalette : &light);
+    }
 };
 
 struct FocusRingColorsForeign {

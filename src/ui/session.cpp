@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "desktop_color_scheme.h"
 #include "icon_font.h"
 #include "qml_types.h"
 #include "quit_signals.h"
@@ -38,12 +39,16 @@ Session::~Session()
     Instances::quitFlow = nullptr;
     Instances::preferences = nullptr;
     Instances::syncConflicts = nullptr;
+    Instances::appearance = nullptr;
+    Instances::themePalette = nullptr;
+    Instances::privacy = nullptr;
 }
 
 void Session::start()
 {
     if (const auto error = m_storage.init())
         qWarning().noquote() << "AURELO preferences error:" << *error;
+    startAppearance();
     m_shell = std::make_unique<ShellFlow>(&m_state, &m_storage, m_storage.onboardingDone(),
                                           [this] { return m_storage.markOnboardingDone(); });
     if (m_storage.folderHeldElsewhere()) {
@@ -70,6 +75,29 @@ void Session::start()
     Instances::syncConflicts = m_conflicts.get();
     Instances::quitFlow = &m_quitFlow;
     Instances::preferences = &m_storage.preferences();
+}
+
+void Session::startAppearance()
+{
+    if (!m_systemScheme)
+        m_systemScheme = std::make_unique<DesktopColorScheme>();
+    Preferences& preferences = m_storage.preferences();
+    m_appearance = std::make_unique<Appearance>(
+        m_systemScheme.get(), [&preferences](const QString& key) { return preferences.text(key); },
+        [&preferences](const QString& key, const QString& value) {
+            if (const auto error = preferences.setText(key, value))
+                qWarning().noquote() << "AURELO preferences error:" << *error;
+        });
+    m_privacy.setAmountsHidden(m_appearance->startHidden());
+    m_palette.setDark(m_appearance->dark());
+    m_palette.setAccent(m_state.accentColorName());
+    QObject::connect(m_appearance.get(), &Appearance::changed, &m_palette,
+                     [this] { m_palette.setDark(m_appearance->dark()); });
+    QObject::connect(&m_state, &AppState::changed, &m_palette,
+                     [this] { m_palette.setAccent(m_state.accentColorName()); });
+    Instances::appearance = m_appearance.get();
+    Instances::themePalette = &m_palette;
+    Instances::privacy = &m_privacy;
 }
 
 bool Session::handOverToRunningWindow()

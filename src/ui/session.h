@@ -6,8 +6,11 @@
 #pragma once
 
 #include "app_state.h"
+#include "appearance.h"
 #include "csv_storage.h"
 #include "instance_channel.h"
+#include "palette.h"
+#include "privacy.h"
 #include "quit_flow.h"
 #include "shell_flow.h"
 #include "sync_conflicts.h"
@@ -40,6 +43,16 @@ public:
     [[nodiscard]] ShellFlow& shell() { return *m_shell; }
     [[nodiscard]] QuitFlow& quitFlow() { return m_quitFlow; }
     [[nodiscard]] SyncConflicts& conflicts() { return *m_conflicts; }
+    // Light or dark, and the colours that follow (after start()).
+    [[nodiscard]] Appearance& appearance() { return *m_appearance; }
+    [[nodiscard]] ThemePalette& palette() { return m_palette; }
+    // Amounts hidden at a glance.
+    [[nodiscard]] Privacy& privacy() { return m_privacy; }
+    // Where "System" looks; the desktop's unless replaced before start().
+    void setSystemColorScheme(std::unique_ptr<SystemColorScheme> scheme)
+    {
+        m_systemScheme = std::move(scheme);
+    }
     // Asks to come to the front when another start is made on the open folder.
     [[nodiscard]] InstanceChannel& instanceChannel() { return m_channel; }
 
@@ -70,12 +83,18 @@ public:
     static void configureEngine(QQmlEngine& engine);
 
 private:
+    void startAppearance();
+
     CsvStorage m_storage;
     AppState m_state;
     QuitFlow m_quitFlow;
     InstanceChannel m_channel;
     std::unique_ptr<ShellFlow> m_shell;
     std::unique_ptr<SyncConflicts> m_conflicts;
+    std::unique_ptr<SystemColorScheme> m_systemScheme;
+    std::unique_ptr<Appearance> m_appearance;
+    ThemePalette m_palette;
+    Privacy m_privacy{&m_state};
     QPointer<QQuickWindow> m_window;
 };
 

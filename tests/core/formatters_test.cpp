@@ -1,5 +1,6 @@
 #include "app_constants.h"
 #include "formatters.h"
+#include "hidden_amounts.h"
 
 #include <gtest/gtest.h>
 
@@ -180,4 +181,23 @@ TEST(ShownText, LongTextsAreCutForViewsOnly)
     // A character outside the basic plane is never cut in half.
     const QString pair = QString(kShownTextLimit - 1, u'a') + QStringLiteral("\U0001F600tail");
     EXPECT_EQ(shownText(pair), QString(kShownTextLimit - 1, u'a') + QChar(0x2026));
+}
+
+// While amounts are hidden every amount, in every currency and of any value,
+// is the same mark: no digit, sign or symbol tells anything; months stay.
+TEST(FormatAmount, HiddenAmountsGiveNothingAway)
+{
+    setAmountsHidden(true);
+    for (const char* code : {"INR", "USD", "EUR", "NOK"}) {
+        CurrencyScope currency(QString::fromLatin1(code));
+        for (const double value :
+             {0.0, 999.0, -84500.0, 12500000.0, 2.5e9, std::numeric_limits<double>::quiet_NaN()})
+            EXPECT_EQ(formatAmount(value), kHiddenAmount) << code << " " << value;
+    }
+    EXPECT_EQ(monthLabel(QStringLiteral("2026-04")), QStringLiteral("April 2026"));
+    EXPECT_EQ(spokenAmounts(QStringLiteral("Rent, ") + formatAmount(1200)),
+              QStringLiteral("Rent, amount hidden"));
+    setAmountsHidden(false);
+    EXPECT_EQ(formatAmount(1200), QStringLiteral("₹1.2K"));
+    EXPECT_EQ(spokenAmounts(QStringLiteral("Rent, ₹1.2K")), QStringLiteral("Rent, ₹1.2K"));
 }

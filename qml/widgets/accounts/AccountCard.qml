@@ -23,7 +23,7 @@ Rectangle {
 
     implicitHeight: column.implicitHeight + 24
     radius: 12
-    color: "#f8fafb"
+    color: Theme.surfaceAlt
     border.width: 1.5
     border.color: expanded ? Theme.withAlpha(tint, 64) : "transparent"
     clip: true
@@ -39,7 +39,7 @@ Rectangle {
         objectName: "accountCardToggle"
         corner: card.radius
         ringMargin: 0
-        Accessible.name: (card.account.name ?? "") + ", " + (card.account.balanceText ?? "")
+        Accessible.name: Privacy.spoken((card.account.name ?? "") + ", " + (card.account.balanceText ?? ""))
         Accessible.description: card.expanded ? "Expanded" : "Collapsed"
         onClicked: card.toggled()
     }
@@ -210,7 +210,7 @@ Rectangle {
                 }
                 background: Rectangle {
                     radius: 8
-                    color: deleteButton.hovered ? "#ffdde0" : "#ffebee"
+                    color: deleteButton.hovered ? Theme.dangerSoftHover : Theme.dangerSoft
                     FocusRing {
                         shown: deleteButton.visualFocus
                         corner: 8
@@ -250,7 +250,7 @@ Rectangle {
                 onClicked: card.confirmDelete()
                 contentItem: Label {
                     text: "Delete"
-                    color: "white"
+                    color: Theme.onFill
                     font.pixelSize: Theme.textSize(13)
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter
@@ -258,7 +258,7 @@ Rectangle {
                 }
                 background: Rectangle {
                     radius: 8
-                    color: confirmButton.hovered ? Qt.darker(Theme.red, 1.08) : Theme.red
+                    color: confirmButton.hovered ? Qt.darker(Theme.errorFill, 1.08) : Theme.errorFill
                     FocusRing {
                         shown: confirmButton.visualFocus
                         corner: 8

@@ -14,7 +14,7 @@ Button {
 
     contentItem: Label {
         text: button.text
-        color: "white"
+        color: Theme.textOn(button.accent)
         font.pixelSize: Theme.textSize(15)
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter

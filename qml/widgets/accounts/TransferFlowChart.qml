@@ -103,7 +103,7 @@ Column {
                                 id: rowArea
 
                                 objectName: "transferRuleRowArea"
-                                Accessible.name: row.modelData.toName + ", " + row.modelData.amountText
+                                Accessible.name: Privacy.spoken(row.modelData.toName + ", " + row.modelData.amountText)
                                 onClicked: chart.edit(row.modelData.rule)
 
                                 Rectangle {
@@ -160,7 +160,7 @@ Column {
                                     }
                                     background: Rectangle {
                                         radius: 16
-                                        color: bin.hovered ? "#ffebee" : "transparent"
+                                        color: bin.hovered ? Theme.dangerSoft : "transparent"
 
                                         FocusRing {
                                             shown: bin.visualFocus

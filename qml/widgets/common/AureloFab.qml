@@ -30,13 +30,13 @@ RoundButton {
             anchors.verticalCenter: parent.verticalCenter
             name: "add"
             size: 22
-            color: "white"
+            color: Theme.textOn(fab.tint)
         }
 
         Label {
             anchors.verticalCenter: parent.verticalCenter
             text: fab.label
-            color: "white"
+            color: Theme.textOn(fab.tint)
             font.pixelSize: Theme.textSize(15)
             font.weight: Font.DemiBold
         }

@@ -98,7 +98,7 @@ Column {
 
             FocusTapArea {
                 corner: row.radius
-                Accessible.name: row.modelData.label + ": " + row.modelData.valueText + ", " + row.modelData.shareText
+                Accessible.name: Privacy.spoken(row.modelData.label + ": " + row.modelData.valueText + ", " + row.modelData.shareText)
                 onHoveredChanged: list.hovered(hovered || activeFocus ? row.index : -1)
                 onActiveFocusChanged: list.hovered(hovered || activeFocus ? row.index : -1)
                 onClicked: list.tapped(row.modelData.label)

@@ -16,7 +16,7 @@ Item {
         width: card.width + 1
         height: card.height + 0.5
         radius: 17
-        color: Theme.withAlpha("black", 15)
+        color: Theme.withAlpha(Theme.shadow, 15)
     }
 
     Rectangle {

@@ -9,7 +9,7 @@ DonutChart {
     implicitWidth: 160
     implicitHeight: 160
     Accessible.role: Accessible.Chart
-    Accessible.name: hasData ? caption + ": " + amountText : noDataText
+    Accessible.name: Privacy.spoken(hasData ? caption + ": " + amountText : noDataText)
 
     Label {
         visible: !donut.hasData

@@ -23,7 +23,7 @@ Item {
         width: frame.width + 1
         height: frame.height + 1.5
         radius: 17
-        color: Theme.withAlpha("black", 15)
+        color: Theme.withAlpha(Theme.shadow, 15)
     }
 
     Rectangle {

@@ -27,7 +27,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: 8
-        color: button.hovered ? "#e8edf0" : "#f0f4f5"
+        color: button.hovered ? Theme.hover : Theme.background
 
         // Inside the square, as it sits at the edge of a sheet that clips.
         FocusRing {

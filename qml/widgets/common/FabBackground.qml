@@ -16,7 +16,7 @@ Item {
         anchors.leftMargin: 1
         anchors.rightMargin: -1
         radius: parent.radius
-        color: Theme.withAlpha("black", 38)
+        color: Theme.withAlpha(Theme.shadow, 38)
     }
 
     Rectangle {

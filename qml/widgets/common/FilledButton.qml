@@ -25,7 +25,7 @@ AbstractButton {
 
         text: button.text
         font: button.font
-        color: "white"
+        color: Theme.textOn(button.fill)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

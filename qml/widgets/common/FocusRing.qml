@@ -17,7 +17,7 @@ Rectangle {
     radius: Math.max(0, corner - anchors.margins)
     color: "transparent"
     border.width: 2
-    border.color: FocusRingColors.ring(AppState.accentColor)
+    border.color: Theme.focusRing
     visible: shown
     z: 1
 
@@ -27,6 +27,6 @@ Rectangle {
         radius: Math.max(0, ring.radius - ring.border.width)
         color: "transparent"
         border.width: 1
-        border.color: FocusRingColors.inner()
+        border.color: Theme.focusInner
     }
 }

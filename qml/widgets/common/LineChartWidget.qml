@@ -61,7 +61,7 @@ Column {
 
                     anchors.centerIn: parent
                     text: pill.modelData
-                    color: pill.selected ? "white" : Theme.grey
+                    color: pill.selected ? Theme.textOn(Theme.slate) : Theme.grey
                     font.pixelSize: Theme.textSize(11)
                     font.weight: pill.selected ? Font.DemiBold : Font.Medium
                 }
@@ -78,6 +78,11 @@ Column {
     }
 
     LineChart {
+        gridColor: Theme.track
+        labelColor: Theme.grey
+        surfaceColor: Theme.surface
+        tooltipBorderColor: Theme.lightGrey
+        tooltipHeaderColor: Theme.textMuted
         objectName: "sixMonthChart"
         visible: !chartModel.isEmpty && !chartModel.scrolls
         width: widget.width

@@ -75,7 +75,7 @@ Popup {
     }
 
     Overlay.modal: Rectangle {
-        color: Theme.withAlpha("black", 82)
+        color: Theme.withAlpha(Theme.shadow, 82)
     }
 
     enter: Transition {

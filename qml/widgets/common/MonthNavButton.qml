@@ -24,7 +24,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: 14
-        color: button.down ? Theme.lightGrey : (button.hovered ? "#dfe5e8" : "transparent")
+        color: button.down ? Theme.lightGrey : (button.hovered ? Theme.pressed : "transparent")
 
         FocusRing {
             anchors.margins: -1

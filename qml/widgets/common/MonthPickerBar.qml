@@ -14,7 +14,7 @@ Rectangle {
     implicitWidth: row.implicitWidth + 8
     implicitHeight: 36
     radius: 10
-    color: "#eceff1"
+    color: Theme.track
 
     MonthPicker {
         id: picker
@@ -35,7 +35,7 @@ Rectangle {
             visible: bar.yearSteps
             iconName: "keyboard_double_arrow_left"
             enabled: picker.canGoOlder
-            tint: picker.olderArrowColor
+            tint: picker.canGoOlder ? Theme.textMuted : Theme.lightGrey
             label: "Previous year"
             onTapped: picker.goOlderYear()
         }
@@ -44,7 +44,7 @@ Rectangle {
             objectName: "monthOlderButton"
             iconName: "chevron_left"
             enabled: picker.canGoOlder
-            tint: picker.olderArrowColor
+            tint: picker.canGoOlder ? Theme.textMuted : Theme.lightGrey
             label: "Previous month"
             onTapped: picker.goOlder()
         }
@@ -64,7 +64,7 @@ Rectangle {
             objectName: "monthNewerButton"
             iconName: "chevron_right"
             enabled: picker.canGoNewer
-            tint: picker.newerArrowColor
+            tint: picker.canGoNewer ? Theme.textMuted : Theme.lightGrey
             label: "Next month"
             onTapped: picker.goNewer()
         }
@@ -74,7 +74,7 @@ Rectangle {
             visible: bar.yearSteps
             iconName: "keyboard_double_arrow_right"
             enabled: picker.canGoNewer
-            tint: picker.newerArrowColor
+            tint: picker.canGoNewer ? Theme.textMuted : Theme.lightGrey
             label: "Next year"
             onTapped: picker.goNewerYear()
         }

@@ -15,6 +15,11 @@ Item {
     LineChart {
         id: axis
 
+        gridColor: Theme.track
+        labelColor: Theme.grey
+        surfaceColor: Theme.surface
+        tooltipBorderColor: Theme.lightGrey
+        tooltipHeaderColor: Theme.textMuted
         width: 68
         height: view.chartHeight
         model: view.model
@@ -60,6 +65,11 @@ Item {
         LineChart {
             id: body
 
+            gridColor: Theme.track
+            labelColor: Theme.grey
+            surfaceColor: Theme.surface
+            tooltipBorderColor: Theme.lightGrey
+            tooltipHeaderColor: Theme.textMuted
             x: flick.contentX
             width: flick.width
             height: view.chartHeight

@@ -65,7 +65,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, parent.width - 40 - bar.actionRoom)
         wrapMode: Text.WordWrap
-        color: "white"
+        color: Theme.textOn(bar.color)
         font.pixelSize: Theme.textSize(14)
     }
 
@@ -79,7 +79,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: bar.actionText
         flat: true
-        Material.foreground: "white"
+        Material.foreground: Theme.textOn(bar.color)
         font.weight: Font.Bold
         Accessible.name: bar.actionText
         onClicked: {

@@ -2,20 +2,51 @@ pragma Singleton
 import QtQuick
 import Aurelo
 
-// Colours and sizes shared by every page.
+// Colours and sizes shared by every page. The colours are the theme in force
+// (light or dark, see Appearance), decided in C++.
 QtObject {
-    readonly property color background: "#f0f4f5"
-    readonly property color surface: "#ffffff"
-    readonly property color border: "#e3e9ec"
-    readonly property color textDark: "#263238"
-    readonly property color textBody: "#455a64"
-    readonly property color textMuted: "#607d8b"
-    readonly property color grey: "#90a4ae"
-    readonly property color lightGrey: "#cfd8dc"
-    readonly property color green: "#26a69a"
-    readonly property color red: "#ef5350"
-    readonly property color orange: "#ffa726"
-    readonly property color slate: "#546e7a"
+    readonly property var _colors: ThemeColors.colors
+    readonly property bool dark: ThemeColors.dark
+
+    readonly property color background: _colors.background
+    readonly property color surface: _colors.surface
+    // Panels inside a card: stat boxes, rows, forms.
+    readonly property color surfaceAlt: _colors.surfaceAlt
+    readonly property color border: _colors.border
+    // Progress tracks, chart grid lines, the month bar.
+    readonly property color track: _colors.track
+    readonly property color hover: _colors.hover
+    readonly property color pressed: _colors.pressed
+    readonly property color textDark: _colors.textDark
+    readonly property color textBody: _colors.textBody
+    readonly property color textMuted: _colors.textMuted
+    readonly property color grey: _colors.grey
+    readonly property color lightGrey: _colors.lightGrey
+    readonly property color green: _colors.green
+    readonly property color red: _colors.red
+    readonly property color orange: _colors.orange
+    readonly property color slate: _colors.slate
+    readonly property color blue: _colors.blue
+    readonly property color purple: _colors.purple
+    readonly property color warningText: _colors.warningText
+    readonly property color errorFill: _colors.errorFill
+    readonly property color dangerSoft: _colors.dangerSoft
+    readonly property color dangerSoftHover: _colors.dangerSoftHover
+    readonly property color fieldError: _colors.fieldError
+    readonly property color fieldHover: _colors.fieldHover
+    readonly property color snackbar: _colors.snackbar
+    readonly property color shadow: _colors.shadow
+    readonly property color scrim: _colors.scrim
+    // Light text on a strong fill, and dark text on a fill too light for it.
+    readonly property color onFill: _colors.onFill
+    readonly property color ink: _colors.ink
+    // The person's accent as a fill, as text on the page, and the text on it.
+    readonly property color accent: _colors.accent
+    readonly property color accentText: _colors.accentText
+    readonly property color onAccent: _colors.onAccent
+    readonly property color focusRing: _colors.focusRing
+    readonly property color focusInner: _colors.focusInner
+
     readonly property string fontFamily: "DM Sans"
     // How much larger than designed the texts are drawn: the person's system font size.
     readonly property real textScale: SystemFont.scale
@@ -23,6 +54,11 @@ QtObject {
     // A text size designed as `pixels`, at the person's font size.
     function textSize(pixels: real): int {
         return Math.max(1, Math.round(pixels * textScale));
+    }
+
+    // The text colour that reads on `fill`.
+    function textOn(fill) {
+        return ThemeColors.textOn(String(fill));
     }
 
     // `c` with its alpha replaced by `alpha` of 255.

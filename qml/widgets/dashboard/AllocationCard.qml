@@ -177,7 +177,7 @@ ChartCard {
                         width: parent.width - 48
                         height: parent.height
                         corner: row.radius
-                        Accessible.name: (row.info.label ?? "") + ": " + (row.info.valueText ?? "") + ", " + (row.info.shareText ?? "")
+                        Accessible.name: Privacy.spoken((row.info.label ?? "") + ": " + (row.info.valueText ?? "") + ", " + (row.info.shareText ?? ""))
                         Accessible.description: row.info.plannedText ?? ""
                         onClicked: editor.openCategory(row.info.label)
                     }
@@ -245,7 +245,7 @@ ChartCard {
                                 width: 40
                                 height: 26
                                 radius: 6
-                                color: row.info.invalid ? "#ffebee" : "#f5f7fa"
+                                color: row.info.invalid ? Theme.dangerSoft : Theme.surfaceAlt
                                 border.width: row.info.invalid || field.activeFocus ? 1.5 : 0
                                 border.color: row.info.invalid ? Theme.red : field.activeFocus ? card.accent : Theme.lightGrey
 

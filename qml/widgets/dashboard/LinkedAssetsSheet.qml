@@ -95,7 +95,7 @@ ModalSheet {
                     visible: parent.index > 0
                     width: parent.width
                     height: 1
-                    color: "#f5f7f8"
+                    color: Theme.surfaceAlt
                 }
 
                 RowLayout {
@@ -138,7 +138,7 @@ ModalSheet {
             objectName: "linkedAssetsAction"
             text: sheet.actionText
             flat: true
-            Material.foreground: AppState.accentColor
+            Material.foreground: Theme.accentText
             onClicked: {
                 sheet.close();
                 sheet.actionTriggered();

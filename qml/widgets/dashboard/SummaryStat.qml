@@ -15,7 +15,7 @@ Item {
 
     implicitHeight: 30
     Accessible.role: Accessible.StaticText
-    Accessible.name: label + ": " + value
+    Accessible.name: Privacy.spoken(label + ": " + value)
 
     RowLayout {
         anchors.fill: parent
@@ -50,7 +50,7 @@ Item {
     FocusTapArea {
         objectName: stat.objectName + "_tap"
         visible: stat.tappable
-        Accessible.name: stat.label + ": " + stat.value
+        Accessible.name: Privacy.spoken(stat.label + ": " + stat.value)
         onClicked: stat.tapped()
     }
 }

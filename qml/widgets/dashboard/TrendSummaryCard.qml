@@ -112,7 +112,7 @@ CardFrame {
                 visible: card.wide
                 Layout.fillHeight: true
                 implicitWidth: 1
-                color: "#eceff1"
+                color: Theme.track
             }
 
             Rectangle {
@@ -121,7 +121,7 @@ CardFrame {
                 Layout.leftMargin: card.wide ? 20 : 0
                 implicitHeight: chartColumn.implicitHeight + 2 * inset
                 radius: 12
-                color: card.wide ? "transparent" : "#f5f7fa"
+                color: card.wide ? "transparent" : Theme.surfaceAlt
 
                 readonly property real inset: card.wide ? 0 : 12
 

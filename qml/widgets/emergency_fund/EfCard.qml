@@ -28,7 +28,7 @@ Item {
         width: card.width + 1
         height: card.height + 0.5
         radius: 17
-        color: Theme.withAlpha("black", 15)
+        color: Theme.withAlpha(Theme.shadow, 15)
     }
 
     Rectangle {
@@ -129,7 +129,7 @@ Item {
     FocusTapArea {
         objectName: "efCardButton"
         corner: 16
-        Accessible.name: fund.title + ": " + fund.fundTotalText
+        Accessible.name: Privacy.spoken(fund.title + ": " + fund.fundTotalText)
         Accessible.description: fund.showsProgress ? fund.progressText + ", " + fund.percentText : ""
         onClicked: card.linkedAssetsRequested(fund.linkedAssets())
     }

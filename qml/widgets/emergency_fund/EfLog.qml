@@ -28,7 +28,7 @@ ColumnLayout {
         }
         contentItem: Label {
             text: "+ Add Entry"
-            color: log.accent
+            color: Theme.accentText
             font.pixelSize: Theme.textSize(13)
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
@@ -74,7 +74,7 @@ ColumnLayout {
             }
             contentItem: Label {
                 text: "Log it"
-                color: log.accent
+                color: Theme.accentText
                 font.pixelSize: Theme.textSize(13)
                 font.weight: Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter

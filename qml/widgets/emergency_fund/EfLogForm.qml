@@ -18,7 +18,7 @@ Rectangle {
     objectName: "efForm"
     implicitHeight: fields.implicitHeight + 28
     radius: 12
-    color: "#f5f7fa"
+    color: Theme.surfaceAlt
     // Enter in any field saves the entry, as the button does.
     Keys.onReturnPressed: form.page.saveEntry()
     Keys.onEnterPressed: form.page.saveEntry()
@@ -139,7 +139,7 @@ Rectangle {
             onClicked: form.page.saveEntry()
             contentItem: Label {
                 text: "Save Entry"
-                color: "white"
+                color: Theme.textOn(form.accent)
                 font.pixelSize: Theme.textSize(14)
                 font.weight: Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter

@@ -11,7 +11,7 @@ Rectangle {
 
     implicitHeight: content.implicitHeight + 20
     radius: 10
-    color: "#f5f7fa"
+    color: Theme.surfaceAlt
 
     Column {
         id: content

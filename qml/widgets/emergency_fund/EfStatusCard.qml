@@ -41,6 +41,7 @@ ChartCard {
                     objectName: "efRing"
                     anchors.fill: parent
                     fraction: card.page.ringFraction
+                    trackColor: Theme.track
                     color: card.status
                     Accessible.role: Accessible.ProgressBar
                     Accessible.name: card.page.monthsCoveredText + " months"
@@ -125,7 +126,7 @@ ChartCard {
                     Label {
                         objectName: "efTargetMonths"
                         text: card.page.targetMonthsText
-                        color: card.accent
+                        color: Theme.accentText
                         font.pixelSize: Theme.textSize(13)
                         font.weight: Font.DemiBold
                     }
@@ -198,7 +199,7 @@ ChartCard {
             Layout.topMargin: -6
             implicitHeight: 8
             radius: 4
-            color: "#eceff1"
+            color: Theme.track
 
             Rectangle {
                 width: parent.width * card.page.progress

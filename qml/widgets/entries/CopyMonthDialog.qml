@@ -47,7 +47,7 @@ Dialog {
     }
 
     Overlay.modal: Rectangle {
-        color: Theme.withAlpha("#263238", 110)
+        color: Theme.withAlpha(Theme.scrim, 110)
     }
 
     header: null
@@ -121,7 +121,7 @@ Dialog {
                     objectName: "copyNoticeText"
                     Layout.fillWidth: true
                     text: rules.noticeText
-                    color: rules.noticeIcon === "warning" ? "#e65100" : (rules.noticeIcon === "copy" ? rules.noticeColor : Theme.textMuted)
+                    color: rules.noticeIcon === "warning" ? Theme.warningText : (rules.noticeIcon === "copy" ? rules.noticeColor : Theme.textMuted)
                     font.pixelSize: Theme.textSize(13)
                     font.weight: Font.Medium
                     wrapMode: Text.WordWrap
@@ -156,7 +156,7 @@ Dialog {
                     const message = rules.copy();
                     dialog.close();
                     if (message !== "")
-                        Shell.showMessage(message, "#37474f");
+                        Shell.showMessage(message, Theme.snackbar);
                 }
             }
         }

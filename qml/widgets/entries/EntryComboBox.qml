@@ -54,13 +54,13 @@ ComboBox {
                 visible: modelData.isAdd === true
                 name: "add"
                 size: 18
-                color: combo.accent
+                color: Theme.accentText
             }
 
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 text: modelData.text
-                color: modelData.isAdd === true ? combo.accent : Theme.textDark
+                color: modelData.isAdd === true ? Theme.accentText : Theme.textDark
                 font.pixelSize: Theme.textSize(14)
                 font.weight: modelData.isAdd === true || combo.currentIndex === index ? Font.DemiBold : Font.Normal
             }

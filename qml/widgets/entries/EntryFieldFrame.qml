@@ -10,7 +10,7 @@ Rectangle {
     property color accent: Theme.slate
 
     radius: 10
-    color: failed ? "#fffafa" : (hovered && !focused ? "#fbfcfc" : Theme.surface)
+    color: failed ? Theme.fieldError : (hovered && !focused ? Theme.fieldHover : Theme.surface)
     border.width: focused || failed ? 2 : 1
     border.color: failed ? Theme.red : (focused ? accent : (hovered ? Theme.grey : Theme.lightGrey))
 

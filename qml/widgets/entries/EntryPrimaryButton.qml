@@ -28,7 +28,7 @@ AbstractButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: button.text
-        color: button.enabled ? "white" : Theme.grey
+        color: button.enabled ? Theme.textOn(button.accent) : Theme.grey
         font.pixelSize: Theme.textSize(15)
         font.weight: Font.DemiBold
         elide: Text.ElideRight

@@ -30,7 +30,7 @@ AbstractButton {
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: Theme.withAlpha("black", button.down ? 24 : (button.hovered ? 10 : 0))
+            color: Theme.withAlpha(Theme.textDark, button.down ? 24 : (button.hovered ? 10 : 0))
         }
     }
 

@@ -17,7 +17,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: 10
-        color: chip.chosen ? chip.accent : (chip.hovered ? "#e8edef" : "#f3f6f7")
+        color: chip.chosen ? chip.accent : (chip.hovered ? Theme.hover : Theme.surfaceAlt)
         border.width: chip.visualFocus ? 2 : 1
         border.color: chip.visualFocus ? Theme.textDark : (chip.chosen ? chip.accent : Theme.lightGrey)
 
@@ -32,7 +32,7 @@ AbstractButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: chip.text
-        color: chip.chosen ? "white" : Theme.textMuted
+        color: chip.chosen ? Theme.textOn(chip.accent) : Theme.textMuted
         font.pixelSize: Theme.textSize(14)
         font.weight: chip.chosen ? Font.Bold : Font.Medium
         elide: Text.ElideRight

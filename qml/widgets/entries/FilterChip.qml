@@ -25,7 +25,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: height / 2
-        color: chip.chipData.fillColor ?? "white"
+        color: chip.chipData.fillColor ?? Theme.surface
         border.width: 1.5
         border.color: chip.visualFocus ? Theme.slate : (chip.chipData.borderColor ?? Theme.lightGrey)
 
@@ -44,7 +44,7 @@ AbstractButton {
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: Theme.withAlpha("black", chip.down ? 18 : (chip.hovered ? 8 : 0))
+            color: Theme.withAlpha(Theme.textDark, chip.down ? 18 : (chip.hovered ? 8 : 0))
         }
     }
 

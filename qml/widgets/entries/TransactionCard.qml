@@ -37,7 +37,7 @@ Rectangle {
     clip: true
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: description + ", " + amountText
+    Accessible.name: Privacy.spoken(description + ", " + amountText)
     Accessible.description: expanded ? "Unfolded: Edit and Delete follow" : "Folded: press to show Edit and Delete"
     Accessible.onPressAction: card.tapped()
     Keys.onSpacePressed: card.tapped()
@@ -137,7 +137,7 @@ Rectangle {
                         width: Math.min(implicitWidth, parent.width)
                         label: card.goalName
                         iconName: "flag"
-                        tint: "#039be5"
+                        tint: Theme.blue
                     }
                 }
             }
@@ -194,7 +194,7 @@ Rectangle {
                         Accessible.name: "Delete " + card.description
                         iconName: "delete"
                         textColor: Theme.red
-                        fillColor: "#ffebee"
+                        fillColor: Theme.dangerSoft
                         onClicked: card.deleteAsked()
                     }
                 }
@@ -217,8 +217,8 @@ Rectangle {
                         objectName: "cardConfirmDeleteButton"
                         text: "Delete"
                         Accessible.name: "Delete " + card.description + " for good"
-                        textColor: "white"
-                        fillColor: Theme.red
+                        textColor: Theme.onFill
+                        fillColor: Theme.errorFill
                         onClicked: card.deleteConfirmed()
                     }
 

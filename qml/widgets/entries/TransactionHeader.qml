@@ -58,13 +58,13 @@ ColumnLayout {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "content_copy"
                         size: 16
-                        color: "white"
+                        color: Theme.onAccent
                     }
 
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
                         text: copyButton.text
-                        color: "white"
+                        color: Theme.onAccent
                         font.pixelSize: Theme.textSize(14)
                         font.weight: Font.DemiBold
                     }

@@ -4,7 +4,7 @@ import Aurelo
 
 // The small "Auto" tag of a goal whose amount follows its linked net worth entries.
 Rectangle {
-    readonly property color blue: "#039be5"
+    readonly property color blue: Theme.blue
 
     implicitWidth: autoText.implicitWidth + 12
     implicitHeight: 18

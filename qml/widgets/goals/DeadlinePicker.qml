@@ -243,7 +243,7 @@ Dialog {
                     visible: cell.inMonth
                     Accessible.ignored: true
                     text: cell.day
-                    color: cell.chosen ? "white" : cell.allowed ? Theme.textDark : Theme.lightGrey
+                    color: cell.chosen ? Theme.textOn(picker.accent) : cell.allowed ? Theme.textDark : Theme.lightGrey
                     font.pixelSize: Theme.textSize(13)
                     font.weight: cell.chosen ? Font.Bold : Font.Normal
                 }

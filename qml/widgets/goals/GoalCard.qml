@@ -110,7 +110,7 @@ Rectangle {
             Layout.fillWidth: true
             implicitHeight: 8
             radius: 4
-            color: "#eceff1"
+            color: Theme.track
 
             Rectangle {
                 width: parent.width * (card.goal.progress ?? 0)
@@ -203,7 +203,7 @@ Rectangle {
                 }
                 background: Rectangle {
                     radius: 8
-                    color: deleteButton.hovered ? "#ffdde0" : "#ffebee"
+                    color: deleteButton.hovered ? Theme.dangerSoftHover : Theme.dangerSoft
                     FocusRing {
                         shown: deleteButton.visualFocus
                         corner: 8

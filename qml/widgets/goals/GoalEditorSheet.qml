@@ -234,9 +234,9 @@ ModalSheet {
                         Layout.fillWidth: true
                         implicitHeight: 46
                         radius: 10
-                        color: "#f5f7fa"
+                        color: Theme.surfaceAlt
                         border.width: 1.5
-                        border.color: "#eceff1"
+                        border.color: Theme.track
 
                         Label {
                             anchors.fill: parent
@@ -318,7 +318,7 @@ ModalSheet {
                                 radius: 14
                                 color: swatch.modelData.color
                                 border.width: swatch.modelData.selected ? 3 : 0
-                                border.color: "white"
+                                border.color: Theme.surface
                             }
 
                             FocusTapArea {

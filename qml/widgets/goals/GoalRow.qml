@@ -14,7 +14,7 @@ Rectangle {
 
     implicitHeight: body.implicitHeight + 24
     radius: 10
-    color: "#f5f7fa"
+    color: Theme.surfaceAlt
     clip: true
 
     Rectangle {
@@ -94,7 +94,7 @@ Rectangle {
         corner: row.radius
         ringMargin: 0
         Accessible.name: (row.goal.name ?? "") + ", " + (row.goal.percentText ?? "")
-        Accessible.description: (row.goal.amountsText ?? "") + " " + (row.goal.timeLeft ?? "") + " " + (row.goal.trackText ?? "")
+        Accessible.description: Privacy.spoken((row.goal.amountsText ?? "") + " " + (row.goal.timeLeft ?? "") + " " + (row.goal.trackText ?? ""))
         onClicked: row.tapped()
     }
 }

@@ -20,13 +20,13 @@ Item {
             anchors.topMargin: 2
             anchors.bottomMargin: -2
             radius: 18
-            color: Theme.withAlpha("black", 12)
+            color: Theme.withAlpha(Theme.shadow, 12)
         }
 
         Rectangle {
             anchors.fill: parent
             radius: 16
-            color: "white"
+            color: Theme.surface
         }
 
         Item {
@@ -421,7 +421,7 @@ Item {
                                 text: Onboarding.fundDemo.monthsText
                                 font.pixelSize: Theme.textSize(26)
                                 font.weight: Font.Bold
-                                color: "#7e57c2"
+                                color: Theme.purple
                             }
 
                             Label {
@@ -442,7 +442,7 @@ Item {
                 Bar {
                     Layout.fillWidth: true
                     fraction: Onboarding.fundDemo.fraction
-                    tint: "#7e57c2"
+                    tint: Theme.purple
                 }
 
                 RowLayout {

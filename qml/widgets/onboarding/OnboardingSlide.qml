@@ -64,7 +64,7 @@ Flickable {
                     width: 96
                     height: 96
                     radius: 48
-                    color: Theme.withAlpha("black", 14)
+                    color: Theme.withAlpha(Theme.shadow, 14)
                 }
 
                 Rectangle {
@@ -72,7 +72,7 @@ Flickable {
                     width: 96
                     height: 96
                     radius: 48
-                    color: "white"
+                    color: Theme.surface
 
                     AppLogo {
                         anchors.centerIn: parent

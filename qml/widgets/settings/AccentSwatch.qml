@@ -42,7 +42,7 @@ Item {
         radius: swatch.dot / 2
         color: swatch.swatchColor
         border.width: swatch.selected ? 3 : 0
-        border.color: "white"
+        border.color: Theme.surface
     }
 
     FocusTapArea {

@@ -17,7 +17,7 @@ Rectangle {
     width: 68
     height: 58
     radius: 12
-    color: selected ? accent : "#f0f4f5"
+    color: selected ? accent : Theme.background
     border.width: 1
     border.color: selected ? accent : Theme.lightGrey
 
@@ -41,7 +41,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, tile.width - 8)
             text: tile.symbol
-            color: tile.selected ? "white" : Theme.textDark
+            color: tile.selected ? Theme.textOn(tile.accent) : Theme.textDark
             font.pixelSize: Theme.textSize(18)
             font.weight: Font.Bold
             fontSizeMode: Text.HorizontalFit
@@ -52,7 +52,7 @@ Rectangle {
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: tile.code
-            color: tile.selected ? "white" : Theme.textMuted
+            color: tile.selected ? Theme.textOn(tile.accent) : Theme.textMuted
             font.pixelSize: Theme.textSize(11)
             font.weight: Font.Medium
         }

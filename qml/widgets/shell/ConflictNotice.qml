@@ -23,7 +23,7 @@ Rectangle {
 
         MIcon {
             name: "sync_problem"
-            color: "white"
+            color: Theme.onFill
             size: 20
         }
 
@@ -32,7 +32,7 @@ Rectangle {
             Layout.fillWidth: true
             text: SyncConflicts.notice
             wrapMode: Text.WordWrap
-            color: "white"
+            color: Theme.onFill
             font.pixelSize: 13
         }
 

@@ -69,6 +69,14 @@ Rectangle {
         }
 
         HistoryButton {
+            objectName: "privacyButton"
+            iconName: Privacy.amountsHidden ? "visibility_off" : "visibility"
+            tip: Privacy.buttonTip
+            Accessible.name: Privacy.buttonName
+            onClicked: Privacy.toggle()
+        }
+
+        HistoryButton {
             objectName: "undoButton"
             iconName: "undo"
             enabled: AppState.canUndo

@@ -23,7 +23,7 @@ Rectangle {
 
         MIcon {
             name: "info_outline"
-            color: "white"
+            color: Theme.onFill
             size: 20
         }
 
@@ -32,7 +32,7 @@ Rectangle {
             Layout.fillWidth: true
             text: Shell.loadNotice
             wrapMode: Text.WordWrap
-            color: "white"
+            color: Theme.onFill
             font.pixelSize: Theme.textSize(13)
         }
 

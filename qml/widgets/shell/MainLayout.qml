@@ -140,6 +140,12 @@ Item {
     }
 
     Shortcut {
+        objectName: "privacyShortcut"
+        sequences: KeyboardShortcuts.sequences("privacy")
+        onActivated: Privacy.toggle()
+    }
+
+    Shortcut {
         objectName: "searchShortcut"
         sequences: KeyboardShortcuts.sequences("search")
         enabled: AppState.ready
@@ -184,7 +190,7 @@ Item {
             color: Theme.background
         }
         Overlay.modal: Rectangle {
-            color: Theme.withAlpha("#263238", 60)
+            color: Theme.withAlpha(Theme.scrim, 60)
         }
 
         enter: Transition {

@@ -63,6 +63,22 @@ Rectangle {
         }
 
         ToolButton {
+            objectName: "appBarPrivacyButton"
+            Layout.preferredWidth: 48
+            Layout.fillHeight: true
+            focusPolicy: Qt.StrongFocus
+            ToolTip.visible: hovered || visualFocus
+            ToolTip.text: Privacy.buttonTip
+            Accessible.name: Privacy.buttonName
+            onClicked: Privacy.toggle()
+            contentItem: MIcon {
+                name: Privacy.amountsHidden ? "visibility_off" : "visibility"
+                size: 24
+                color: Theme.textDark
+            }
+        }
+
+        ToolButton {
             objectName: "appBarSearchButton"
             Layout.preferredWidth: 48
             Layout.fillHeight: true

@@ -60,7 +60,7 @@ ItemDelegate {
         MIcon {
             name: tile.item.icon ?? ""
             size: 18
-            color: tile.selected ? tile.accent : Theme.grey
+            color: tile.selected ? Theme.accentText : Theme.grey
 
             Behavior on color  {
                 ColorAnimation {
@@ -76,7 +76,7 @@ ItemDelegate {
             maximumLineCount: 1
             font.pixelSize: Theme.textSize(14)
             font.weight: tile.selected ? Font.Bold : Font.Medium
-            color: tile.selected ? tile.accent : Theme.textMuted
+            color: tile.selected ? Theme.accentText : Theme.textMuted
 
             Behavior on color  {
                 ColorAnimation {
@@ -88,7 +88,7 @@ ItemDelegate {
         MIcon {
             name: "chevron_right"
             size: 18
-            color: tile.accent
+            color: Theme.accentText
             opacity: tile.selected ? 1 : 0
 
             Behavior on opacity  {

@@ -51,7 +51,7 @@ Item {
         contentItem: MIcon {
             name: "add"
             size: 24
-            color: "white"
+            color: Theme.textOn(root.accent)
         }
     }
 }

@@ -23,7 +23,7 @@ Popup {
         color: Theme.surface
     }
     Overlay.modal: Rectangle {
-        color: Theme.withAlpha("#263238", 90)
+        color: Theme.withAlpha(Theme.scrim, 90)
     }
 
     contentItem: ColumnLayout {

@@ -23,7 +23,7 @@ Rectangle {
 
         MIcon {
             name: "restore"
-            color: "white"
+            color: Theme.onFill
             size: 20
         }
 
@@ -32,7 +32,7 @@ Rectangle {
             Layout.fillWidth: true
             text: Shell.recoveryNotice
             wrapMode: Text.WordWrap
-            color: "white"
+            color: Theme.onFill
             font.pixelSize: Theme.textSize(13)
         }
 

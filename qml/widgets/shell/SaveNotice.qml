@@ -10,7 +10,7 @@ Rectangle {
     objectName: "saveNotice"
     visible: Shell.saveNotice !== ""
     implicitHeight: visible ? row.implicitHeight + 16 : 0
-    color: Theme.red
+    color: Theme.errorFill
 
     RowLayout {
         id: row
@@ -22,7 +22,7 @@ Rectangle {
 
         MIcon {
             name: "error_outline"
-            color: "white"
+            color: Theme.onFill
             size: 20
         }
 
@@ -31,7 +31,7 @@ Rectangle {
             Layout.fillWidth: true
             text: Shell.saveNotice
             wrapMode: Text.WordWrap
-            color: "white"
+            color: Theme.onFill
             font.pixelSize: Theme.textSize(13)
         }
 

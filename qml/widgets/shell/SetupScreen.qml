@@ -178,7 +178,7 @@ Flickable {
                     anchors.centerIn: parent
                     visible: !Shell.busy
                     text: "Get Started"
-                    color: "white"
+                    color: Theme.onFill
                     font.pixelSize: Theme.textSize(15)
                     font.weight: Font.DemiBold
                 }
@@ -189,7 +189,7 @@ Flickable {
                     running: Shell.busy
                     width: 24
                     height: 24
-                    Material.accent: "white"
+                    Material.accent: Theme.onFill
                 }
             }
             background: Rectangle {

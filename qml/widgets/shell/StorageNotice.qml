@@ -23,7 +23,7 @@ Rectangle {
 
         MIcon {
             name: "info_outline"
-            color: Theme.textDark
+            color: Theme.ink
             size: 20
         }
 
@@ -33,7 +33,7 @@ Rectangle {
             text: Shell.storageNotice
             wrapMode: Text.WordWrap
             // Dark on the orange: white on it cannot be read.
-            color: Theme.textDark
+            color: Theme.ink
             font.pixelSize: Theme.textSize(13)
         }
 

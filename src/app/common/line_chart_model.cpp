@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 #include "formatters.h"
+#include "hidden_amounts.h"
 
 #include <algorithm>
 
@@ -111,7 +112,7 @@ QString LineChartModel::summary() const
                          .arg(one.name, formatAmount(one.valueAt(months.first())), monthLabel(months.first()),
                               formatAmount(one.valueAt(months.last())), monthLabel(months.last())));
     }
-    return lines.join(QStringLiteral("; "));
+    return spokenAmounts(lines.join(QStringLiteral("; ")));
 }
 
 QString LineChartModel::description() const
@@ -127,7 +128,7 @@ QString LineChartModel::description() const
             points.append(monthLabel(month) + u' ' + formatAmount(one.valueAt(month)));
         lines.append(one.name + QStringLiteral(": ") + points.join(QStringLiteral(", ")));
     }
-    return lines.join(QStringLiteral("; "));
+    return spokenAmounts(lines.join(QStringLiteral("; ")));
 }
 
 QString LineChartModel::bottomTitle(double x) const

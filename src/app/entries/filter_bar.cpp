@@ -6,10 +6,6 @@
 namespace aurelo {
 namespace {
 
-constexpr Argb kChipWhite = 0xFFFFFFFF;
-constexpr Argb kChipIdleBorder = 0xFFCFD8DC;
-constexpr Argb kChipIdleLabel = 0xFF607D8B;
-
 template <typename T> QList<T> toggled(QList<T> selection, const T& value)
 {
     if (!selection.removeOne(value))
@@ -21,13 +17,17 @@ template <typename T> QList<T> toggled(QList<T> selection, const T& value)
 
 QVariantMap filterChip(const QString& label, bool selected, Argb color)
 {
-    return {{QStringLiteral("label"), label},
-            {QStringLiteral("selected"), selected},
-            {QStringLiteral("color"), argbName(color)},
-            {QStringLiteral("fillColor"), argbName(selected ? entryColorWithAlpha(color, 24) : kChipWhite)},
-            {QStringLiteral("borderColor"), argbName(selected ? color : kChipIdleBorder)},
-            {QStringLiteral("labelColor"), argbName(selected ? color : kChipIdleLabel)},
-            {QStringLiteral("crossColor"), argbName(entryColorWithAlpha(color, 180))}};
+    QVariantMap chip{{QStringLiteral("label"), label},
+                     {QStringLiteral("selected"), selected},
+                     {QStringLiteral("color"), argbName(color)},
+                     {QStringLiteral("crossColor"), argbName(entryColorWithAlpha(color, 180))}};
+    // An idle chip takes the theme's surface, outline and text colours.
+    if (selected) {
+        chip.insert(QStringLiteral("fillColor"), argbName(entryColorWithAlpha(color, 24)));
+        chip.insert(QStringLiteral("borderColor"), argbName(color));
+        chip.insert(QStringLiteral("labelColor"), argbName(color));
+    }
+    return chip;
 }
 
 QVariantList typeFilterChips(const QStringList& typeOptions, const QStringList& selected, Argb accent)

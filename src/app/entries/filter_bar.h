@@ -9,7 +9,8 @@
 namespace aurelo {
 
 // One chip: "label", "selected", "color" and the colours it is drawn in
-// ("fillColor", "borderColor", "labelColor", "crossColor").
+// ("crossColor"; a selected chip also "fillColor", "borderColor" and
+// "labelColor", an idle one takes the theme's).
 QVariantMap filterChip(const QString& label, bool selected, Argb color);
 
 // One chip per type, coloured by its type colour or `accent`.

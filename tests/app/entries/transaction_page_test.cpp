@@ -114,7 +114,8 @@ TEST_F(TransactionPageTest, TypeChipsShowOnlyTypesWhenNoCategoryExists)
     ASSERT_EQ(chips.size(), 2);
     const QVariantMap active = chips[0].toMap();
     EXPECT_EQ(active.value(QStringLiteral("label")), QStringLiteral("Active Income"));
-    EXPECT_EQ(active.value(QStringLiteral("fillColor")), QStringLiteral("#ffffffff"));
+    // Idle, it draws in the theme's colours (no white chip on a dark card).
+    EXPECT_FALSE(active.contains(QStringLiteral("fillColor")));
 
     page.toggleType(QStringLiteral("Active Income"));
     const QVariantMap selected = page.typeChips()[0].toMap();

@@ -1,0 +1,158 @@
+#include "app_constants.h"
+#include "focus_ring.h"
+#include "palette.h"
+#include "settings_page.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace aurelo;
+
+namespace {
+
+struct Pair {
+    const char* what;
+    Argb Palette::*text;
+    Argb Palette::*on;
+    double minRatio;
+};
+
+// The text and mark colours the views draw, each on what it is drawn on.
+const std::vector<Pair>& pairsInUse()
+{
+    static const std::vector<Pair> pairs = [] {
+        std::vector<Pair> all;
+        const std::vector<std::pair<const char*, Argb Palette::*>> grounds{
+            {"background", &Palette::background},
+            {"surface", &Palette::surface},
+            {"surfaceAlt", &Palette::surfaceAlt}};
+        const std::vector<std::pair<const char*, Argb Palette::*>> texts{
+            {"textDark", &Palette::textDark},
+            {"textBody", &Palette::textBody},
+            {"textMuted", &Palette::textMuted},
+            {"grey", &Palette::grey},
+            {"green", &Palette::green},
+            {"red", &Palette::red},
+            {"warningText", &Palette::warningText}};
+        for (const auto& [textName, text] : texts) {
+            for (const auto& [groundName, ground] : grounds)
+                all.push_back({groundName, text, ground, kBodyTextMinContrast});
+        }
+        // A month's name on the month bar; the hint beside it.
+        all.push_back({"textDark on track", &Palette::textDark, &Palette::track, kBodyTextMinContrast});
+        all.push_back({"grey on track", &Palette::grey, &Palette::track, kLargeTextMinContrast});
+        // Delete buttons: the red mark on its pale fill, at rest and under the pointer.
+        all.push_back({"red on dangerSoft", &Palette::red, &Palette::dangerSoft, kLargeTextMinContrast});
+        all.push_back(
+            {"red on dangerSoftHover", &Palette::red, &Palette::dangerSoftHover, kLargeTextMinContrast});
+        // A field's text on its failed and hovered fill.
+        all.push_back(
+            {"textDark on fieldError", &Palette::textDark, &Palette::fieldError, kBodyTextMinContrast});
+        all.push_back({"red on fieldError", &Palette::red, &Palette::fieldError, kBodyTextMinContrast});
+        all.push_back(
+            {"textDark on fieldHover", &Palette::textDark, &Palette::fieldHover, kBodyTextMinContrast});
+        all.push_back({"textDark on hover", &Palette::textDark, &Palette::hover, kBodyTextMinContrast});
+        all.push_back({"textDark on pressed", &Palette::textDark, &Palette::pressed, kBodyTextMinContrast});
+        // The notices: light text on their fills.
+        all.push_back({"onFill on errorFill", &Palette::onFill, &Palette::errorFill, kBodyTextMinContrast});
+        all.push_back({"onFill on snackbar", &Palette::onFill, &Palette::snackbar, kBodyTextMinContrast});
+        all.push_back({"onFill on slate", &Palette::onFill, &Palette::slate, kBodyTextMinContrast});
+        return all;
+    }();
+    return pairs;
+}
+
+// Every accent the settings offer and every colour a category or a goal can have.
+std::vector<Argb> fills()
+{
+    std::vector<Argb> all(kAccentChoices.begin(), kAccentChoices.end());
+    all.insert(all.end(), kPalette.begin(), kPalette.end());
+    all.insert(all.end(), {lightPalette().orange, darkPalette().orange, lightPalette().blue,
+                           darkPalette().blue, lightPalette().purple, darkPalette().purple});
+    return all;
+}
+
+} // namespace
+
+TEST(Palette, EveryTextReachesItsContrastInBothThemes)
+{
+    for (const bool dark : {false, true}) {
+        const Palette& palette = paletteFor(dark);
+        for (const Pair& pair : pairsInUse()) {
+            SCOPED_TRACE(::testing::Message()
+                         << (dark ? "dark " : "light ") << pair.what << std::hex << " text "
+                         << palette.*pair.text << " on " << palette.*pair.on);
+            EXPECT_GE(contrastRatio(palette.*pair.text, palette.*pair.on), pair.minRatio);
+        }
+    }
+}
+
+// The text on a filled button, chip, badge or tile, for each colour a fill can
+// take; the same rule in both themes, as the fills are the same.
+TEST(Palette, TextOnEveryFillIsReadable)
+{
+    for (const Argb fill : fills()) {
+        SCOPED_TRACE(::testing::Message() << std::hex << fill);
+        const Argb text = textOnFill(fill);
+        EXPECT_GE(contrastRatio(text, fill), kBodyTextMinContrast);
+    }
+    // White stays on fills where it reads, as the design has it.
+    EXPECT_EQ(textOnFill(0xFF546E7A), lightPalette().onFill);
+    EXPECT_EQ(textOnFill(0xFF7E57C2), lightPalette().onFill);
+    EXPECT_EQ(textOnFill(0xFFFFA726), lightPalette().ink);
+}
+
+// The accent as text and as the focus ring, for each accent offered, against
+// each ground in both themes; the ring stands out from its inner edge too.
+TEST(Palette, AccentTextAndFocusRingStandOutInBothThemes)
+{
+    std::vector<Argb> accents(kAccentChoices.begin(), kAccentChoices.end());
+    accents.insert(accents.end(), {0xFFFFFFFF, 0xFF000000, 0xFFFFEB3B, 0xFF263238});
+    for (const bool dark : {false, true}) {
+        const Palette& p = paletteFor(dark);
+        for (const Argb accent : accents) {
+            SCOPED_TRACE(::testing::Message() << (dark ? "dark " : "light ") << std::hex << accent);
+            const Argb text =
+                readableOn(accent, {p.background, p.surface, p.surfaceAlt}, kBodyTextMinContrast);
+            const Argb ring = focusRingFor(accent, dark);
+            for (const Argb ground : {p.background, p.surface, p.surfaceAlt}) {
+                EXPECT_GE(contrastRatio(text, ground), kBodyTextMinContrast);
+                EXPECT_GE(contrastRatio(ring, ground), kFocusRingMinContrast);
+            }
+            EXPECT_GE(contrastRatio(ring, focusInnerFor(dark)), kFocusRingMinContrast);
+        }
+    }
+}
+
+TEST(Palette, ReadableOnKeepsAColourThatAlreadyReads)
+{
+    EXPECT_EQ(readableOn(0xFF263238, {0xFFFFFFFF}, kBodyTextMinContrast), Argb(0xFF263238));
+    EXPECT_EQ(readableOn(0xFFECEFF1, {0xFF101619}, kBodyTextMinContrast), Argb(0xFFECEFF1));
+    // A light accent on a light ground darkens; a dark one on a dark ground lightens.
+    EXPECT_LT(relativeLuminance(readableOn(0xFF039BE5, {0xFFFFFFFF}, kBodyTextMinContrast)),
+              relativeLuminance(0xFF039BE5));
+    EXPECT_GT(relativeLuminance(readableOn(0xFF546E7A, {0xFF101619}, kBodyTextMinContrast)),
+              relativeLuminance(0xFF546E7A));
+}
+
+TEST(Palette, QmlSeesTheColoursOfTheThemeInForce)
+{
+    ThemePalette palette;
+    int changes = 0;
+    QObject::connect(&palette, &ThemePalette::changed, [&] { ++changes; });
+    EXPECT_EQ(palette.colors().value(QStringLiteral("background")).toString(),
+              colorName(lightPalette().background));
+    palette.setDark(true);
+    EXPECT_EQ(palette.colors().value(QStringLiteral("background")).toString(),
+              colorName(darkPalette().background));
+    EXPECT_EQ(palette.colors().value(QStringLiteral("focusRing")).toString(),
+              colorName(focusRingFor(kDefaultAccentColor, true)));
+    palette.setAccent(QStringLiteral("#ff039be5"));
+    EXPECT_EQ(palette.colors().value(QStringLiteral("accent")).toString(), QStringLiteral("#039be5"));
+    EXPECT_EQ(palette.colors().value(QStringLiteral("onAccent")).toString(),
+              colorName(textOnFill(0xFF039BE5)));
+    palette.setDark(true);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(ThemePalette::textOn(QStringLiteral("#ffa726")), colorName(lightPalette().ink));
+}
