@@ -177,10 +177,15 @@ void AppState::reloadFromOutside()
     m_data = kept.data;
     setActiveCurrency(m_data.tweaks.currency);
     // Saved when it differs from the files, and to write the promised copies.
-    if (kept.applied > 0 || !m_lastReload.copies.isEmpty())
-        commit();
-    else
+    // Once saved, the files hold the changes carried over: a later outside
+    // version without one of them was made from them and took it out, so it
+    // is not carried again.
+    if (kept.applied > 0 || !m_lastReload.copies.isEmpty()) {
+        if (commit())
+            m_read = m_data;
+    } else {
         notify();
+    }
     Q_EMIT reloaded();
 }
 

@@ -72,20 +72,67 @@ template <typename List> auto recordsOf(const List& list)
     return records;
 }
 
-template <typename T, typename Card>
-void compare(const Records<T>& mine, const Records<T>& theirs, const std::optional<Records<T>>& base,
-             Card cardOf, QList<ReviewRow>& rows)
+// What `mine` and the copy's `theirs` of one record (either may be
+// missing, not both, and they differ) tell with this window's history of it.
+RowDifference judged(const RecordTrace* trace, std::optional<size_t> mine, std::optional<size_t> theirs,
+                     const CopyOrigin& origin)
+{
+    const QDateTime& copyTime = origin.copyTime;
+    // A version from the other side written after the copy was read here since.
+    const bool newerFromThere = origin.history.newestRead.isValid() && origin.history.newestRead > copyTime;
+    const auto readBeforeCopy = [&](const HeldContent* content) {
+        return content && content->firstRead.isValid() && content->firstRead < copyTime;
+    };
+    const HeldContent* theirsHeld = trace && theirs ? trace->find(*theirs) : nullptr;
+    const HeldContent* mineHeld = trace && mine ? trace->find(*mine) : nullptr;
+    // A change made here that no version read from the files has held yet.
+    const auto unconfirmedChange = [](const HeldContent* content) {
+        return content && content->written && !content->firstRead.isValid();
+    };
+    if (!mine) {
+        if (!trace) // never here: added there, unless a newer version from there no longer has it
+            return newerFromThere ? RowDifference::SetOnly : RowDifference::CopyAdded;
+        if (!theirsHeld) // changed there, removed here
+            return RowDifference::BothChanged;
+        if (trace->removedHere)
+            return RowDifference::SetOnly;
+        // Removed by a version from the other side: asked when the copy holds a change made here.
+        return unconfirmedChange(theirsHeld) ? RowDifference::BothChanged : RowDifference::SetOnly;
+    }
+    if (!theirs) {
+        // The other side held it before the copy was written, unless it came here after that.
+        const bool thereBefore =
+            trace && std::any_of(trace->contents.cbegin(), trace->contents.cend(),
+                                 [&](const HeldContent& c) { return readBeforeCopy(&c); });
+        if (!thereBefore)
+            return RowDifference::SetOnly; // added here
+        return readBeforeCopy(mineHeld) ? RowDifference::CopyRemoved : RowDifference::BothChanged;
+    }
+    if (theirsHeld) {
+        // The copy holds a content this window held before: changed here since. A change
+        // made here that a version from the other side replaced is asked about.
+        return unconfirmedChange(theirsHeld) && mineHeld && !mineHeld->written ? RowDifference::BothChanged
+                                                                               : RowDifference::SetOnly;
+    }
+    // Changed there.
+    if (!mineHeld)
+        return RowDifference::BothChanged;
+    if (!mineHeld->written) // as the files had it: not changed here
+        return newerFromThere && mineHeld->firstRead > copyTime ? RowDifference::SetOnly
+                                                                : RowDifference::CopyAdded;
+    if (trace->contents.size() == 1) // added here and not changed since
+        return RowDifference::CopyAdded;
+    return RowDifference::BothChanged;
+}
+
+template <typename T, typename Card, typename Hash>
+void compare(const Records<T>& mine, const Records<T>& theirs, const std::optional<CopyOrigin>& origin,
+             Card cardOf, Hash hashOf, QList<ReviewRow>& rows)
 {
     QList<qint64> ids = theirs.order;
     for (qint64 id : mine.order) {
         if (!theirs.byId.contains(id))
             ids.append(id);
-    }
-    if (base) {
-        for (qint64 id : base->order) {
-            if (!theirs.byId.contains(id) && !mine.byId.contains(id))
-                ids.append(id);
-        }
     }
     const auto find = [](const Records<T>& records, qint64 id) {
         const auto it = records.byId.constFind(id);
@@ -96,14 +143,20 @@ void compare(const Records<T>& mine, const Records<T>& theirs, const std::option
         const std::optional<T> t = find(theirs, id);
         if (m == t)
             continue;
-        const std::optional<T> b = base ? find(*base, id) : std::nullopt;
         ReviewRow row{id, RowDifference::BothChanged, m ? cardOf(*m) : QString(), t ? cardOf(*t) : QString()};
-        if (b == m)
-            row.difference = t ? RowDifference::CopyAdded : RowDifference::CopyRemoved;
-        else if (base && b == t)
+        if (origin) {
+            const auto trace = origin->history.records.constFind(id);
+            row.difference = judged(trace == origin->history.records.cend() ? nullptr : &*trace,
+                                    m ? std::optional<size_t>(hashOf(*m)) : std::nullopt,
+                                    t ? std::optional<size_t>(hashOf(*t)) : std::nullopt, *origin);
+            rows.append(row);
+            continue;
+        }
+        // Two-way: a record only in the copy is taken, one only in the set kept, one that differs asked.
+        if (!m)
+            row.difference = RowDifference::CopyAdded;
+        else if (!t)
             row.difference = RowDifference::SetOnly;
-        else if (!base && !t)
-            row.difference = RowDifference::SetOnly; // two-way: a record only in the set is kept
         rows.append(row);
     }
 }
@@ -161,6 +214,24 @@ struct SinglePlanned {
     PlannedPct planned;
     bool operator==(const SinglePlanned&) const = default;
 };
+template <typename T> size_t contentHash(const T& record)
+{
+    return recordHash(record);
+}
+size_t contentHash(const SingleSettings& settings)
+{
+    StorageData data;
+    data.efTargetMonths = settings.efTargetMonths;
+    data.tweaks = settings.tweaks;
+    return settingsHash(data);
+}
+size_t contentHash(const SinglePlanned& planned)
+{
+    StorageData data;
+    data.plannedPct = planned.planned;
+    return plannedHash(data);
+}
+
 QList<SingleSettings> settingsOf(const StorageData& data)
 {
     return {{kSingleRecordId, data.efTargetMonths, data.tweaks}};
@@ -230,16 +301,15 @@ int FileReview::count(RowDifference difference) const
 }
 
 FileReview reviewConflictCopy(const QString& baseName, const StorageData& mine, const StorageData& theirs,
-                              const std::optional<StorageData>& base)
+                              const std::optional<CopyOrigin>& origin)
 {
-    FileReview review{baseName, base.has_value(), {}};
+    const std::optional<CopyOrigin> judgedBy = origin && origin->reaches() ? origin : std::nullopt;
+    FileReview review{baseName, judgedBy.has_value(), {}};
     withFile(baseName, [&](auto listOf, auto cardOf) {
         const auto m = recordsOf(listOf(mine));
         const auto t = recordsOf(listOf(theirs));
-        std::optional<std::decay_t<decltype(m)>> b;
-        if (base)
-            b = recordsOf(listOf(*base));
-        compare(m, t, b, cardOf, review.rows);
+        compare(
+            m, t, judgedBy, cardOf, [](const auto& record) { return contentHash(record); }, review.rows);
     });
     return review;
 }

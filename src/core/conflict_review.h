@@ -4,6 +4,7 @@
 #pragma once
 
 #include "models.h"
+#include "record_history.h"
 
 #include <QList>
 #include <QSet>
@@ -35,20 +36,41 @@ struct ReviewRow {
 };
 
 struct FileReview {
-    QString baseName; // "expense"
-    bool threeWay = false;
+    QString baseName;       // "expense"
+    bool byHistory = false; // judged by this window's history; two-way when not
     QList<ReviewRow> rows;
 
     [[nodiscard]] int count(RowDifference difference) const;
 };
 
-// The records of the file `baseName` in `mine` (the data set), `theirs`
-// (the copy read as a data set) and `base` (both came from it; nothing for
-// a two-way comparison, where a record missing on one side counts as added
-// on the other). Records are matched by id; a file of single values
-// (settings, planned allocation) is one record.
+// The records of the file `baseName` that differ between `mine` (the data
+// set) and `theirs` (the copy read as a data set), matched by id; a file of
+// single values (settings, planned allocation) is one record.
+//
+// With an origin that reaches back to the copy, each record is judged by
+// what this window held of it:
+// - one only in the copy that the window never held was added there (taken),
+//   unless a version from the other side written after the copy, read here
+//   since, no longer has it (kept out);
+// - one only in the copy with a content the window held and took out itself
+//   was removed here (kept out); with a content the window never held it was
+//   changed there and removed here (asked); taken out by a version read from
+//   the files, it stays out, unless the copy holds a change made here that
+//   no version from there held (asked);
+// - one only in the set that the other side held before the copy was
+//   written (it was in a version read here before then) was removed there:
+//   removed when the set still has it as read then, asked when changed here;
+//   one the other side never had was added here (kept);
+// - one on both sides whose copy content the window held before was changed
+//   here since (kept), unless the copy holds a change made here that a
+//   version from there replaced (asked); one whose copy content the window
+//   never held was changed there: taken when the set's content came from the
+//   files or the record was added here and never changed, asked when it was
+//   changed here too.
+// Without one (two-way), a record only in the copy is taken, one only in the
+// set kept, and one that differs asked.
 FileReview reviewConflictCopy(const QString& baseName, const StorageData& mine, const StorageData& theirs,
-                              const std::optional<StorageData>& base);
+                              const std::optional<CopyOrigin>& origin);
 
 // `mine` with the copy's side of every CopyAdded and CopyRemoved row of
 // `review` and of the BothChanged rows whose ids are in `takeTheirs`.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "models.h"
+#include "record_history.h"
 
 #include <QDateTime>
 #include <QString>
@@ -58,12 +59,11 @@ struct ConflictCopy {
     bool operator==(const ConflictCopy&) const = default;
 };
 
-// A conflict copy read for a review: its records, and those of the version
-// the copy and the data set both came from when that is known. Only the
-// lists of the copy's file are filled in.
+// A conflict copy read for a review: its records (only the lists of the
+// copy's file are filled in), and what this window held of that file.
 struct ConflictCopyContents {
     StorageData theirs;
-    std::optional<StorageData> base;
+    std::optional<CopyOrigin> origin;
     StorageError error; // the copy cannot be read or is not a data file of its kind
 };
 

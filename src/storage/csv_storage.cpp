@@ -279,6 +279,7 @@ StorageError CsvStorage::openFolder(const QString& path, std::shared_ptr<FolderL
                                    readOnlyReason()};
     setLock(path, lock, readOnly);
     m_folder = path;
+    m_history.clear(); // another folder's records say nothing of this one's copies
     m_needsSetup = false;
     m_heldElsewhere.clear();
     if (readOnly.isEmpty())
@@ -361,29 +362,25 @@ LoadResult CsvStorage::load()
     // save; the files as they are go to a backup first.
     if (!reencoded.isEmpty())
         m_backupBeforeNextWrite = true;
-    keepVersion(result.data);
+    QHash<QString, QDateTime> fileTimes;
+    for (const char* baseName : kDataFileBaseNames)
+        fileTimes.insert(QLatin1String(baseName), QFileInfo(filePath(baseName)).lastModified());
+    m_history.note(result.data, RecordHistory::Source::Read, QDateTime::currentDateTime(), fileTimes);
     if (m_loadNoticeHandler)
         m_loadNoticeHandler(result.notices);
     return result;
 }
 
-void CsvStorage::keepVersion(const StorageData& data)
-{
-    m_versions.append({QDateTime::currentDateTime(), data});
-    if (m_versions.size() > kVersionsKept)
-        m_versions.removeFirst();
-}
-
 void CsvStorage::save(const StorageData& data)
 {
-    keepVersion(data);
+    m_history.note(data, RecordHistory::Source::Written, QDateTime::currentDateTime());
     m_lastHanded = data;
     m_saver.save(m_folder, m_suffix, data);
 }
 
 StorageError CsvStorage::saveAndWait(const StorageData& data)
 {
-    keepVersion(data);
+    m_history.note(data, RecordHistory::Source::Written, QDateTime::currentDateTime());
     m_lastHanded = data;
     StorageError error = m_saver.saveAndWait(m_folder, m_suffix, data);
     if (!error)
@@ -695,7 +692,9 @@ bool looksLikeDataFile(const QString& baseName, const QByteArray& bytes)
     const QByteArray baseNameBytes = baseName.toLatin1();
     const QByteArray ours = encodeDataFile(StorageData(), baseNameBytes.constData());
     const QByteArray firstColumn = ours.left(ours.indexOf(',')).trimmed().toLower();
-    QByteArray header = bytes.left(bytes.indexOf('\n')).toLower();
+    // A file of no rows is its header alone, with or without a line end.
+    const qsizetype lineEnd = bytes.indexOf('\n');
+    QByteArray header = (lineEnd < 0 ? bytes : bytes.left(lineEnd)).toLower();
     if (header.startsWith("\xef\xbb\xbf"))
         header.remove(0, 3);
     for (QByteArray cell : header.split(',')) {
@@ -734,45 +733,7 @@ ConflictCopyContents CsvStorage::readConflictCopy(const QString& fileName)
     }
     contents.theirs = decodeOneFile(listed->baseName, bytes);
 
-    // The version both came from was on disk before either was written: of
-    // those, the one the copy differs least from (the copy is that version
-    // with the other computer's changes).
-    const QByteArray baseNameBytes = listed->baseName.toLatin1();
-    const QString setFile = filePath(baseNameBytes.constData());
-    const QDateTime copyTime = QFileInfo(path).lastModified();
-    QDateTime before = copyTime;
-    if (QFileInfo::exists(setFile))
-        before = std::min(before, QFileInfo(setFile).lastModified());
-    QList<StorageData> candidates; // newest first
-    for (auto it = m_versions.crbegin(); it != m_versions.crend(); ++it) {
-        if (it->first < copyTime)
-            candidates.append(it->second);
-    }
-    for (const BackupInfo& backup : m_backups.list()) {
-        if (!(backup.time < before))
-            continue;
-        const std::optional<QString> suffix = scanForSuffix(backup.path);
-        const QString backupFile =
-            suffix ? dataFilePath(backup.path, baseNameBytes.constData(), *suffix) : QString();
-        QByteArray baseBytes;
-        if (!suffix || !QFileInfo::exists(backupFile) || m_fs.read(backupFile, baseBytes))
-            continue;
-        candidates.append(decodeOneFile(listed->baseName, baseBytes));
-        break; // older backups are older than the newest one
-    }
-    qsizetype fewest = -1;
-    for (const StorageData& candidate : std::as_const(candidates)) {
-        const qsizetype differing =
-            reviewConflictCopy(listed->baseName, candidate, contents.theirs, std::nullopt).rows.size();
-        // A version the copy equals is the copy itself (this program wrote it
-        // before the other computer's version took its name), not where it came from.
-        if (differing == 0)
-            continue;
-        if (fewest < 0 || differing < fewest) {
-            fewest = differing;
-            contents.base = candidate;
-        }
-    }
+    contents.origin = CopyOrigin{m_history.file(listed->baseName), QFileInfo(path).lastModified()};
     return contents;
 }
 

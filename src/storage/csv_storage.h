@@ -122,10 +122,9 @@ public:
     // folder, looked for at the start and whenever the folder's listing changes.
     [[nodiscard]] QList<ConflictCopy> conflictCopies() const override { return m_conflictCopies; }
     void setConflictCopiesHandler(std::function<void()> handler) override;
-    // The base of the comparison is the version the copy differs least from
-    // among the backups older than both the copy and the set's file and the
-    // versions this program read or wrote before the copy was written; none
-    // when there is no such version (a two-way comparison).
+    // With the copy comes this window's history of its file (every content
+    // each record had in a version read or handed to the saver since the
+    // folder was opened) and the copy's file time.
     [[nodiscard]] ConflictCopyContents readConflictCopy(const QString& fileName) override;
     [[nodiscard]] StorageError moveConflictCopyAway(const QString& fileName, QString& movedTo) override;
     // Where copies dealt with go: under the backups, in a folder named after the data folder.
@@ -187,11 +186,9 @@ private:
     QString m_setupReason;
     QList<ConflictCopy> m_conflictCopies;
     std::function<void()> m_conflictCopiesHandler;
-    // The versions of the data set this program read or handed to the saver
-    // lately, and when: bases for comparing a copy. They share their records.
-    static constexpr int kVersionsKept = 16;
-    QList<QPair<QDateTime, StorageData>> m_versions;
-    void keepVersion(const StorageData& data);
+    // What this window held of each record since the folder was opened:
+    // what a conflict copy is judged by.
+    RecordHistory m_history;
     // What was remembered before the last setFolder, for forgetFolder.
     struct Remembered {
         QString folder;

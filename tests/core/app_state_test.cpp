@@ -332,6 +332,33 @@ TEST(AppStateReload, AnOutsideVersionMadeBeforeTheWindowsChangesKeepsThemAsOneSt
     EXPECT_EQ(nwIds(state), (QList<qint64>{1, 9, 2, 3}));
 }
 
+TEST(AppStateReload, AChangeCarriedOverOnceIsNotCarriedAgainOverAVersionMadeFromIt)
+{
+    const QString month = QStringLiteral("2026-01");
+    MemoryStorage storage;
+    StorageData first = emptyStorageData;
+    first.nwItems = {nw(1, month, 10)};
+    storage.stored = first;
+    AppState state;
+    ASSERT_FALSE(state.init(&storage));
+    state.addNwItem(nw(2, month, 20));
+    // A version made before the window's save lands after it: entry 2 is carried over and saved.
+    StorageData theirs = first;
+    theirs.nwItems.append(nw(9, month, 90));
+    storage.stored = theirs;
+    storage.onOutsideChange();
+    ASSERT_EQ(nwIds(state), (QList<qint64>{1, 9, 2}));
+    // The other side then removes entry 2 from what was saved: it stays removed, here and in the files.
+    StorageData next = state.snapshot();
+    next.nwItems.removeById(2);
+    storage.stored = next;
+    storage.saves.clear();
+    storage.onOutsideChange();
+    EXPECT_EQ(nwIds(state), (QList<qint64>{1, 9}));
+    EXPECT_EQ(state.lastReload().reapplied, 0);
+    EXPECT_TRUE(storage.saves.isEmpty());
+}
+
 TEST(AppStateReload, AnOutsideEditOfTheSavedFilesKeepsTheStepsThatStillApply)
 {
     const QString month = QStringLiteral("2026-01");

@@ -1,5 +1,6 @@
 #include "clock.h"
 #include "conflict_copies.h"
+#include "conflict_review.h"
 #include "csv_storage.h"
 #include "data_files.h"
 #include "test_support.h"
@@ -182,16 +183,17 @@ TEST_F(ConflictCopiesInStorageTest, FoundAtStartAndWhenTheFolderListingChanges)
     EXPECT_EQ(storage->conflictCopies()[0].from, u"Ana"_s);
 }
 
-TEST_F(ConflictCopiesInStorageTest, ACopyIsReadWithItsBaseAndMovedToTheBackupsUnderItsName)
+TEST_F(ConflictCopiesInStorageTest, ACopyIsReadWithTheWindowsHistoryAndMovedToTheBackupsUnderItsName)
 {
     const QString s = u"_20240615_083000"_s;
     const QByteArray header = "id,type,category,description,amount,monthYear\n";
     test::writeFile(m_folder + u"/expense"_s + s + u".csv"_s,
                     header + "1,Essential,Rent,,900.0,2026-04\n2,Essential,Food,,50.0,2026-04\n");
     auto storage = openStorage();
-    ASSERT_TRUE(storage->load().error == std::nullopt);
+    const LoadResult loaded = storage->load();
+    ASSERT_TRUE(loaded.error == std::nullopt);
 
-    // Written after the set was read: that read is the version both came from.
+    // Written after the set was read.
     const QString copyName = u"expense"_s + s + u".sync-conflict-20261201-101010-ABCDEFG.csv"_s;
     const QString badName = u"expense"_s + s + u" (1).csv"_s;
     test::writeFile(m_folder + u'/' + copyName,
@@ -213,8 +215,16 @@ TEST_F(ConflictCopiesInStorageTest, ACopyIsReadWithItsBaseAndMovedToTheBackupsUn
     const ConflictCopyContents read = storage->readConflictCopy(copyName);
     ASSERT_EQ(read.error, std::nullopt);
     EXPECT_EQ(read.theirs.expItems.size(), 2);
-    ASSERT_TRUE(read.base.has_value());
-    EXPECT_EQ(read.base->expItems.findById(2)->category, u"Food"_s); // so the copy removed entry 2
+    // With it comes what the window held of the file since it read it: entry 2 was there before the copy.
+    ASSERT_TRUE(read.origin.has_value());
+    EXPECT_TRUE(read.origin->reaches());
+    const FileReview review = reviewConflictCopy(u"expense"_s, loaded.data, read.theirs, read.origin);
+    QHash<qint64, RowDifference> byId;
+    for (const ReviewRow& row : review.rows)
+        byId.insert(row.id, row.difference);
+    const QHash<qint64, RowDifference> expected = {
+        {1, RowDifference::CopyAdded}, {2, RowDifference::CopyRemoved}, {3, RowDifference::CopyAdded}};
+    EXPECT_EQ(byId, expected);
 
     // Only a listed copy is read or moved: no name reaches outside the folder.
     EXPECT_TRUE(storage->readConflictCopy(u"../prefs.ini"_s).error.has_value());

@@ -79,19 +79,35 @@ ModalSheet {
                 visible: SyncConflicts.undecided > 0
 
                 Button {
+                    id: allMine
+
                     objectName: "conflictAllMine"
                     text: "All mine"
                     Accessible.name: "Keep this computer's version of every entry changed on both"
                     flat: true
+                    Keys.onReturnPressed: allMine.clicked()
+                    Keys.onEnterPressed: allMine.clicked()
                     onClicked: SyncConflicts.chooseAll(false)
+
+                    FocusRing {
+                        shown: allMine.visualFocus
+                    }
                 }
 
                 Button {
+                    id: allTheirs
+
                     objectName: "conflictAllTheirs"
                     text: "All theirs"
                     Accessible.name: "Take the other computer's version of every entry changed on both"
                     flat: true
+                    Keys.onReturnPressed: allTheirs.clicked()
+                    Keys.onEnterPressed: allTheirs.clicked()
                     onClicked: SyncConflicts.chooseAll(true)
+
+                    FocusRing {
+                        shown: allTheirs.visualFocus
+                    }
                 }
             }
 
@@ -156,19 +172,35 @@ ModalSheet {
                                 spacing: 8
 
                                 RadioButton {
+                                    id: mineChoice
+
                                     objectName: "conflictMine_" + line.index
                                     text: "Keep mine"
                                     Accessible.name: "Keep this computer's version: " + line.modelData.mine
                                     checked: !line.modelData.takeTheirs
+                                    Keys.onReturnPressed: mineChoice.clicked()
+                                    Keys.onEnterPressed: mineChoice.clicked()
                                     onClicked: SyncConflicts.choose(line.modelData.id, false)
+
+                                    FocusRing {
+                                        shown: mineChoice.visualFocus
+                                    }
                                 }
 
                                 RadioButton {
+                                    id: theirsChoice
+
                                     objectName: "conflictTheirs_" + line.index
                                     text: "Take theirs"
                                     Accessible.name: "Take the other computer's version: " + line.modelData.theirs
                                     checked: line.modelData.takeTheirs
+                                    Keys.onReturnPressed: theirsChoice.clicked()
+                                    Keys.onEnterPressed: theirsChoice.clicked()
                                     onClicked: SyncConflicts.choose(line.modelData.id, true)
+
+                                    FocusRing {
+                                        shown: theirsChoice.visualFocus
+                                    }
                                 }
                             }
                         }

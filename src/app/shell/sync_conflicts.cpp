@@ -108,9 +108,10 @@ QString SyncConflicts::reviewSummary() const
     if (!m_review || !m_copy)
         return {};
     const QString compared =
-        m_review->threeWay
-            ? QStringLiteral("Compared with the version both came from.")
-            : QStringLiteral("No earlier version was found: entries only on one side are kept.");
+        m_review->byHistory
+            ? QStringLiteral("Compared with what this computer held of each entry.")
+            : QStringLiteral("The copy is older than this window's history: entries only in the copy are "
+                             "taken, entries only here are kept.");
     return QStringLiteral(
                "%1 Merge takes every entry only the other computer added, changed or removed, and asks "
                "about entries changed on both. The copy: %2.")
@@ -181,7 +182,7 @@ void SyncConflicts::compare()
         m_unreadable = *contents.error;
         return;
     }
-    m_review = reviewConflictCopy(m_copy->baseName, m_state->snapshot(), contents.theirs, contents.base);
+    m_review = reviewConflictCopy(m_copy->baseName, m_state->snapshot(), contents.theirs, contents.origin);
     m_contents = std::move(contents);
 }
 

@@ -40,7 +40,7 @@ public:
         ++reads;
         if (fileName == u"expense_S (1).csv"_s)
             return {StorageData(), std::nullopt, u"its first row names none of its columns"_s};
-        return {theirs, base, std::nullopt};
+        return {theirs, origin, std::nullopt};
     }
     StorageError moveConflictCopyAway(const QString& fileName, QString& movedTo) override
     {
@@ -52,7 +52,16 @@ public:
 
     StorageData mine = withExpenses({expense(1, 10), expense(2, 20), expense(3, 30)});
     StorageData theirs = withExpenses({expense(1, 11), expense(2, 22), expense(4, 40)});
-    std::optional<StorageData> base = withExpenses({expense(1, 10), expense(2, 21), expense(3, 30)});
+    // The window read 1, 2 and 3, then changed 2; the copy was written after that.
+    std::optional<CopyOrigin> origin = [] {
+        const QDateTime start = QDateTime::currentDateTime();
+        RecordHistory history;
+        history.note(withExpenses({expense(1, 10), expense(2, 21), expense(3, 30)}),
+                     RecordHistory::Source::Read, start);
+        history.note(withExpenses({expense(1, 10), expense(2, 20), expense(3, 30)}),
+                     RecordHistory::Source::Written, start.addSecs(60));
+        return CopyOrigin{history.file(u"expense"_s), start.addSecs(90)};
+    }();
     QList<ConflictCopy> copies = {
         {u"expense_S (Ana's conflicted copy 2026-12-01).csv"_s, u"expense"_s, u"Dropbox"_s, u"Ana"_s}};
     QStringList moved;

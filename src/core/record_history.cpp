@@ -1,0 +1,272 @@
+#include "record_history.h"
+
+#include <QSet>
+
+namespace aurelo {
+namespace {
+
+constexpr qint64 kSingleRecordId = 0;
+
+size_t hashOf(const std::optional<QString>& text, size_t seed)
+{
+    return text ? qHashMulti(seed, true, *text) : qHashMulti(seed, false);
+}
+size_t hashOf(const std::optional<double>& value, size_t seed)
+{
+    return value ? qHashMulti(seed, true, *value) : qHashMulti(seed, false);
+}
+
+template <typename T> size_t entryHash(const T& item)
+{
+    return qHashMulti(0, item.id, item.type, item.category, item.description, item.amount, item.monthYear);
+}
+
+// What a version's file holds: its records' contents by id.
+using Contents = QHash<qint64, size_t>;
+
+template <typename T> Contents contentsOf(const QList<T>& items)
+{
+    Contents contents;
+    contents.reserve(items.size());
+    for (const T& item : items)
+        contents.insert(item.id, recordHash(item));
+    return contents;
+}
+
+// The records of `list` that sit in chunks `other` does not share, by id.
+template <typename T> Contents unsharedContents(const EntryList<T>& list, const EntryList<T>* other)
+{
+    QSet<const void*> shared;
+    if (other) {
+        for (const auto& chunk : other->chunks())
+            shared.insert(chunk.get());
+    }
+    Contents contents;
+    for (const auto& chunk : list.chunks()) {
+        if (shared.contains(chunk.get()))
+            continue;
+        for (const T& item : chunk->items)
+            contents.insert(item.id, recordHash(item));
+    }
+    return contents;
+}
+
+class FileNote {
+public:
+    FileNote(FileHistory& file, RecordHistory::Source source, const QDateTime& when)
+        : m_file(file), m_read(source == RecordHistory::Source::Read), m_when(when)
+    {
+    }
+
+    // The record `id` is in the version with content `hash`.
+    void held(qint64 id, size_t hash)
+    {
+        RecordTrace& trace = m_file.records[id];
+        trace.held = true;
+        trace.removedHere = false;
+        for (HeldContent& content : trace.contents) {
+            if (content.hash == hash) {
+                if (m_read && !content.firstRead.isValid())
+                    content.firstRead = m_when;
+                return;
+            }
+        }
+        if (trace.contents.size() >= RecordHistory::kContentsKept)
+            trace.contents.removeFirst();
+        trace.contents.append({hash, m_when, m_read ? m_when : QDateTime(), !m_read});
+    }
+    // The record `id` is not in the version.
+    void gone(qint64 id)
+    {
+        const auto it = m_file.records.find(id);
+        if (it == m_file.records.end() || !it->held)
+            return;
+        it->held = false;
+        it->removedHere = !m_read;
+    }
+    // The versions before and after, where they may differ.
+    void compare(const Contents& before, const Contents& after)
+    {
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (before.value(it.key(), it.value() + 1) != it.value() || !m_file.records.contains(it.key()))
+                held(it.key(), it.value());
+        }
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (!after.contains(it.key()))
+                gone(it.key());
+        }
+    }
+    // A version read from the files holds contents written here that no read
+    // version held yet: they are now known to have been in the files.
+    template <typename Find> void confirm(Find contentOf)
+    {
+        if (!m_read)
+            return;
+        for (auto it = m_file.records.begin(); it != m_file.records.end(); ++it) {
+            if (!it->held || it->contents.isEmpty() || it->contents.last().firstRead.isValid())
+                continue;
+            const std::optional<size_t> hash = contentOf(it.key());
+            if (hash)
+                held(it.key(), *hash);
+        }
+    }
+
+private:
+    FileHistory& m_file;
+    bool m_read;
+    QDateTime m_when;
+};
+
+} // namespace
+
+const HeldContent* RecordTrace::find(size_t hash) const
+{
+    for (const HeldContent& content : contents) {
+        if (content.hash == hash)
+            return &content;
+    }
+    return nullptr;
+}
+
+bool CopyOrigin::reaches() const
+{
+    return history.since.isValid() && copyTime.isValid() && !(copyTime < history.since);
+}
+
+size_t recordHash(const NetWorthItem& item)
+{
+    return hashOf(item.goal, qHashMulti(entryHash(item), item.isEmergencyFund));
+}
+size_t recordHash(const IncomeItem& item)
+{
+    return entryHash(item);
+}
+size_t recordHash(const ExpenseItem& item)
+{
+    return entryHash(item);
+}
+size_t recordHash(const Goal& goal)
+{
+    return hashOf(goal.description, hashOf(goal.deadline, qHashMulti(0, goal.id, goal.name, goal.target,
+                                                                     goal.current, goal.color)));
+}
+size_t recordHash(const EFEntry& entry)
+{
+    return hashOf(entry.note, qHashMulti(0, entry.id, entry.monthYear, entry.balance, entry.contribution));
+}
+size_t recordHash(const Account& account)
+{
+    size_t seed = qHashMulti(0, account.id, account.name);
+    seed = hashOf(account.balance, seed);
+    seed = hashOf(account.note, seed);
+    seed = hashOf(account.startDate, seed);
+    seed = hashOf(account.stopDate, seed);
+    seed = hashOf(account.interestRate, seed);
+    seed = hashOf(account.comments, seed);
+    return hashOf(account.nominee, seed);
+}
+size_t recordHash(const TransferRule& rule)
+{
+    return hashOf(rule.note,
+                  qHashMulti(0, rule.id, rule.fromAccountId, rule.toAccountId, rule.amount, rule.dayOfMonth));
+}
+size_t settingsHash(const StorageData& data)
+{
+    return qHashMulti(0, data.efTargetMonths, data.tweaks.accentColor, data.tweaks.currency);
+}
+size_t plannedHash(const StorageData& data)
+{
+    size_t seed = 0;
+    for (const auto& [category, share] : data.plannedPct)
+        seed = qHashMulti(seed, category, share);
+    return seed;
+}
+
+void RecordHistory::clear()
+{
+    m_last.reset();
+    m_files.clear();
+}
+
+void RecordHistory::note(const StorageData& data, Source source, const QDateTime& when,
+                         const QHash<QString, QDateTime>& fileTimes)
+{
+    const auto noteFile = [&](const QString& baseName, auto compareVersions, auto contentOf) {
+        FileHistory& file = m_files[baseName];
+        const StorageData* last = m_last ? &*m_last : nullptr;
+        if (file.records.size() > kRecordsKept) {
+            file = FileHistory(); // started again from this version
+            last = nullptr;
+        }
+        if (!file.since.isValid())
+            file.since = when;
+        const QDateTime fileTime = fileTimes.value(baseName);
+        if (source == Source::Read && fileTime.isValid() &&
+            (!file.newestRead.isValid() || fileTime > file.newestRead))
+            file.newestRead = fileTime;
+        FileNote note(file, source, when);
+        compareVersions(note, last);
+        note.confirm(contentOf);
+    };
+    const auto entries = [&](const QString& baseName, auto listOf) {
+        noteFile(
+            baseName,
+            [&](FileNote& note, const StorageData* last) {
+                const auto& now = listOf(data);
+                const auto* before = last ? &listOf(*last) : nullptr;
+                note.compare(before ? unsharedContents(*before, &now) : Contents(),
+                             unsharedContents(now, before));
+            },
+            [&](qint64 id) {
+                const auto found = listOf(data).findById(id);
+                return found ? std::optional<size_t>(recordHash(*found)) : std::nullopt;
+            });
+    };
+    const auto records = [&](const QString& baseName, auto listOf) {
+        noteFile(
+            baseName,
+            [&](FileNote& note, const StorageData* last) {
+                const Contents now = contentsOf(listOf(data));
+                note.compare(last && listOf(*last) == listOf(data) ? now
+                             : last                                ? contentsOf(listOf(*last))
+                                                                   : Contents(),
+                             now);
+            },
+            [&](qint64 id) {
+                for (const auto& item : listOf(data)) {
+                    if (item.id == id)
+                        return std::optional<size_t>(recordHash(item));
+                }
+                return std::optional<size_t>();
+            });
+    };
+    const auto single = [&](const QString& baseName, size_t (*hashOfData)(const StorageData&)) {
+        noteFile(
+            baseName,
+            [&](FileNote& note, const StorageData* last) {
+                note.compare(last ? Contents{{kSingleRecordId, hashOfData(*last)}} : Contents(),
+                             {{kSingleRecordId, hashOfData(data)}});
+            },
+            [&](qint64) { return std::optional<size_t>(hashOfData(data)); });
+    };
+    entries(
+        QStringLiteral("networth"), [](const StorageData& d) -> const auto& { return d.nwItems; });
+    entries(
+        QStringLiteral("income"), [](const StorageData& d) -> const auto& { return d.incItems; });
+    entries(
+        QStringLiteral("expense"), [](const StorageData& d) -> const auto& { return d.expItems; });
+    records(
+        QStringLiteral("goals"), [](const StorageData& d) -> const auto& { return d.goals; });
+    records(
+        QStringLiteral("ef"), [](const StorageData& d) -> const auto& { return d.efEntries; });
+    records(
+        QStringLiteral("accounts"), [](const StorageData& d) -> const auto& { return d.accounts; });
+    records(
+        QStringLiteral("transfer_rules"),
+        [](const StorageData& d) -> const auto& { return d.transferRules; });
+    single(QStringLiteral("settings"), settingsHash);
+    single(QStringLiteral("planned"), plannedHash);
+    m_last = data;
+}
+
+} // namespace aurelo
