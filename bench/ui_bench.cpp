@@ -30,6 +30,7 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -88,6 +89,13 @@ double residentMegabytes()
     return fields.size() > 1
                ? double(fields[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
                : 0;
+}
+
+// What the program's allocations hold now, without the allocator's free room.
+double heapInUseMegabytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 double folderMegabytes(const QString& path)
@@ -197,7 +205,28 @@ int runOne(qsizetype entries, int repeat, const QString& only, bool sorted)
     };
     QList<Row> rows;
 
-    // Every page once: its first visit builds it, so page switches below compare kept pages.
+    // The pages other than the first are built in the background once it is
+    // on screen; a first visit a moment after start finds its page built.
+    QElapsedTimer backgroundTimer;
+    backgroundTimer.start();
+    const auto allBuilt = [window] {
+        qsizetype built = 0;
+        QList<QQuickItem*> items{window->contentItem()};
+        while (!items.isEmpty()) {
+            const QQuickItem* item = items.takeLast();
+            if (item->objectName().startsWith(u"page_"_qs))
+                built += item->property("built").toBool() ? 1 : 0;
+            else
+                items.append(item->childItems());
+        }
+        return built == kPages.size();
+    };
+    while (!allBuilt() && backgroundTimer.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double backgroundMs = double(backgroundTimer.nsecsElapsed()) / 1e6;
+    calm(harness);
+
+    // Every page once, so page switches below compare kept pages.
     for (const QString& page : kPages.mid(1)) {
         const double ms = toNextFrame(window, [&] { state.setPage(page); });
         if ((u"first visit "_qs + page).contains(only))
@@ -324,11 +353,13 @@ int runOne(qsizetype entries, int repeat, const QString& only, bool sorted)
     }
     calm(harness);
     const double steadyMb = residentMegabytes();
+    const double heapMb = heapInUseMegabytes();
 
     std::printf("## %lld entries (%.1f MB on disk), %s\n\n", static_cast<long long>(entries), diskMb,
                 sorted ? "expense file sorted by amount" : "files in month order");
     std::printf("| action | median ms | min ms | max ms |\n|---|---|---|---|\n");
     std::printf("| start to first frame | %.1f | | |\n", startMs);
+    std::printf("| first frame to every page built in the background | %.1f | | |\n", backgroundMs);
     for (const Row& row : rows) {
         std::printf("| %s | %.1f | %.1f | %.1f |\n", qPrintable(row.name), median(row.ms),
                     *std::min_element(row.ms.cbegin(), row.ms.cend()),
@@ -340,8 +371,9 @@ int runOne(qsizetype entries, int repeat, const QString& only, bool sorted)
                 longestGapCpuMs, longestGapMs);
     std::printf("| peak memory | %.0f MB (%.1fx the data on disk) | | |\n", peakMegabytes(),
                 peakMegabytes() / std::max(diskMb, 0.001));
-    std::printf("| steady memory after 100 more edits | %.0f MB (%.1fx the data on disk) | | |\n\n", steadyMb,
+    std::printf("| steady memory after 100 more edits | %.0f MB (%.1fx the data on disk) | | |\n", steadyMb,
                 steadyMb / std::max(diskMb, 0.001));
+    std::printf("| of it allocated on the heap | %.0f MB | | |\n\n", heapMb);
     std::fflush(stdout);
     return 0;
 }

@@ -16,6 +16,10 @@
 
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace aurelo {
 
 Session::Session(std::unique_ptr<Preferences> preferences, FolderPicker* picker)
@@ -61,6 +65,11 @@ void Session::start()
             qWarning().noquote() << "AURELO load error:" << *error;
             m_shell->setSetupError(*error);
         }
+#if defined(__GLIBC__)
+        // Reading freed the files' bytes and the growing month lists on the
+        // reader threads' heaps; hand those pages back rather than keep them.
+        malloc_trim(0);
+#endif
     }
     m_conflicts = std::make_unique<SyncConflicts>(&m_state, &m_storage);
     m_storage.setConflictCopiesHandler([this] { m_conflicts->refresh(); });

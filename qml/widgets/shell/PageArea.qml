@@ -4,10 +4,17 @@ import Aurelo
 // Shows the page named by the store's page key; unknown keys show the dashboard.
 // A page is built the first time it is shown and then kept: switching back
 // shows it again without building it anew, and a hidden page's classes
-// recompute nothing until it is shown. The page shown takes the focus on its
-// first control, so the keyboard carries on there and not on the page left.
+// recompute nothing until it is shown. After the first page is on screen the
+// others are built one after another in the background, a slice of each frame
+// at a time, so a first visit finds its page built; a page asked for before
+// its turn, or while it is being built, is finished at once. The page shown
+// takes the focus on its first control, so the keyboard carries on there and
+// not on the page left.
 Item {
     id: area
+
+    // How many pages, in navigation order, have been started in the background.
+    property int prepared: 0
 
     readonly property var pages: ({
             "dashboard": dashboard,
@@ -25,21 +32,29 @@ Item {
     readonly property string current: pages[AppState.page] ? AppState.page : "dashboard"
 
     Repeater {
+        id: slots
+
         model: Object.keys(area.pages)
 
         delegate: Loader {
             id: slot
 
             required property string modelData
+            required property int index
             readonly property bool shown: modelData === area.current
             property bool built: false
 
             objectName: "page_" + modelData
             anchors.fill: parent
             visible: shown
-            active: shown || built
+            active: shown || built || index < area.prepared
+            // Turned off while a background build is under way, it finishes that build at once.
+            asynchronous: !shown
             sourceComponent: area.pages[modelData]
-            onLoaded: built = true
+            onLoaded: {
+                built = true;
+                prepareNext.restart();
+            }
             onShownChanged: {
                 if (shown)
                     Qt.callLater(slot.takeFocus);
@@ -52,6 +67,24 @@ Item {
             function takeFocus() {
                 if (slot.shown && slot.item)
                     FocusChain.focusFirstIn(slot.item);
+            }
+        }
+    }
+
+    // One page at a time, each once the one before is built and a frame has
+    // been drawn, so that the background builds never hold up a frame for long.
+    Timer {
+        id: prepareNext
+
+        interval: 50
+        running: true
+        onTriggered: {
+            const keys = Object.keys(area.pages);
+            while (area.prepared < keys.length) {
+                const slot = slots.itemAt(area.prepared);
+                area.prepared += 1;
+                if (slot && !slot.built)
+                    return;
             }
         }
     }
