@@ -137,11 +137,7 @@ size_t recordHash(const NetWorthItem& item)
 {
     return hashOf(item.goal, qHashMulti(entryHash(item), item.isEmergencyFund));
 }
-size_t recordHash(const IncomeItem& item)
-{
-    return entryHash(item);
-}
-size_t recordHash(const ExpenseItem& item)
+size_t recordHash(const CashFlowItem& item)
 {
     return entryHash(item);
 }

@@ -57,8 +57,7 @@ struct CopyOrigin {
 
 // The contents of records as compared: one hash per record of a file.
 size_t recordHash(const NetWorthItem& item);
-size_t recordHash(const IncomeItem& item);
-size_t recordHash(const ExpenseItem& item);
+size_t recordHash(const CashFlowItem& item); // income and expense entries
 size_t recordHash(const Goal& goal);
 size_t recordHash(const EFEntry& entry);
 size_t recordHash(const Account& account);
