@@ -159,7 +159,7 @@ FocusScope {
                             objectName: "confirmNewCategoryButton"
                             iconName: "check"
                             fill: screen.accent
-                            tint: Theme.onAccent
+                            tint: Theme.textOnAccent
                             label: "Add category"
                             onClicked: {
                                 form.confirmNewCategory();

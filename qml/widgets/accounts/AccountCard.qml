@@ -250,7 +250,7 @@ Rectangle {
                 onClicked: card.confirmDelete()
                 contentItem: Label {
                     text: "Delete"
-                    color: Theme.onFill
+                    color: Theme.textOnFill
                     font.pixelSize: Theme.textSize(13)
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter

@@ -38,12 +38,12 @@ QtObject {
     readonly property color shadow: _colors.shadow
     readonly property color scrim: _colors.scrim
     // Light text on a strong fill, and dark text on a fill too light for it.
-    readonly property color onFill: _colors.onFill
+    readonly property color textOnFill: _colors.textOnFill
     readonly property color ink: _colors.ink
     // The person's accent as a fill, as text on the page, and the text on it.
     readonly property color accent: _colors.accent
     readonly property color accentText: _colors.accentText
-    readonly property color onAccent: _colors.onAccent
+    readonly property color textOnAccent: _colors.textOnAccent
     readonly property color focusRing: _colors.focusRing
     readonly property color focusInner: _colors.focusInner
 

@@ -217,7 +217,7 @@ Rectangle {
                         objectName: "cardConfirmDeleteButton"
                         text: "Delete"
                         Accessible.name: "Delete " + card.description + " for good"
-                        textColor: Theme.onFill
+                        textColor: Theme.textOnFill
                         fillColor: Theme.errorFill
                         onClicked: card.deleteConfirmed()
                     }

@@ -58,13 +58,13 @@ ColumnLayout {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "content_copy"
                         size: 16
-                        color: Theme.onAccent
+                        color: Theme.textOnAccent
                     }
 
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
                         text: copyButton.text
-                        color: Theme.onAccent
+                        color: Theme.textOnAccent
                         font.pixelSize: Theme.textSize(14)
                         font.weight: Font.DemiBold
                     }

@@ -29,7 +29,7 @@ Row {
             onClicked: Appearance.choiceIndex = index
             contentItem: Label {
                 text: option.modelData
-                color: option.chosen ? Theme.onAccent : Theme.textBody
+                color: option.chosen ? Theme.textOnAccent : Theme.textBody
                 font.pixelSize: Theme.textSize(13)
                 font.weight: Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter

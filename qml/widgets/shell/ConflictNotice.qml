@@ -23,7 +23,7 @@ Rectangle {
 
         MIcon {
             name: "sync_problem"
-            color: Theme.onFill
+            color: Theme.textOnFill
             size: 20
         }
 
@@ -32,7 +32,7 @@ Rectangle {
             Layout.fillWidth: true
             text: SyncConflicts.notice
             wrapMode: Text.WordWrap
-            color: Theme.onFill
+            color: Theme.textOnFill
             font.pixelSize: 13
         }
 

@@ -23,7 +23,7 @@ Rectangle {
 
         MIcon {
             name: "restore"
-            color: Theme.onFill
+            color: Theme.textOnFill
             size: 20
         }
 
@@ -32,7 +32,7 @@ Rectangle {
             Layout.fillWidth: true
             text: Shell.recoveryNotice
             wrapMode: Text.WordWrap
-            color: Theme.onFill
+            color: Theme.textOnFill
             font.pixelSize: Theme.textSize(13)
         }
 

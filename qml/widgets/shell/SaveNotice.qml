@@ -22,7 +22,7 @@ Rectangle {
 
         MIcon {
             name: "error_outline"
-            color: Theme.onFill
+            color: Theme.textOnFill
             size: 20
         }
 
@@ -31,7 +31,7 @@ Rectangle {
             Layout.fillWidth: true
             text: Shell.saveNotice
             wrapMode: Text.WordWrap
-            color: Theme.onFill
+            color: Theme.textOnFill
             font.pixelSize: Theme.textSize(13)
         }
 

@@ -178,7 +178,7 @@ Flickable {
                     anchors.centerIn: parent
                     visible: !Shell.busy
                     text: "Get Started"
-                    color: Theme.onFill
+                    color: Theme.textOnFill
                     font.pixelSize: Theme.textSize(15)
                     font.weight: Font.DemiBold
                 }
@@ -189,7 +189,7 @@ Flickable {
                     running: Shell.busy
                     width: 24
                     height: 24
-                    Material.accent: Theme.onFill
+                    Material.accent: Theme.textOnFill
                 }
             }
             background: Rectangle {

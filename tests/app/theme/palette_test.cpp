@@ -150,7 +150,7 @@ TEST(Palette, QmlSeesTheColoursOfTheThemeInForce)
               colorName(focusRingFor(kDefaultAccentColor, true)));
     palette.setAccent(QStringLiteral("#ff039be5"));
     EXPECT_EQ(palette.colors().value(QStringLiteral("accent")).toString(), QStringLiteral("#039be5"));
-    EXPECT_EQ(palette.colors().value(QStringLiteral("onAccent")).toString(),
+    EXPECT_EQ(palette.colors().value(QStringLiteral("textOnAccent")).toString(),
               colorName(textOnFill(0xFF039BE5)));
     palette.setDark(true);
     EXPECT_EQ(changes, 2);
