@@ -152,11 +152,11 @@ TEST(Keyboard, TabReachesEveryControlOfEveryPageOnScreenAtBothWidths)
         {QStringLiteral("expense"), {QStringLiteral("copyMonthButton")}},
         {QStringLiteral("goals"),
          {QStringLiteral("goalEditButton"), QStringLiteral("goalDeleteButton"),
-          QStringLiteral("addGoalButton")}},
+          QStringLiteral("quickAddExtended")}},
         {QStringLiteral("accounts"),
-         {QStringLiteral("accountsCard_add"), QStringLiteral("accountCardToggle")}},
+         {QStringLiteral("quickAddExtended"), QStringLiteral("accountCardToggle")}},
         {QStringLiteral("transfers"),
-         {QStringLiteral("autoTransfersCard_add"), QStringLiteral("transferRuleRowArea"),
+         {QStringLiteral("quickAddExtended"), QStringLiteral("transferRuleRowArea"),
           QStringLiteral("transferRuleDelete")}},
         {QStringLiteral("emergency"),
          {QStringLiteral("efAddEntryButton"), QStringLiteral("efTargetSlider"), QStringLiteral("range_1Y")}},
@@ -339,7 +339,7 @@ TEST(KeyboardEditors, GoalSavesWithKeysAloneAndItsDeadlineIsPickedWithArrows)
     harness.resize(400, 800);
     harness.session().state().setPage(QStringLiteral("goals"));
     harness.settle(200);
-    ASSERT_TRUE(tabTo(harness, QStringLiteral("addGoalButton")));
+    ASSERT_TRUE(tabTo(harness, QStringLiteral("quickAddRound")));
     press(harness, Qt::Key_Return, Qt::NoModifier, 500);
     ASSERT_TRUE(opened(harness, QStringLiteral("goalEditorSheet")));
     EXPECT_EQ(focused(harness)->parentItem()->objectName(), QStringLiteral("goalNameField"));
@@ -427,7 +427,7 @@ TEST(KeyboardEditors, AccountSavesWithKeysAlone)
     harness.resize(400, 800);
     harness.session().state().setPage(QStringLiteral("accounts"));
     harness.settle(200);
-    ASSERT_TRUE(tabTo(harness, QStringLiteral("accountsCard_add")));
+    ASSERT_TRUE(tabTo(harness, QStringLiteral("quickAddRound")));
     press(harness, Qt::Key_Space, Qt::NoModifier, 500);
     ASSERT_TRUE(opened(harness, QStringLiteral("accountEditorSheet")));
     type(harness, QStringLiteral("Keyboard Bank"));
@@ -436,7 +436,7 @@ TEST(KeyboardEditors, AccountSavesWithKeysAlone)
     press(harness, Qt::Key_Return, Qt::NoModifier, 500);
     EXPECT_FALSE(opened(harness, QStringLiteral("accountEditorSheet")));
     EXPECT_TRUE(fileGains(harness, QStringLiteral("accounts"), QStringLiteral("Keyboard Bank,5000")));
-    EXPECT_EQ(focusedName(harness), QStringLiteral("accountsCard_add")) << "the focus goes back";
+    EXPECT_EQ(focusedName(harness), QStringLiteral("quickAddRound")) << "the focus goes back";
 }
 
 TEST(KeyboardEditors, AccountCommentsLetTabMoveOn)

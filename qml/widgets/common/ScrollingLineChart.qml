@@ -15,7 +15,8 @@ Item {
     LineChart {
         id: axis
 
-        width: 68
+        // The chart's left titles grow with the system font.
+        width: Theme.textSize(68)
         height: view.chartHeight
         model: view.model
         showBottomTitles: false

@@ -12,7 +12,7 @@ QVariantMap toMap(const NavItem& item)
             {QStringLiteral("icon"), item.icon}};
 }
 
-}  // namespace
+} // namespace
 
 const QList<NavItem>& navItems()
 {
@@ -30,7 +30,8 @@ const QList<NavItem>& navItems()
 
 const NavItem& settingsNavItem()
 {
-    static const NavItem item{QStringLiteral("settings"), QStringLiteral("Settings"), QStringLiteral("settings")};
+    static const NavItem item{QStringLiteral("settings"), QStringLiteral("Settings"),
+                              QStringLiteral("settings")};
     return item;
 }
 
@@ -58,6 +59,17 @@ QString quickAddLabel(const QString& key)
     return {};
 }
 
+QString pageAddLabel(const QString& key)
+{
+    if (key == QLatin1String("goals"))
+        return QStringLiteral("Add Goal");
+    if (key == QLatin1String("accounts"))
+        return QStringLiteral("Add Account");
+    if (key == QLatin1String("transfers"))
+        return QStringLiteral("Add Rule");
+    return quickAddLabel(key);
+}
+
 QVariantList Navigation::items()
 {
     QVariantList list;
@@ -71,4 +83,4 @@ QVariantMap Navigation::settingsItem()
     return toMap(settingsNavItem());
 }
 
-}  // namespace aurelo
+} // namespace aurelo
