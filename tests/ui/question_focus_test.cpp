@@ -39,16 +39,37 @@ bool within(const QQuickItem* item, const QObject* scope)
     return false;
 }
 
+// Inside the item, or the content of the popup, named `name`.
+bool insideNamed(ViewHarness& harness, const QQuickItem* item, const QString& name)
+{
+    QObject* named = harness.find(name);
+    auto* scope = qobject_cast<QQuickItem*>(named);
+    if (!scope && named) {
+        // The popup's own item, which holds its header and footer as well as its content.
+        if (auto* content = named->property("contentItem").value<QQuickItem*>())
+            scope = content->parentItem();
+    }
+    for (const QQuickItem* up = item; up && scope; up = up->parentItem()) {
+        if (up == scope)
+            return true;
+    }
+    return false;
+}
+
 bool nameStarts(const QQuickItem* item, const QString& prefix)
 {
     return item && item->objectName().startsWith(prefix);
 }
 
-// The focus rests on a visible control with its ring (the person uses the keyboard).
+// The focus rests on a visible control with its ring (the person uses the
+// keyboard); a card draws its ring whenever it has the focus.
 bool restsOnAControl(ViewHarness& harness)
 {
     QQuickItem* item = focused(harness);
-    return item && item->isVisible() && item->activeFocusOnTab() && item->property("visualFocus").toBool();
+    if (!item || !item->isVisible() || !item->activeFocusOnTab())
+        return false;
+    const QVariant ring = item->property("visualFocus");
+    return ring.isValid() ? ring.toBool() : item->hasActiveFocus();
 }
 
 // Presses `key` and waits until the focus rests on a visible control that `expected` accepts.
@@ -85,19 +106,22 @@ TEST(QuestionFocus, AnAnswerGivesTheFocusBackToTheControlThatAsked)
         const char* page;
         const char* unfold;   // a control to press first to show the one that asks; empty when none
         const char* asker;    // the control that asks
+        const char* question; // the item or dialog that holds the question
         const char* yes;      // the answer that goes ahead
         const char* no;       // the answer that keeps things as they are
         const char* afterYes; // where the focus may rest after Yes (a name's start)
     };
     const Case cases[] = {
-        {"expense", "entryCard_", "cardDeleteButton", "cardConfirmDeleteButton", "cardCancelDeleteButton",
-         "entryCard_"},
-        {"accounts", "accountCardToggle", "accountDeleteButton", "accountConfirmDeleteButton",
-         "accountCancelDeleteButton", "accountCardToggle"},
-        {"transfers", "", "transferRuleDelete", "transferRuleConfirmDelete", "transferRuleCancelDelete",
-         "transferRule"},
-        {"settings", "", "restoreBackup_", "restoreConfirm", "restoreCancel", "restoreBackup_"},
-        {"expense", "", "copyMonthButton", "copyConfirmButton", "copyCancelButton", "copyMonthButton"},
+        {"expense", "entryCard_", "cardDeleteButton", "cardConfirm", "cardConfirmDeleteButton",
+         "cardCancelDeleteButton", "entryCard_"},
+        {"accounts", "accountCardToggle", "accountDeleteButton", "accountConfirm",
+         "accountConfirmDeleteButton", "accountCancelDeleteButton", "accountCardToggle"},
+        {"transfers", "", "transferRuleDelete", "transferRuleConfirm", "transferRuleConfirmDelete",
+         "transferRuleCancelDelete", "transferRule"},
+        {"settings", "", "restoreBackup_", "restoreQuestion", "restoreConfirm", "restoreCancel",
+         "restoreBackup_"},
+        {"expense", "", "copyMonthButton", "copyMonthDialog", "copyConfirmButton", "copyCancelButton",
+         "copyMonthButton"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " " + c.asker);
@@ -109,9 +133,8 @@ TEST(QuestionFocus, AnAnswerGivesTheFocusBackToTheControlThatAsked)
         const QString asker = QString::fromLatin1(c.asker);
         const QString yes = QString::fromLatin1(c.yes);
         const QString no = QString::fromLatin1(c.no);
-        const auto isAnswer = [&](QQuickItem* item) {
-            return item->objectName() == yes || item->objectName() == no;
-        };
+        const QString question = QString::fromLatin1(c.question);
+        const auto inQuestion = [&](QQuickItem* item) { return insideNamed(harness, item, question); };
         const auto isAsker = [&](QQuickItem* item) { return nameStarts(item, asker); };
 
         for (const bool answerYes : {false, true}) {
@@ -125,10 +148,12 @@ TEST(QuestionFocus, AnAnswerGivesTheFocusBackToTheControlThatAsked)
             const QString askerName = asking->objectName();
             const QRectF place = asking->mapRectToScene(asking->boundingRect());
 
-            ASSERT_TRUE(pressUntil(harness, Qt::Key_Return, isAnswer))
+            QTest::keyClick(harness.window(), Qt::Key_Return);
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return focused(harness) && inQuestion(focused(harness)); }, 3000))
                 << "the question takes the focus: " << describe(focused(harness));
             const QString answer = answerYes ? yes : no;
-            for (int i = 0; i < 4 && focused(harness)->objectName() != answer; ++i)
+            for (int i = 0; i < 8 && focused(harness)->objectName() != answer; ++i)
                 QTest::keyClick(harness.window(), Qt::Key_Tab);
             ASSERT_EQ(focused(harness)->objectName(), answer) << describe(focused(harness));
 

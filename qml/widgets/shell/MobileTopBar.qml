@@ -11,7 +11,7 @@ Rectangle {
     signal searchRequested
 
     function focusMenuButton() {
-        menuButton.forceActiveFocus(Qt.TabFocusReason);
+        FocusChain.focusBack(menuButton);
     }
 
     implicitHeight: 60
