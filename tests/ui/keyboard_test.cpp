@@ -178,6 +178,9 @@ TEST(Keyboard, TabReachesEveryControlOfEveryPageOnScreenAtBothWidths)
             const TabRound round = tabRound(harness);
             QStringList wanted = expected;
             wanted += width >= 900 ? navigation : QStringList{QStringLiteral("drawerMenuButton")};
+            // The add button is round below 420 pixels.
+            if (width < 420)
+                wanted.replaceInStrings(QStringLiteral("quickAddExtended"), QStringLiteral("quickAddRound"));
             for (const QString& name : wanted)
                 EXPECT_TRUE(round.names.contains(name))
                     << page.toStdString() << " at " << width << ": " << name.toStdString()
