@@ -109,7 +109,8 @@ TEST(QuestionFocus, AnAnswerGivesTheFocusBackToTheControlThatAsked)
         const char* question; // the item or dialog that holds the question
         const char* yes;      // the answer that goes ahead
         const char* no;       // the answer that keeps things as they are
-        const char* afterYes; // where the focus may rest after Yes (a name's start)
+        const char* afterYes; // where the focus may rest after Yes (a name's start), the next or the previous
+                              // of its kind
     };
     const Case cases[] = {
         {"expense", "entryCard_", "cardDeleteButton", "cardConfirm", "cardConfirmDeleteButton",
@@ -130,6 +131,15 @@ TEST(QuestionFocus, AnAnswerGivesTheFocusBackToTheControlThatAsked)
         // A backup to restore: the first save of the day makes one.
         harness.session().state().setEfTargetMonths(4);
         ASSERT_TRUE(showsPage(harness, QString::fromLatin1(c.page)));
+        if (QString::fromLatin1(c.page) == u"settings") {
+            // The backup is made by the saver in the background; the page lists it when shown after that.
+            const auto listed = [&] { return isShown(harness.find(QStringLiteral("restoreBackup_0"))); };
+            for (int i = 0; i < 20 && !QTest::qWaitFor(listed, 250); ++i) {
+                ASSERT_TRUE(showsPage(harness, QStringLiteral("dashboard")));
+                ASSERT_TRUE(showsPage(harness, QStringLiteral("settings")));
+            }
+            ASSERT_TRUE(listed());
+        }
         const QString asker = QString::fromLatin1(c.asker);
         const QString yes = QString::fromLatin1(c.yes);
         const QString no = QString::fromLatin1(c.no);
@@ -166,7 +176,7 @@ TEST(QuestionFocus, AnAnswerGivesTheFocusBackToTheControlThatAsked)
             const QString afterYes = QString::fromLatin1(c.afterYes);
             EXPECT_TRUE(pressUntil(harness, Qt::Key_Return, [&](QQuickItem* item) {
                 const QRectF now = item->mapRectToScene(item->boundingRect());
-                return nameStarts(item, afterYes) && std::abs(now.center().y() - place.center().y()) < 120;
+                return nameStarts(item, afterYes) && std::abs(now.center().y() - place.center().y()) < 200;
             })) << describe(focused(harness));
             EXPECT_TRUE(
                 within(focused(harness), harness.find(QStringLiteral("page_") + QString::fromLatin1(c.page))))
