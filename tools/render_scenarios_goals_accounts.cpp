@@ -31,13 +31,6 @@ void clearAccounts(AppState& state)
         state.deleteAccount(account.id);
 }
 
-void invoke(ViewHarness& h, const char* objectName, const char* method)
-{
-    if (QObject* object = h.find(QString::fromLatin1(objectName)))
-        QMetaObject::invokeMethod(object, method);
-    h.settle(400);
-}
-
 // Scrolls the nearest list or page around `item` so that the item is in the window.
 void scrollIntoView(ViewHarness& h, QQuickItem* item)
 {
@@ -135,7 +128,7 @@ const bool registered = [] {
     registerScenario({QStringLiteral("accounts-editor-new"),
                       [](ViewHarness& h) {
                           show(h, "accounts");
-                          invoke(h, "accountsCard", "add");
+                          clickItem(h, h.find(QStringLiteral("addAccountButton")));
                       },
                       false, QStringLiteral("accountEditorSheet")});
     registerScenario({QStringLiteral("accounts-editor-edit"),
@@ -148,7 +141,7 @@ const bool registered = [] {
     registerScenario({QStringLiteral("accounts-editor-errors"),
                       [](ViewHarness& h) {
                           show(h, "accounts");
-                          invoke(h, "accountsCard", "add");
+                          clickItem(h, h.find(QStringLiteral("addAccountButton")));
                           if (QObject* editor = editorOf(h, "accountEditorSheet")) {
                               editor->setProperty("balance", QStringLiteral("-5"));
                               editor->setProperty("startDate", QStringLiteral("2024-05-01"));
@@ -184,7 +177,7 @@ const bool registered = [] {
     registerScenario({QStringLiteral("transfers-editor-new"),
                       [](ViewHarness& h) {
                           show(h, "transfers");
-                          invoke(h, "autoTransfersCard", "add");
+                          clickItem(h, h.find(QStringLiteral("addRuleButton")));
                       },
                       false, QStringLiteral("transferRuleEditorSheet")});
     registerScenario(
@@ -199,7 +192,7 @@ const bool registered = [] {
     registerScenario({QStringLiteral("transfers-editor-errors"),
                       [](ViewHarness& h) {
                           show(h, "transfers");
-                          invoke(h, "autoTransfersCard", "add");
+                          clickItem(h, h.find(QStringLiteral("addRuleButton")));
                           if (QObject* editor = editorOf(h, "transferRuleEditorSheet")) {
                               QMetaObject::invokeMethod(editor, "chooseFrom", Q_ARG(int, 0));
                               QMetaObject::invokeMethod(editor, "chooseTo", Q_ARG(int, 0));

@@ -22,7 +22,8 @@ Item {
 
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.implicitHeight + 24 + 80
+        // Room under the last card for the floating add button and its margins.
+        contentHeight: column.implicitHeight + 24 + addButton.implicitHeight + 40
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar {
@@ -40,10 +41,6 @@ Item {
                 Layout.fillWidth: true
                 objectName: "accountsCard"
                 title: "Accounts"
-                addable: true
-                onAdd: {
-                    editorSheet.openAccount({});
-                }
 
                 Column {
                     width: parent.width
@@ -78,6 +75,17 @@ Item {
                 }
             }
         }
+    }
+
+    QuickAddButton {
+        id: addButton
+
+        objectName: "addAccountButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        label: Navigation.pageAddLabel("accounts")
+        onTriggered: editorSheet.openAccount({})
     }
 
     Connections {

@@ -22,7 +22,8 @@ Item {
 
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.implicitHeight + 24 + 80
+        // Room under the last card for the floating add button and its margins.
+        contentHeight: column.implicitHeight + 24 + addButton.implicitHeight + 40
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar {
@@ -40,10 +41,6 @@ Item {
                 Layout.fillWidth: true
                 objectName: "autoTransfersCard"
                 title: "Auto Transfers"
-                addable: page.canAdd
-                onAdd: {
-                    editorSheet.openRule(page.accounts, {});
-                }
 
                 Column {
                     width: parent.width
@@ -63,11 +60,26 @@ Item {
                         onEdit: rule => {
                             editorSheet.openRule(page.accounts, rule);
                         }
-                        onRemove: ruleId => page.deleteRule(ruleId)
+                        confirmingKey: page.confirmingKey
+                        onAskDelete: ruleId => page.askDelete(ruleId)
+                        onCancelDelete: page.cancelDelete()
+                        onConfirmDelete: page.confirmDelete()
                     }
                 }
             }
         }
+    }
+
+    QuickAddButton {
+        id: addButton
+
+        objectName: "addRuleButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        visible: page.canAdd
+        label: Navigation.pageAddLabel("transfers")
+        onTriggered: editorSheet.openRule(page.accounts, {})
     }
 
     Connections {

@@ -23,7 +23,8 @@ Item {
 
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.implicitHeight + 24 + 80
+        // Room under the last card for the floating add button and its margins.
+        contentHeight: column.implicitHeight + 24 + addButton.implicitHeight + 40
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar {
@@ -192,14 +193,15 @@ Item {
         }
     }
 
-    AureloFab {
+    QuickAddButton {
+        id: addButton
+
         objectName: "addGoalButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 20
-        label: "Add Goal"
-        tint: AppState.accentColor
-        onClicked: goalEditor.openGoal({}, 0, 0)
+        label: Navigation.pageAddLabel("goals")
+        onTriggered: goalEditor.openGoal({}, 0, 0)
     }
 
     Connections {

@@ -232,11 +232,17 @@ Flickable {
             }
 
             ColumnLayout {
+                id: restoreQuestion
+
                 objectName: "restoreQuestion"
                 visible: page.askingRestore >= 0
                 Layout.fillWidth: true
                 Layout.margins: 16
                 spacing: 8
+
+                QuestionFocus {
+                    question: restoreQuestion
+                }
 
                 Label {
                     objectName: "restoreQuestionText"

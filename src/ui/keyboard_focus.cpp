@@ -359,6 +359,18 @@ bool FocusChain::returnFromPopup(QQuickItem* anyItem)
     return keeper && keeper->returnFromPopup();
 }
 
+void FocusChain::focusBack(QQuickItem* item)
+{
+    if (!item)
+        return;
+    const KeyboardFocus* keeper = KeyboardFocus::of(item);
+    const Qt::FocusReason reason = keeper ? keeper->focusReason() : Qt::OtherFocusReason;
+    item->forceActiveFocus(reason);
+    // An item that had the focus already keeps its old reason, and a control shows its ring by that reason.
+    if (item->metaObject()->indexOfProperty("focusReason") >= 0)
+        item->setProperty("focusReason", int(reason));
+}
+
 bool FocusChain::focusNear(QQuickItem* lost)
 {
     if (!lost)

@@ -103,6 +103,10 @@ public:
     // Gives the focus to the control nearest to `lost` (hidden or about to
     // go) inside its nearest ancestor that shows.
     Q_INVOKABLE static bool focusNear(QQuickItem* lost);
+    // Gives `item` the focus back (a menu button after its drawer closed),
+    // with its ring when the person was using the keyboard, also when the
+    // popup's own closing has already handed it the focus without one.
+    Q_INVOKABLE static void focusBack(QQuickItem* item);
     // After a popup of the window `anyItem` is in has closed and the control
     // that opened it has gone: see KeyboardFocus::returnFromPopup.
     Q_INVOKABLE static bool returnFromPopup(QQuickItem* anyItem);

@@ -1,6 +1,7 @@
 #include "line_chart.h"
 
 #include "chart_data.h"
+#include "system_font.h"
 
 #include <QFontMetricsF>
 #include <QPaintEngine>
@@ -19,14 +20,20 @@ constexpr double kBottomTitleSpace = 26;
 constexpr double kTopSpace = 10;
 constexpr double kHalfMonth = 23; // half of the 46 pixels a month takes in the scrolling chart
 constexpr double kTouchThreshold = 10;
-constexpr double kTooltipMaxWidth = 120;
+constexpr double kTooltipMinRoom = 120;
 constexpr double kTooltipPadding = 8;
 constexpr int kAreaTopAlpha = 55;
+
+// The system font's scale (Theme.textScale): titles and the tooltip grow with the texts around the chart.
+double textScale()
+{
+    return SystemFont::instance()->scale();
+}
 
 QFont chartFont(int pixelSize, QFont::Weight weight = QFont::Normal)
 {
     QFont font(QStringLiteral("DM Sans"));
-    font.setPixelSize(pixelSize);
+    font.setPixelSize(int(std::lround(pixelSize * textScale())));
     font.setWeight(weight);
     return font;
 }
@@ -122,8 +129,8 @@ LineChart::Frame LineChart::shownFrame() const
 
 LineChart::Plot LineChart::plotArea() const
 {
-    const double left = m_showLeftTitles ? kLeftTitleSpace : 0;
-    const double bottom = (m_showBottomTitles || m_reserveBottomTitles) ? kBottomTitleSpace : 0;
+    const double left = m_showLeftTitles ? kLeftTitleSpace * textScale() : 0;
+    const double bottom = (m_showBottomTitles || m_reserveBottomTitles) ? kBottomTitleSpace * textScale() : 0;
     Plot plot;
     plot.area = QRectF(left, kTopSpace, std::max(fullWidth() - left, 1.0),
                        std::max(height() - kTopSpace - bottom, 1.0));
@@ -190,9 +197,10 @@ void LineChart::paint(QPainter* painter)
             QFont font = chartFont(10);
             const double wide = QFontMetricsF(font).horizontalAdvance(title);
             if (wide > room && room > 0)
-                font.setPixelSize(std::max(7, int(10 * room / wide)));
+                font.setPixelSize(std::max(7, int(font.pixelSize() * room / wide)));
             painter->setFont(font);
-            painter->drawText(QRectF(0, y - 8, room, 16), Qt::AlignRight | Qt::AlignVCenter, title);
+            const double line = 16 * textScale();
+            painter->drawText(QRectF(0, y - line / 2, room, line), Qt::AlignRight | Qt::AlignVCenter, title);
         }
     }
 
@@ -212,8 +220,9 @@ void LineChart::paint(QPainter* painter)
             const double half = metrics.horizontalAdvance(title) / 2;
             if (m_visibleWidth >= 0 && (x - half < m_visibleX || x + half > m_visibleX + m_visibleWidth))
                 continue;
-            painter->drawText(QRectF(x - 23, plot.area.bottom() + 6, 46, 16), Qt::AlignHCenter | Qt::AlignTop,
-                              title);
+            painter->drawText(
+                QRectF(x - 2 * kHalfMonth, plot.area.bottom() + 6, 4 * kHalfMonth, 16 * textScale()),
+                Qt::AlignHCenter | Qt::AlignTop, title);
         }
     }
 
@@ -291,7 +300,9 @@ QSizeF LineChart::tooltipSize() const
         w = std::max(w, line);
         h += amount.height();
     }
-    return {std::min(w + 2 * kTooltipPadding, kTooltipMaxWidth), h};
+    // As wide as its longest line ("₹1,20,000  Expenses"), within the part of the chart in sight.
+    const double room = std::max(kTooltipMinRoom, (m_visibleWidth >= 0 ? m_visibleWidth : width()) - 8);
+    return {std::min(w + 2 * kTooltipPadding, room), h};
 }
 
 QRectF LineChart::tooltipBox(const Plot& plot, const Frame& frame, QSizeF size) const

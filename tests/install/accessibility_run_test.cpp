@@ -1,7 +1,7 @@
 // The real program on a virtual screen with the assistive-technology bus and
 // Qt's accessibility bridge on, as it runs for everyone who uses a screen
 // reader, with a client that walks its accessibility tree as a screen reader
-// does: a few jobs by keyboard, then Ctrl+Q or SIGTERM must end it with exit
+// does: a few jobs by keyboard, then Ctrl+Q, Ctrl+W or SIGTERM must end it with exit
 // code 0, every time.
 #include <gtest/gtest.h>
 
@@ -197,7 +197,7 @@ private:
     QString m_error;
 };
 
-enum class QuitBy { CtrlQ, Sigterm };
+enum class QuitBy { CtrlQ, CtrlW, Sigterm };
 
 struct Run {
     QuitBy quitBy;
@@ -222,7 +222,9 @@ const QStringList kJobs = {
 
 TEST_P(AccessibilityRun, QuitsWithExitCodeZero)
 {
-    constexpr int kRuns = 3;
+    // Two runs per way of quitting keep the suite short; run it with
+    // --gtest_repeat=N to try a way 2 x N times in a row.
+    constexpr int kRuns = 2;
     for (int run = 1; run <= kRuns; ++run) {
         SCOPED_TRACE(run);
         Desktop desktop;
@@ -248,6 +250,8 @@ TEST_P(AccessibilityRun, QuitsWithExitCodeZero)
 
         if (GetParam().quitBy == QuitBy::CtrlQ)
             ASSERT_TRUE(desktop.xdotool({u"key"_s, u"ctrl+q"_s})) << qPrintable(desktop.error());
+        else if (GetParam().quitBy == QuitBy::CtrlW)
+            ASSERT_TRUE(desktop.xdotool({u"key"_s, u"ctrl+w"_s})) << qPrintable(desktop.error());
         else
             ::kill(pid_t(program.processId()), SIGTERM);
         const bool ended = program.waitForFinished(30000);
@@ -261,7 +265,8 @@ TEST_P(AccessibilityRun, QuitsWithExitCodeZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Quit, AccessibilityRun,
-                         ::testing::Values(Run{QuitBy::CtrlQ, "CtrlQ"}, Run{QuitBy::Sigterm, "Sigterm"}),
+                         ::testing::Values(Run{QuitBy::CtrlQ, "CtrlQ"}, Run{QuitBy::CtrlW, "CtrlW"},
+                                           Run{QuitBy::Sigterm, "Sigterm"}),
                          [](const ::testing::TestParamInfo<Run>& run) {
                              return std::string(run.param.name);
                          });

@@ -101,10 +101,7 @@ TEST(GoalsAccountsViews, AddingAnAccountThroughItsEditorStoresExactlyOne)
     harness.waitUntilStill();
     const QList<Account> before = state.accounts();
 
-    QObject* card = harness.find(QStringLiteral("accountsCard"));
-    ASSERT_TRUE(card);
-    QMetaObject::invokeMethod(card, "add");
-    harness.waitUntilStill();
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("addAccountButton"))));
     const QString sheet = QStringLiteral("accountEditorSheet");
     ASSERT_TRUE(harness.find(sheet)->property("opened").toBool());
 
@@ -181,8 +178,7 @@ TEST(GoalsAccountsViews, RuleOfAMissingAccountOpensWithThatDropDownOnSelect)
 
     // A new rule starts with both on "Select" too, though the list has accounts.
     closeSheet(harness, sheet);
-    QMetaObject::invokeMethod(harness.find(QStringLiteral("autoTransfersCard")), "add");
-    harness.waitUntilStill();
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("addRuleButton"))));
     EXPECT_EQ(comboIndex(QStringLiteral("field_fromAccount")), -1);
     EXPECT_EQ(comboIndex(QStringLiteral("field_toAccount")), -1);
 }

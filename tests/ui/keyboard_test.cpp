@@ -155,11 +155,11 @@ TEST(Keyboard, TabReachesEveryControlOfEveryPageOnScreenAtBothWidths)
         {QStringLiteral("expense"), {QStringLiteral("copyMonthButton")}},
         {QStringLiteral("goals"),
          {QStringLiteral("goalEditButton"), QStringLiteral("goalDeleteButton"),
-          QStringLiteral("addGoalButton")}},
+          QStringLiteral("quickAddExtended")}},
         {QStringLiteral("accounts"),
-         {QStringLiteral("accountsCard_add"), QStringLiteral("accountCardToggle")}},
+         {QStringLiteral("quickAddExtended"), QStringLiteral("accountCardToggle")}},
         {QStringLiteral("transfers"),
-         {QStringLiteral("autoTransfersCard_add"), QStringLiteral("transferRuleRowArea"),
+         {QStringLiteral("quickAddExtended"), QStringLiteral("transferRuleRowArea"),
           QStringLiteral("transferRuleDelete")}},
         {QStringLiteral("plan"),
          {QStringLiteral("planField_return"), QStringLiteral("planField_saving"),
@@ -184,6 +184,9 @@ TEST(Keyboard, TabReachesEveryControlOfEveryPageOnScreenAtBothWidths)
             const TabRound round = tabRound(harness);
             QStringList wanted = expected;
             wanted += width >= 900 ? navigation : QStringList{QStringLiteral("drawerMenuButton")};
+            // The add button is round below 420 pixels.
+            if (width < 420)
+                wanted.replaceInStrings(QStringLiteral("quickAddExtended"), QStringLiteral("quickAddRound"));
             for (const QString& name : wanted)
                 EXPECT_TRUE(round.names.contains(name))
                     << page.toStdString() << " at " << width << ": " << name.toStdString()
@@ -345,7 +348,7 @@ TEST(KeyboardEditors, GoalSavesWithKeysAloneAndItsDeadlineIsPickedWithArrows)
     harness.resize(400, 800);
     harness.session().state().setPage(QStringLiteral("goals"));
     harness.waitUntilStill();
-    ASSERT_TRUE(tabTo(harness, QStringLiteral("addGoalButton")));
+    ASSERT_TRUE(tabTo(harness, QStringLiteral("quickAddRound")));
     press(harness, Qt::Key_Return);
     ASSERT_TRUE(opened(harness, QStringLiteral("goalEditorSheet")));
     EXPECT_EQ(focused(harness)->parentItem()->objectName(), QStringLiteral("goalNameField"));
@@ -433,7 +436,7 @@ TEST(KeyboardEditors, AccountSavesWithKeysAlone)
     harness.resize(400, 800);
     harness.session().state().setPage(QStringLiteral("accounts"));
     harness.waitUntilStill();
-    ASSERT_TRUE(tabTo(harness, QStringLiteral("accountsCard_add")));
+    ASSERT_TRUE(tabTo(harness, QStringLiteral("quickAddRound")));
     press(harness, Qt::Key_Space);
     ASSERT_TRUE(opened(harness, QStringLiteral("accountEditorSheet")));
     type(harness, QStringLiteral("Keyboard Bank"));
@@ -442,7 +445,7 @@ TEST(KeyboardEditors, AccountSavesWithKeysAlone)
     press(harness, Qt::Key_Return);
     EXPECT_FALSE(opened(harness, QStringLiteral("accountEditorSheet")));
     EXPECT_TRUE(fileGains(harness, QStringLiteral("accounts"), QStringLiteral("Keyboard Bank,5000")));
-    EXPECT_EQ(focusedName(harness), QStringLiteral("accountsCard_add")) << "the focus goes back";
+    EXPECT_EQ(focusedName(harness), QStringLiteral("quickAddRound")) << "the focus goes back";
 }
 
 TEST(KeyboardEditors, AccountCommentsLetTabMoveOn)

@@ -78,21 +78,21 @@ TEST(Privacy, NoPageShowsAnAmountWhileHidden)
         AppState& state = harness.session().state();
         const Privacy& privacy = harness.session().privacy();
         state.setPage(QStringLiteral("dashboard"));
-        harness.settle(300);
+        harness.waitUntilStill();
         ASSERT_FALSE(amountsShown(harness).isEmpty()) << "the dashboard shows amounts to begin with";
 
         QTest::keyClick(harness.window(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return privacy.amountsHidden(); }, 3000));
         for (const QString& page : kPages) {
             state.setPage(page);
-            harness.settle(300);
+            harness.waitUntilStill();
             EXPECT_EQ(amountsShown(harness), QStringList()) << qPrintable(page) << " at " << size.width();
         }
 
         QTest::keyClick(harness.window(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !privacy.amountsHidden(); }, 3000));
         state.setPage(QStringLiteral("dashboard"));
-        harness.settle(300);
+        harness.waitUntilStill();
         EXPECT_FALSE(amountsShown(harness).isEmpty());
     }
 }
@@ -123,7 +123,7 @@ TEST(Privacy, TheEditorShowsTheAmountOnlyInItsFocusedField)
     AppState& state = harness.session().state();
     harness.session().privacy().setAmountsHidden(true);
     state.setPage(QStringLiteral("expense"));
-    harness.settle(300);
+    harness.waitUntilStill();
     QTest::keyClick(harness.window(), Qt::Key_N, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -137,7 +137,7 @@ TEST(Privacy, TheEditorShowsTheAmountOnlyInItsFocusedField)
     auto* field = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("amountField")));
     ASSERT_TRUE(field);
     qobject_cast<QQuickItem*>(harness.find(QStringLiteral("descriptionField")))->forceActiveFocus();
-    harness.settle(100);
+    harness.waitUntilStill();
     EXPECT_TRUE(field->property("masked").toBool());
     EXPECT_EQ(amountsShown(harness), QStringList());
     EXPECT_FALSE(visibleTexts(harness).contains(QStringLiteral("420.5")));
@@ -153,7 +153,7 @@ TEST(Appearance, SystemFollowsTheDesktopInTheLiveViews)
 {
     ViewHarness harness({fixtureDir(), true, 1, QStringLiteral("system")});
     harness.resize(1280, 800);
-    harness.settle(200);
+    harness.waitUntilStill();
     const auto windowColor = [&] { return harness.window()->color(); };
     const QColor light = windowColor();
     EXPECT_FALSE(harness.session().palette().dark());

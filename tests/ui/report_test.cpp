@@ -91,7 +91,7 @@ TEST_F(Report, ItsShortcutOpensItAndItsFiguresAreNamed)
 {
     ViewHarness harness({fixtureDir()});
     harness.session().state().setPage(QStringLiteral("dashboard"));
-    harness.settle(200);
+    harness.waitUntilStill();
     const int digit = int(navItems().size());
     ASSERT_EQ(pageForDigit(digit), QStringLiteral("reports"));
     QTest::keyClick(harness.window(), Qt::Key(Qt::Key_0 + digit), Qt::ControlModifier);
@@ -114,7 +114,7 @@ TEST_F(Report, SavedPdfHoldsTheFiguresOnNumberedPagesWithItsFontsEmbedded)
 {
     ViewHarness harness({fixtureDir()});
     harness.session().state().setPage(QStringLiteral("reports"));
-    harness.settle(300);
+    harness.waitUntilStill();
     QObject* printer = harness.find(QStringLiteral("reviewPrinter"));
     ASSERT_TRUE(printer);
     QSignalSpy finished(printer, SIGNAL(finished(QString,QString)));

@@ -68,7 +68,7 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 2
 
-                Label {
+                NameLabel {
                     Layout.fillWidth: true
                     objectName: "accountName"
                     text: card.account.name ?? ""
@@ -79,7 +79,7 @@ Rectangle {
                     maximumLineCount: 1
                 }
 
-                Label {
+                NameLabel {
                     Layout.fillWidth: true
                     visible: text !== ""
                     text: card.account.note ?? ""
@@ -92,6 +92,7 @@ Rectangle {
 
             Label {
                 objectName: "accountBalance"
+                Layout.minimumWidth: implicitWidth
                 text: card.account.balanceText ?? ""
                 color: card.account.hasBalance ? Theme.textDark : Theme.grey
                 font.pixelSize: Theme.textSize(15)
@@ -140,82 +141,19 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 8
 
-            Button {
-                id: editButton
-
+            ActionButton {
                 objectName: "accountEditButton"
+                kind: "edit"
+                tint: card.tint
                 Accessible.name: "Edit account " + (card.account.name ?? "")
-                flat: true
-                implicitHeight: 36
-                leftPadding: 12
-                rightPadding: 14
                 onClicked: card.edit()
-                contentItem: Row {
-                    spacing: 6
-
-                    MIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "edit"
-                        size: 16
-                        color: card.tint
-                    }
-
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "Edit"
-                        color: card.tint
-                        font.pixelSize: Theme.textSize(13)
-                        font.weight: Font.DemiBold
-                    }
-                }
-                background: Rectangle {
-                    radius: 8
-                    color: editButton.hovered ? Theme.withAlpha(card.tint, 16) : "transparent"
-                    border.width: 1
-                    border.color: Theme.withAlpha(card.tint, 140)
-                    FocusRing {
-                        shown: editButton.visualFocus
-                        corner: 8
-                    }
-                }
             }
 
-            Button {
-                id: deleteButton
-
+            ActionButton {
                 objectName: "accountDeleteButton"
+                kind: "delete"
                 Accessible.name: "Delete account " + (card.account.name ?? "")
-                flat: true
-                implicitHeight: 36
-                leftPadding: 12
-                rightPadding: 14
                 onClicked: card.askDelete()
-                contentItem: Row {
-                    spacing: 6
-
-                    MIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "delete_outline"
-                        size: 16
-                        color: Theme.red
-                    }
-
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "Delete"
-                        color: Theme.red
-                        font.pixelSize: Theme.textSize(13)
-                        font.weight: Font.DemiBold
-                    }
-                }
-                background: Rectangle {
-                    radius: 8
-                    color: deleteButton.hovered ? Theme.dangerSoftHover : Theme.dangerSoft
-                    FocusRing {
-                        shown: deleteButton.visualFocus
-                        corner: 8
-                    }
-                }
             }
 
             Item {
@@ -224,9 +162,16 @@ Rectangle {
         }
 
         RowLayout {
+            id: confirmRow
+
+            objectName: "accountConfirm"
             visible: card.expanded && card.confirming
             Layout.fillWidth: true
             spacing: 8
+
+            QuestionFocus {
+                question: confirmRow
+            }
 
             Label {
                 Layout.fillWidth: true
@@ -238,62 +183,21 @@ Rectangle {
                 elide: Text.ElideRight
             }
 
-            Button {
-                id: confirmButton
-
+            FilledButton {
                 objectName: "accountConfirmDeleteButton"
+                corner: 8
+                font.pixelSize: Theme.textSize(13)
+                text: "Delete"
                 Accessible.name: "Yes, delete account " + (card.account.name ?? "")
-                flat: true
-                implicitHeight: 36
-                leftPadding: 14
-                rightPadding: 14
+                fill: Theme.errorFill
                 onClicked: card.confirmDelete()
-                contentItem: Label {
-                    text: "Delete"
-                    color: Theme.textOnFill
-                    font.pixelSize: Theme.textSize(13)
-                    font.weight: Font.DemiBold
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    radius: 8
-                    color: confirmButton.hovered ? Qt.darker(Theme.errorFill, 1.08) : Theme.errorFill
-                    FocusRing {
-                        shown: confirmButton.visualFocus
-                        corner: 8
-                    }
-                }
             }
 
-            Button {
-                id: cancelButton
-
+            ActionButton {
                 objectName: "accountCancelDeleteButton"
+                kind: "cancel"
                 Accessible.name: "Keep account " + (card.account.name ?? "")
-                flat: true
-                implicitHeight: 36
-                leftPadding: 14
-                rightPadding: 14
                 onClicked: card.cancelDelete()
-                contentItem: Label {
-                    text: "Cancel"
-                    color: Theme.textBody
-                    font.pixelSize: Theme.textSize(13)
-                    font.weight: Font.DemiBold
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    radius: 8
-                    color: cancelButton.hovered ? Theme.background : "transparent"
-                    border.width: 1
-                    border.color: Theme.lightGrey
-                    FocusRing {
-                        shown: cancelButton.visualFocus
-                        corner: 8
-                    }
-                }
             }
         }
     }

@@ -5,15 +5,20 @@ import Aurelo
 
 // The monthly transfer rules as one small card per paying account, each row
 // saying where the money goes, how much and on which day. A tap on a row
-// edits the rule; its bin icon deletes it at once.
+// edits the rule; its bin icon asks in the row before the rule goes, as an
+// entry card does.
 Column {
     id: chart
 
     // AutoTransfersPage.groups.
     property var groups: []
+    // AutoTransfersPage.confirmingKey: the row asking whether to delete.
+    property string confirmingKey
 
     signal edit(var rule)
-    signal remove(var ruleId)
+    signal askDelete(var ruleId)
+    signal cancelDelete
+    signal confirmDelete
 
     spacing: 10
 
@@ -53,7 +58,7 @@ Column {
                         color: group.modelData.color
                     }
 
-                    Label {
+                    NameLabel {
                         Layout.fillWidth: true
                         objectName: "transferGroupName"
                         text: group.modelData.name
@@ -82,6 +87,7 @@ Column {
 
                         required property var modelData
                         required property int index
+                        readonly property bool asking: chart.confirmingKey === modelData.key
 
                         Layout.fillWidth: true
                         spacing: 0
@@ -103,6 +109,7 @@ Column {
                                 id: rowArea
 
                                 objectName: "transferRuleRowArea"
+                                visible: !row.asking
                                 Accessible.name: Privacy.spoken(row.modelData.toName + ", " + row.modelData.amountText)
                                 onClicked: chart.edit(row.modelData.rule)
 
@@ -117,6 +124,7 @@ Column {
                                 anchors.fill: parent
                                 anchors.leftMargin: 4
                                 spacing: 8
+                                visible: !row.asking
 
                                 MIcon {
                                     name: "subdirectory_arrow_right"
@@ -124,7 +132,7 @@ Column {
                                     color: group.modelData.color
                                 }
 
-                                Label {
+                                NameLabel {
                                     Layout.fillWidth: true
                                     text: row.modelData.toName
                                     color: Theme.textBody
@@ -148,11 +156,11 @@ Column {
                                     Layout.preferredHeight: 32
                                     padding: 0
                                     focusPolicy: Qt.StrongFocus
-                                    ToolTip.visible: hovered || visualFocus
+                                    ToolTip.visible: (hovered || visualFocus) && visible
                                     ToolTip.text: "Delete rule"
                                     ToolTip.delay: 300
                                     Accessible.name: "Delete rule " + group.modelData.name + " → " + row.modelData.toName
-                                    onClicked: chart.remove(row.modelData.id)
+                                    onClicked: chart.askDelete(row.modelData.id)
                                     contentItem: MIcon {
                                         name: "delete_outline"
                                         size: 18
@@ -167,6 +175,48 @@ Column {
                                             corner: 16
                                         }
                                     }
+                                }
+                            }
+
+                            RowLayout {
+                                id: confirmRow
+
+                                objectName: "transferRuleConfirm"
+                                anchors.fill: parent
+                                anchors.leftMargin: 4
+                                spacing: 8
+                                visible: row.asking
+
+                                QuestionFocus {
+                                    question: confirmRow
+                                }
+
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: "Delete this rule?"
+                                    color: Theme.textMuted
+                                    font.pixelSize: Theme.textSize(13)
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
+
+                                FilledButton {
+                                    objectName: "transferRuleConfirmDelete"
+                                    implicitHeight: 32
+                                    corner: 8
+                                    font.pixelSize: Theme.textSize(13)
+                                    text: "Delete"
+                                    Accessible.name: "Delete rule " + group.modelData.name + " → " + row.modelData.toName + " for good"
+                                    fill: Theme.errorFill
+                                    onClicked: chart.confirmDelete()
+                                }
+
+                                ActionButton {
+                                    objectName: "transferRuleCancelDelete"
+                                    implicitHeight: 32
+                                    kind: "cancel"
+                                    Accessible.name: "Keep rule " + group.modelData.name + " → " + row.modelData.toName
+                                    onClicked: chart.cancelDelete()
                                 }
                             }
                         }

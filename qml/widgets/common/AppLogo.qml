@@ -32,7 +32,7 @@ Item {
     FocusTapArea {
         visible: logo.linksHome
         Accessible.name: "Open the dashboard"
-        ToolTip.visible: hovered || visualFocus
+        ToolTip.visible: (hovered || visualFocus) && visible
         ToolTip.text: "Dashboard"
         ToolTip.delay: 300
         onClicked: logo.tapped()

@@ -8,7 +8,7 @@ Rectangle {
     property color tint: Theme.slate
 
     implicitWidth: Math.max(text.implicitWidth + 16, 16)
-    implicitHeight: 22
+    implicitHeight: Math.max(22, text.implicitHeight + 6)
     radius: 20
     color: Theme.withAlpha(tint, 24)
 

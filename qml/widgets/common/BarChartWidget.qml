@@ -49,7 +49,7 @@ Column {
 
             objectName: "barRow_" + index
             width: list.width
-            height: 34
+            height: Math.max(34, Theme.textSize(34))
             radius: 8
             color: lit ? modelData.highlightColor : "transparent"
 
@@ -71,7 +71,7 @@ Column {
                     color: row.modelData.color
                 }
 
-                Label {
+                NameLabel {
                     Layout.fillWidth: true
                     text: row.modelData.label
                     color: row.lit ? Theme.textDark : Theme.textMuted
@@ -88,7 +88,7 @@ Column {
                 }
 
                 Label {
-                    Layout.preferredWidth: 44
+                    Layout.preferredWidth: Theme.textSize(44)
                     horizontalAlignment: Text.AlignHCenter
                     text: row.modelData.shareText
                     color: Theme.grey

@@ -66,7 +66,7 @@ Item {
                     Layout.preferredHeight: 28
                     padding: 0
                     focusPolicy: Qt.StrongFocus
-                    ToolTip.visible: hovered || visualFocus
+                    ToolTip.visible: (hovered || visualFocus) && visible
                     ToolTip.text: "Add entry"
                     Accessible.name: "Add " + card.title + " entry"
                     onClicked: card.add()

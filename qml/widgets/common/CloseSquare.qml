@@ -13,7 +13,7 @@ AbstractButton {
     implicitHeight: 32
     focusPolicy: Qt.StrongFocus
     Accessible.name: closes === "" ? "Close" : "Close " + closes
-    ToolTip.visible: hovered || visualFocus
+    ToolTip.visible: (hovered || visualFocus) && visible
     ToolTip.text: "Close"
     ToolTip.delay: 300
 

@@ -14,7 +14,7 @@ ToolButton {
     padding: 0
     focusPolicy: Qt.StrongFocus
     Accessible.name: tip
-    ToolTip.visible: hovered || visualFocus
+    ToolTip.visible: (hovered || visualFocus) && visible
     ToolTip.text: tip
     ToolTip.delay: 300
 

@@ -17,7 +17,7 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: enabled
     Accessible.name: label
-    ToolTip.visible: hovered || visualFocus
+    ToolTip.visible: (hovered || visualFocus) && visible
     ToolTip.text: label
     ToolTip.delay: 300
     onClicked: button.tapped()

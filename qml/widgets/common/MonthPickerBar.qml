@@ -51,7 +51,7 @@ Rectangle {
 
         Label {
             objectName: "monthPickerLabel"
-            Layout.preferredWidth: 120
+            Layout.preferredWidth: Theme.textSize(120)
             horizontalAlignment: Text.AlignHCenter
             text: picker.label
             color: Theme.textDark

@@ -14,7 +14,6 @@ QtObject {
     required property T.Popup popup
     property Item initialFocus: null
     property var _opener: null
-    property bool _openerShowedFocus: false
 
     function holds(item: Item): bool {
         for (let up = item; up; up = up.parent) {
@@ -28,7 +27,6 @@ QtObject {
         function onAboutToShow() {
             const overlay = keeper.popup.parent;
             keeper._opener = overlay ? overlay.Window.activeFocusItem : null;
-            keeper._openerShowedFocus = keeper._opener !== null && keeper._opener.visualFocus === true;
             // The popup opens on its first field, not on where it was left last time.
             if (keeper.initialFocus)
                 keeper.initialFocus.focus = true;
@@ -45,8 +43,9 @@ QtObject {
         }
 
         function onClosed() {
+            // The popup's closing may have handed the opener the focus already, without its ring.
             if (keeper._opener && keeper._opener.visible)
-                keeper._opener.forceActiveFocus(keeper._openerShowedFocus ? Qt.TabFocusReason : Qt.OtherFocusReason);
+                FocusChain.focusBack(keeper._opener);
             else if (keeper._opener)
                 FocusChain.focusNear(keeper._opener);
             else if (keeper.popup.parent)

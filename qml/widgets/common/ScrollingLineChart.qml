@@ -20,7 +20,8 @@ Item {
         surfaceColor: Theme.surface
         tooltipBorderColor: Theme.lightGrey
         tooltipHeaderColor: Theme.textMuted
-        width: 68
+        // The chart's left titles grow with the system font.
+        width: Theme.textSize(68)
         height: view.chartHeight
         model: view.model
         showBottomTitles: false

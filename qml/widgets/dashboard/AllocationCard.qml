@@ -96,7 +96,7 @@ ChartCard {
                         anchors.fill: parent
                         padding: 0
                         focusPolicy: Qt.StrongFocus
-                        ToolTip.visible: hovered || visualFocus
+                        ToolTip.visible: (hovered || visualFocus) && visible
                         ToolTip.text: "Edit planned shares"
                         ToolTip.delay: 300
                         Accessible.name: "Edit planned shares"
@@ -199,7 +199,7 @@ ChartCard {
                                 color: row.info.color ?? "transparent"
                             }
 
-                            Label {
+                            NameLabel {
                                 Layout.fillWidth: true
                                 // Takes whatever the figures leave, however long the name.
                                 Layout.preferredWidth: 1
@@ -218,7 +218,7 @@ ChartCard {
                             }
 
                             Label {
-                                Layout.preferredWidth: 40
+                                Layout.preferredWidth: Theme.textSize(40)
                                 horizontalAlignment: Text.AlignHCenter
                                 text: row.info.shareText ?? ""
                                 color: Theme.grey
@@ -227,7 +227,7 @@ ChartCard {
                         }
 
                         Item {
-                            Layout.preferredWidth: 40
+                            Layout.preferredWidth: Theme.textSize(40)
                             Layout.fillHeight: true
 
                             Label {
@@ -242,8 +242,8 @@ ChartCard {
                             Rectangle {
                                 visible: editor.editing && row.info.hasField
                                 anchors.centerIn: parent
-                                width: 40
-                                height: 26
+                                width: Theme.textSize(40)
+                                height: Theme.textSize(26)
                                 radius: 6
                                 color: row.info.invalid ? Theme.dangerSoft : Theme.surfaceAlt
                                 border.width: row.info.invalid || field.activeFocus ? 1.5 : 0

@@ -89,7 +89,7 @@ ModalSheet {
                 required property int index
 
                 width: list.width
-                height: 60
+                height: Math.max(60, rowLayout.implicitHeight + 16)
 
                 Rectangle {
                     visible: parent.index > 0
@@ -99,14 +99,18 @@ ModalSheet {
                 }
 
                 RowLayout {
+                    id: rowLayout
+
                     anchors.fill: parent
                     spacing: 12
 
                     ColumnLayout {
                         Layout.fillWidth: true
+                        // The name gives way; the amount never does.
+                        Layout.preferredWidth: 1
                         spacing: 4
 
-                        Label {
+                        NameLabel {
                             Layout.fillWidth: true
                             text: modelData.description
                             color: Theme.textDark
@@ -123,6 +127,7 @@ ModalSheet {
                     }
 
                     Label {
+                        Layout.minimumWidth: implicitWidth
                         text: modelData.amountText
                         color: Theme.textDark
                         font.pixelSize: Theme.textSize(15)

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Aurelo
 
-// A captioned text field of the emergency fund form; the caption shows in capitals.
+// A captioned text field of the emergency fund form; the caption as written, as every form field label is.
 Column {
     id: field
 
@@ -21,7 +21,7 @@ Column {
 
     Label {
         width: parent.width
-        text: field.caption.toUpperCase()
+        text: field.caption
         color: Theme.textMuted
         font.pixelSize: Theme.textSize(11)
         font.weight: Font.DemiBold

@@ -10,8 +10,9 @@ Rectangle {
     property string iconName
     property color tint: Theme.green
 
-    implicitWidth: row.implicitWidth + 12
-    implicitHeight: 20
+    // From the text's own width: the row's follows the label's cut width, which follows the mark's.
+    implicitWidth: text.implicitWidth + (iconName !== "" ? icon.width + 3 : 0) + 12
+    implicitHeight: Math.max(20, text.implicitHeight + 4)
     radius: 6
     color: Theme.withAlpha(tint, 30)
 
@@ -22,6 +23,8 @@ Rectangle {
         spacing: 3
 
         MIcon {
+            id: icon
+
             anchors.verticalCenter: parent.verticalCenter
             visible: mark.iconName !== ""
             name: mark.iconName
@@ -30,9 +33,11 @@ Rectangle {
         }
 
         Label {
+            id: text
+
             anchors.verticalCenter: parent.verticalCenter
             // Cut when the mark is narrower than its text, as a long goal name makes it.
-            width: Math.min(implicitWidth, mark.width - 12 - (mark.iconName !== "" ? 15 : 0))
+            width: Math.min(implicitWidth, mark.width - 12 - (mark.iconName !== "" ? icon.width + 3 : 0))
             elide: Text.ElideRight
             text: mark.label
             color: mark.tint

@@ -17,7 +17,7 @@ AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     Accessible.name: label
-    ToolTip.visible: hovered && label !== ""
+    ToolTip.visible: hovered && label !== "" && visible
     ToolTip.text: label
     ToolTip.delay: 500
 

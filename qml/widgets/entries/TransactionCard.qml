@@ -94,7 +94,7 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 5
 
-                Label {
+                NameLabel {
                     Layout.fillWidth: true
                     text: card.description
                     color: Theme.textDark
@@ -115,7 +115,7 @@ Rectangle {
                     }
 
                     Label {
-                        height: 22
+                        height: implicitHeight + 6
                         verticalAlignment: Text.AlignVCenter
                         text: card.entryType
                         color: Theme.grey
@@ -124,7 +124,6 @@ Rectangle {
 
                     EntryMark {
                         objectName: "efMark"
-                        y: 1
                         visible: card.showEf
                         label: "EF"
                         tint: Theme.green
@@ -132,7 +131,6 @@ Rectangle {
 
                     EntryMark {
                         objectName: "goalMark"
-                        y: 1
                         visible: card.showGoal
                         width: Math.min(implicitWidth, parent.width)
                         label: card.goalName
@@ -144,6 +142,8 @@ Rectangle {
 
             Label {
                 Layout.alignment: Qt.AlignVCenter
+                // The description gives way; the amount is never cut.
+                Layout.minimumWidth: implicitWidth
                 text: card.amountText
                 color: Theme.textDark
                 font.pixelSize: Theme.textSize(15)
@@ -174,36 +174,37 @@ Rectangle {
                     visible: !card.confirming
                     spacing: 10
 
-                    EntryActionButton {
+                    ActionButton {
                         objectName: "cardEditButton"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        text: "Edit"
+                        kind: "edit"
+                        tint: card.typeColor
                         Accessible.name: "Edit " + card.description
-                        iconName: "edit"
-                        textColor: card.typeColor
-                        borderColor: card.typeColor
                         onClicked: card.editRequested()
                     }
 
-                    EntryActionButton {
+                    ActionButton {
                         objectName: "cardDeleteButton"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        text: "Delete"
+                        kind: "delete"
                         Accessible.name: "Delete " + card.description
-                        iconName: "delete"
-                        textColor: Theme.red
-                        fillColor: Theme.dangerSoft
                         onClicked: card.deleteAsked()
                     }
                 }
 
                 RowLayout {
+                    id: confirmRow
+
                     objectName: "cardConfirm"
                     Layout.fillWidth: true
                     visible: card.confirming
                     spacing: 8
+
+                    QuestionFocus {
+                        question: confirmRow
+                    }
 
                     Label {
                         Layout.fillWidth: true
@@ -213,21 +214,20 @@ Rectangle {
                         elide: Text.ElideRight
                     }
 
-                    EntryActionButton {
+                    FilledButton {
                         objectName: "cardConfirmDeleteButton"
+                        corner: 8
+                        font.pixelSize: Theme.textSize(13)
                         text: "Delete"
                         Accessible.name: "Delete " + card.description + " for good"
-                        textColor: Theme.textOnFill
-                        fillColor: Theme.errorFill
+                        fill: Theme.errorFill
                         onClicked: card.deleteConfirmed()
                     }
 
-                    EntryActionButton {
+                    ActionButton {
                         objectName: "cardCancelDeleteButton"
-                        text: "Cancel"
+                        kind: "cancel"
                         Accessible.name: "Keep " + card.description
-                        textColor: Theme.textMuted
-                        borderColor: Theme.lightGrey
                         onClicked: card.deleteCancelled()
                     }
                 }

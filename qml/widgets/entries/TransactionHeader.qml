@@ -20,9 +20,13 @@ ColumnLayout {
         Layout.preferredHeight: 4
     }
 
-    RowLayout {
+    // One row while the button and the picker fit side by side (a larger
+    // system font on a phone makes them too wide), the picker under the button otherwise.
+    GridLayout {
         Layout.fillWidth: true
-        spacing: 12
+        columns: copyButton.implicitWidth + monthPicker.implicitWidth + 24 <= header.width ? 3 : 1
+        columnSpacing: 12
+        rowSpacing: 10
 
         AbstractButton {
             id: copyButton
@@ -73,10 +77,13 @@ ColumnLayout {
         }
 
         Item {
+            visible: parent.columns > 1
             Layout.fillWidth: true
         }
 
         MonthPickerBar {
+            id: monthPicker
+
             objectName: "monthPickerBar"
             yearSteps: header.width >= 440
         }
@@ -144,15 +151,21 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
+    // The totals beside the count, or under it where they do not fit beside it.
+    GridLayout {
         objectName: "countLine"
         Layout.fillWidth: true
+        columns: countText.implicitWidth + totals.implicitWidth + 16 <= header.width ? 2 : 1
+        columnSpacing: 8
+        rowSpacing: 4
         Layout.leftMargin: 4
         Layout.rightMargin: 4
         Layout.bottomMargin: 2
         visible: header.rules.hasEntries
 
         Label {
+            id: countText
+
             objectName: "countText"
             Layout.fillWidth: true
             text: header.rules.countText
@@ -162,6 +175,9 @@ ColumnLayout {
         }
 
         ColumnLayout {
+            id: totals
+
+            Layout.alignment: Qt.AlignRight
             spacing: 2
 
             Label {

@@ -101,7 +101,7 @@ Dialog {
                 objectName: "pickerPrevYear"
                 padding: 0
                 focusPolicy: Qt.StrongFocus
-                ToolTip.visible: hovered || visualFocus
+                ToolTip.visible: (hovered || visualFocus) && visible
                 ToolTip.text: "Previous year"
                 ToolTip.delay: 300
                 Accessible.name: "Previous year"
@@ -117,7 +117,7 @@ Dialog {
                 objectName: "pickerPrevMonth"
                 padding: 0
                 focusPolicy: Qt.StrongFocus
-                ToolTip.visible: hovered || visualFocus
+                ToolTip.visible: (hovered || visualFocus) && visible
                 ToolTip.text: "Previous month"
                 ToolTip.delay: 300
                 Accessible.name: "Previous month"
@@ -143,7 +143,7 @@ Dialog {
                 objectName: "pickerNextMonth"
                 padding: 0
                 focusPolicy: Qt.StrongFocus
-                ToolTip.visible: hovered || visualFocus
+                ToolTip.visible: (hovered || visualFocus) && visible
                 ToolTip.text: "Next month"
                 ToolTip.delay: 300
                 Accessible.name: "Next month"
@@ -159,7 +159,7 @@ Dialog {
                 objectName: "pickerNextYear"
                 padding: 0
                 focusPolicy: Qt.StrongFocus
-                ToolTip.visible: hovered || visualFocus
+                ToolTip.visible: (hovered || visualFocus) && visible
                 ToolTip.text: "Next year"
                 ToolTip.delay: 300
                 Accessible.name: "Next year"

@@ -52,7 +52,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignTop
                 spacing: 4
 
-                Label {
+                NameLabel {
                     Layout.fillWidth: true
                     objectName: "goalCardName"
                     text: card.goal.name ?? ""
@@ -153,62 +153,19 @@ Rectangle {
                 elide: Text.ElideRight
             }
 
-            Button {
-                id: editButton
-
+            ActionButton {
                 objectName: "goalEditButton"
+                kind: "edit"
+                tint: card.tint
                 Accessible.name: "Edit " + (card.goal.name ?? "")
-                flat: true
-                implicitHeight: 34
-                leftPadding: 16
-                rightPadding: 16
                 onClicked: card.edit()
-                contentItem: Label {
-                    text: "Edit"
-                    color: card.tint
-                    font.pixelSize: Theme.textSize(13)
-                    font.weight: Font.DemiBold
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    radius: 8
-                    color: editButton.hovered ? Theme.withAlpha(card.tint, 16) : "transparent"
-                    border.width: 1
-                    border.color: card.tint
-                    FocusRing {
-                        shown: editButton.visualFocus
-                        corner: 8
-                    }
-                }
             }
 
-            Button {
-                id: deleteButton
-
+            ActionButton {
                 objectName: "goalDeleteButton"
+                kind: "delete"
                 Accessible.name: "Delete " + (card.goal.name ?? "")
-                flat: true
-                implicitHeight: 34
-                leftPadding: 14
-                rightPadding: 14
                 onClicked: card.remove()
-                contentItem: Label {
-                    text: "Delete"
-                    color: Theme.red
-                    font.pixelSize: Theme.textSize(13)
-                    font.weight: Font.DemiBold
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    radius: 8
-                    color: deleteButton.hovered ? Theme.dangerSoftHover : Theme.dangerSoft
-                    FocusRing {
-                        shown: deleteButton.visualFocus
-                        corner: 8
-                    }
-                }
             }
         }
     }

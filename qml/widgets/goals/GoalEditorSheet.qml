@@ -161,7 +161,7 @@ ModalSheet {
                             implicitHeight: 30
                             padding: 0
                             focusPolicy: Qt.StrongFocus
-                            ToolTip.visible: hovered || visualFocus
+                            ToolTip.visible: (hovered || visualFocus) && visible
                             ToolTip.text: "Clear deadline"
                             ToolTip.delay: 300
                             Accessible.name: "Clear deadline"

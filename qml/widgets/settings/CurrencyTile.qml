@@ -66,7 +66,7 @@ Rectangle {
         Accessible.name: tile.name
         Accessible.checkable: true
         Accessible.checked: tile.selected
-        ToolTip.visible: hovered || visualFocus
+        ToolTip.visible: (hovered || visualFocus) && visible
         ToolTip.delay: 400
         ToolTip.text: tile.name
         onClicked: tile.chosen()

@@ -38,7 +38,7 @@ Item {
         ringMargin: 2
         Accessible.name: row.title
         Accessible.description: row.subtitle
-        ToolTip.visible: row.tip !== "" && (hovered || visualFocus)
+        ToolTip.visible: row.tip !== "" && (hovered || visualFocus) && visible
         ToolTip.text: row.tip
         ToolTip.delay: 300
         onClicked: row.clicked()

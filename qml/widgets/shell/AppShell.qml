@@ -84,6 +84,8 @@ Item {
     SnackBar {
         id: snackBar
 
+        // Above the floating add button, which it would cover at a narrow width.
+        anchors.bottomMargin: Navigation.hasAddButton(AppState.page) ? 96 : 24
         onActionTriggered: AppState.undo()
     }
 

@@ -14,7 +14,7 @@ ToolButton {
     implicitHeight: 40
     padding: 0
     focusPolicy: Qt.StrongFocus
-    ToolTip.visible: hovered || visualFocus
+    ToolTip.visible: (hovered || visualFocus) && visible
     ToolTip.text: tip !== "" ? tip : fallbackTip
     ToolTip.delay: 300
     Accessible.name: tip !== "" ? tip : fallbackTip

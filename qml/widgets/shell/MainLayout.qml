@@ -39,6 +39,7 @@ Item {
         id: savedElsewhereBar
 
         name: "savedElsewhereBar"
+        anchors.bottomMargin: Navigation.hasAddButton(AppState.page) ? 96 : 24
         z: 10
         onActionTriggered: quickAddRules.showSavedMonth()
     }

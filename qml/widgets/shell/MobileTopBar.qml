@@ -11,7 +11,7 @@ Rectangle {
     signal searchRequested
 
     function focusMenuButton() {
-        menuButton.forceActiveFocus(Qt.TabFocusReason);
+        FocusChain.focusBack(menuButton);
     }
 
     implicitHeight: 60
@@ -35,7 +35,7 @@ Rectangle {
             Layout.preferredWidth: 52
             Layout.fillHeight: true
             focusPolicy: Qt.StrongFocus
-            ToolTip.visible: hovered || visualFocus
+            ToolTip.visible: (hovered || visualFocus) && visible
             ToolTip.text: "Open navigation"
             Accessible.name: "Open navigation"
             onClicked: bar.menuRequested()
@@ -43,6 +43,14 @@ Rectangle {
                 name: "menu"
                 size: 24
                 color: Theme.textDark
+            }
+
+            // Drawn over the button's own highlight, which is too faint to show where the focus is.
+            FocusRing {
+                objectName: "menuFocusRing"
+                anchors.margins: 3
+                shown: menuButton.visualFocus
+                corner: 12
             }
         }
 
@@ -83,7 +91,7 @@ Rectangle {
             Layout.preferredWidth: 48
             Layout.fillHeight: true
             focusPolicy: Qt.StrongFocus
-            ToolTip.visible: hovered || visualFocus
+            ToolTip.visible: (hovered || visualFocus) && visible
             ToolTip.text: "Search every month (Ctrl+F)"
             Accessible.name: "Search every month"
             onClicked: bar.searchRequested()
@@ -101,7 +109,7 @@ Rectangle {
             Layout.preferredWidth: 48
             Layout.fillHeight: true
             focusPolicy: Qt.StrongFocus
-            ToolTip.visible: hovered || visualFocus
+            ToolTip.visible: (hovered || visualFocus) && visible
             ToolTip.text: "More"
             Accessible.name: "More"
             onClicked: appBarMenu.open()

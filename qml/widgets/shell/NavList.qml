@@ -21,7 +21,7 @@ ColumnLayout {
     function focusSelected() {
         for (let i = 0; i < list.children.length; ++i) {
             if (list.children[i].selected === true)
-                list.children[i].forceActiveFocus(Qt.TabFocusReason);
+                FocusChain.focusBack(list.children[i]);
         }
     }
 

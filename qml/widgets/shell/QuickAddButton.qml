@@ -2,14 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import Aurelo
 
-// The floating add button of the three entry list pages: extended with its
-// label in a window at least 420 pixels wide, round with a tooltip below that.
+// The floating add button of every page that lists things a person adds: the
+// shell's for the three entry list pages, the page's own for goals, accounts
+// and rules. Extended with its label in a window at least 420 pixels wide,
+// round with a tooltip below that; the page keeps room under its last card.
 Item {
     id: root
 
-    property real windowWidth: 0
-    property color accent: Theme.slate
-    readonly property string label: Navigation.quickAddLabel(AppState.page)
+    property real windowWidth: Window.width
+    property color accent: AppState.accentColor
+    property string label: Navigation.quickAddLabel(AppState.page)
     readonly property bool extended: Navigation.quickAddExtended(windowWidth)
 
     signal triggered(string pageKey)
@@ -44,7 +46,7 @@ Item {
             focused: round.visualFocus
         }
         focusPolicy: Qt.StrongFocus
-        ToolTip.visible: hovered || visualFocus
+        ToolTip.visible: (hovered || visualFocus) && visible
         ToolTip.text: root.label
         Accessible.name: root.label
         onClicked: root.triggered(AppState.page)

@@ -68,7 +68,7 @@ Rectangle {
                 implicitHeight: 28
                 padding: 4
                 focusPolicy: Qt.StrongFocus
-                ToolTip.visible: hovered || visualFocus
+                ToolTip.visible: (hovered || visualFocus) && visible
                 ToolTip.text: "Close navigation"
                 Accessible.name: "Close navigation"
                 onClicked: content.closeRequested()

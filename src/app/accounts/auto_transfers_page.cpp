@@ -3,6 +3,8 @@
 #include "account_records.h"
 #include "transfer_flow.h"
 
+#include <algorithm>
+
 namespace aurelo {
 
 void AutoTransfersPage::refresh()
@@ -11,6 +13,43 @@ void AutoTransfersPage::refresh()
     m_accounts = s ? s->accounts() : QList<Account>();
     m_rules = s ? s->transferRules() : QList<TransferRule>();
     Q_EMIT changed();
+    // A rule gone by undo or another window takes its question with it.
+    if (m_confirming && std::none_of(m_rules.cbegin(), m_rules.cend(),
+                                     [this](const TransferRule& r) { return r.id == *m_confirming; })) {
+        m_confirming.reset();
+        Q_EMIT confirmingChanged();
+    }
+}
+
+QString AutoTransfersPage::confirmingKey() const
+{
+    return m_confirming ? transfer_flow::ruleKey(*m_confirming) : QString();
+}
+
+void AutoTransfersPage::askDelete(qint64 id)
+{
+    if (m_confirming == id)
+        return;
+    m_confirming = id;
+    Q_EMIT confirmingChanged();
+}
+
+void AutoTransfersPage::cancelDelete()
+{
+    if (!m_confirming)
+        return;
+    m_confirming.reset();
+    Q_EMIT confirmingChanged();
+}
+
+void AutoTransfersPage::confirmDelete()
+{
+    if (!m_confirming)
+        return;
+    const qint64 id = *m_confirming;
+    m_confirming.reset();
+    Q_EMIT confirmingChanged();
+    deleteRule(id);
 }
 
 QString AutoTransfersPage::emptyText() const

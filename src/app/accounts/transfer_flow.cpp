@@ -42,6 +42,11 @@ QString dayOrdinal(int n)
     return QString::number(n) + QLatin1String(suffix);
 }
 
+QString ruleKey(qint64 ruleId)
+{
+    return QStringLiteral("transferRule_%1").arg(ruleId);
+}
+
 QString ruleAmountText(const TransferRule& rule)
 {
     return formatAmount(rule.amount) + QStringLiteral(" · ") + dayOrdinal(rule.dayOfMonth);
@@ -90,7 +95,7 @@ QVariantList groupsToVariant(const QList<TransferGroup>& groups, const QList<Acc
         QVariantList rows;
         for (const TransferRule& rule : group.rules) {
             rows.append(QVariantMap{{QStringLiteral("id"), rule.id},
-                                    {QStringLiteral("key"), QStringLiteral("transferRule_%1").arg(rule.id)},
+                                    {QStringLiteral("key"), ruleKey(rule.id)},
                                     {QStringLiteral("toName"), nameFor(rule.toAccountId, accounts)},
                                     {QStringLiteral("amountText"), ruleAmountText(rule)},
                                     {QStringLiteral("rule"), transferRuleToVariant(rule)}});

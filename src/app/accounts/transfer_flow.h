@@ -33,6 +33,8 @@ Argb colorFor(qint64 id, const QList<Account>& accounts);
 QString dayOrdinal(int n);
 // formatAmount of the amount, " · " and the ordinal day.
 QString ruleAmountText(const TransferRule& rule);
+// The name of a rule's row, the same however the rows are regrouped: "transferRule_<id>".
+QString ruleKey(qint64 ruleId);
 
 QList<TransferGroup> groups(const QList<TransferRule>& rules, const QList<Account>& accounts);
 

@@ -68,6 +68,17 @@ QString quickAddLabel(const QString& key)
     return {};
 }
 
+QString pageAddLabel(const QString& key)
+{
+    if (key == QLatin1String("goals"))
+        return QStringLiteral("Add Goal");
+    if (key == QLatin1String("accounts"))
+        return QStringLiteral("Add Account");
+    if (key == QLatin1String("transfers"))
+        return QStringLiteral("Add Rule");
+    return quickAddLabel(key);
+}
+
 QVariantList Navigation::items()
 {
     QVariantList list;

@@ -11,7 +11,7 @@ namespace aurelo {
 struct NavItem {
     QString key;
     QString label;
-    QString icon;  // a name of the bundled icon font
+    QString icon; // a name of the bundled icon font
 };
 
 // The navigation items in order; the settings item stands apart.
@@ -21,8 +21,12 @@ const NavItem& settingsNavItem();
 // "Settings", "Emergency Fund", the label of the item with that key, or "Dashboard".
 QString pageTitle(const QString& key);
 
-// "Add Net Worth", "Add Income" or "Add Expense"; empty on pages without the button.
+// The shell's quick add: "Add Net Worth", "Add Income" or "Add Expense"; empty on other pages.
 QString quickAddLabel(const QString& key);
+// The label of the floating add button of the page with that key: the
+// shell's quick add on the three list pages, the page's own on the goals,
+// accounts and auto transfers pages ("Add Goal"); empty on pages without one.
+QString pageAddLabel(const QString& key);
 
 // The same, for QML bindings.
 class Navigation : public QObject {
@@ -36,10 +40,14 @@ public:
     [[nodiscard]] static QVariantMap settingsItem();
     Q_INVOKABLE static QString pageTitle(const QString& key) { return aurelo::pageTitle(key); }
     Q_INVOKABLE static QString quickAddLabel(const QString& key) { return aurelo::quickAddLabel(key); }
+    Q_INVOKABLE static QString pageAddLabel(const QString& key) { return aurelo::pageAddLabel(key); }
+    // Whether the page shows the floating add button, which a message at the
+    // window's foot then stands above.
+    Q_INVOKABLE static bool hasAddButton(const QString& key) { return !aurelo::pageAddLabel(key).isEmpty(); }
     // The quick-add button is extended from this window width on, round below it.
     Q_INVOKABLE static bool quickAddExtended(double windowWidth) { return windowWidth >= 420; }
     // The desktop arrangement from this shell width on, the narrow one below it.
     Q_INVOKABLE static bool isDesktopWidth(double width) { return width >= 900; }
 };
 
-}  // namespace aurelo
+} // namespace aurelo

@@ -121,3 +121,38 @@ TEST_F(TransferFlowTest, PageOffersAddingOnlyFromTwoAccountsAndDeletesRulesAtOnc
     page.deleteRule(7);
     EXPECT_TRUE(state.transferRules().isEmpty());
 }
+
+// The bin icon asks first: nothing goes on a cancel, only the rule asked
+// about goes on a yes, and a question about a rule that has gone is dropped.
+TEST_F(TransferFlowTest, DeleteAsksFirstAndTakesOnlyTheRuleAskedAbout)
+{
+    AppState state;
+    AutoTransfersPage page;
+    page.setState(&state);
+    state.addAccount(account(1, QStringLiteral("A")));
+    state.addAccount(account(2, QStringLiteral("B")));
+    state.addTransferRule(rule(7, 1, 2, 100, 1));
+    state.addTransferRule(rule(8, 2, 1, 50, 2));
+
+    page.askDelete(7);
+    EXPECT_EQ(page.confirmingKey(), QStringLiteral("transferRule_7"));
+    EXPECT_EQ(state.transferRules().size(), 2) << "asking deletes nothing";
+    page.cancelDelete();
+    EXPECT_EQ(page.confirmingKey(), QString());
+    page.confirmDelete();
+    EXPECT_EQ(state.transferRules().size(), 2) << "a yes after a cancel deletes nothing";
+
+    page.askDelete(7);
+    page.askDelete(8); // the second question replaces the first
+    page.confirmDelete();
+    ASSERT_EQ(state.transferRules().size(), 1);
+    EXPECT_EQ(state.transferRules()[0].id, 7);
+    EXPECT_EQ(page.confirmingKey(), QString());
+
+    page.askDelete(7);
+    state.deleteTransferRule(7); // gone from elsewhere while asked about
+    EXPECT_EQ(page.confirmingKey(), QString());
+    state.addTransferRule(rule(7, 1, 2, 100, 1)); // an id used again is not asked about
+    page.confirmDelete();
+    EXPECT_EQ(state.transferRules().size(), 1);
+}

@@ -28,3 +28,26 @@ TEST(Navigation, QuickAddOnlyOnTheThreeListPages)
     EXPECT_EQ(navItems().size(), 9);
     EXPECT_EQ(navItems().last().key, QStringLiteral("reports"));
 }
+
+// Every page that lists what a person adds has the floating add button; the
+// shell's quick add stays on the three entry list pages.
+TEST(Navigation, AddButtonOnEveryPageThatListsWhatIsAdded)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"networth", "Add Net Worth"},
+        {"income", "Add Income"},
+        {"expense", "Add Expense"},
+        {"goals", "Add Goal"},
+        {"accounts", "Add Account"},
+        {"transfers", "Add Rule"},
+        {"dashboard", ""},
+        {"emergency", ""},
+        {"settings", ""},
+    };
+    for (const auto& [key, label] : cases) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(pageAddLabel(QString::fromLatin1(key)).toStdString(), label);
+        EXPECT_EQ(Navigation::hasAddButton(QString::fromLatin1(key)), *label != '\0');
+    }
+    EXPECT_TRUE(quickAddLabel(QStringLiteral("accounts")).isEmpty());
+}
