@@ -33,6 +33,11 @@ Column {
 
     LineChart {
         objectName: chart.objectName + "_plot"
+        gridColor: Theme.track
+        labelColor: Theme.grey
+        surfaceColor: Theme.surface
+        tooltipBorderColor: Theme.lightGrey
+        tooltipHeaderColor: Theme.textMuted
         width: chart.width
         height: Math.round(width / Math.max(chart.aspectRatio, 0.1))
         model: chartModel

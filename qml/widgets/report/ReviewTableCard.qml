@@ -77,7 +77,7 @@ ChartCard {
                 Rectangle {
                     anchors.fill: parent
                     radius: 8
-                    color: row.index % 2 === 1 ? "#f7f9fa" : "transparent"
+                    color: row.index % 2 === 1 ? Theme.surfaceAlt : "transparent"
                 }
 
                 RowLayout {

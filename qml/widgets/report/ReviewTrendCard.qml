@@ -73,7 +73,7 @@ CardFrame {
                 Layout.leftMargin: card.wide ? 20 : 0
                 implicitHeight: chartColumn.implicitHeight + 2 * inset
                 radius: 12
-                color: card.wide ? "transparent" : "#f5f7fa"
+                color: card.wide ? "transparent" : Theme.surfaceAlt
 
                 readonly property real inset: card.wide ? 0 : 12
 

@@ -12,7 +12,7 @@ Rectangle {
     implicitWidth: row.implicitWidth + 8
     implicitHeight: 36
     radius: 10
-    color: "#eceff1"
+    color: Theme.track
 
     RowLayout {
         id: row
