@@ -335,7 +335,7 @@ TEST(AppStateReload, AnOutsideVersionMadeBeforeTheWindowsChangesKeepsThemAsOneSt
 TEST(AppStateReload, AChangeCarriedOverOnceIsNotCarriedAgainOverAVersionMadeFromIt)
 {
     const QString month = QStringLiteral("2026-01");
-    MemoryStorage storage;
+    FakeStorage storage;
     StorageData first = emptyStorageData;
     first.nwItems = {nw(1, month, 10)};
     storage.stored = first;
