@@ -156,6 +156,22 @@ template <typename T> void carryValue(T& target, const T& from, const T& to, Tal
         target = to;
 }
 
+// The settings rows of keys without a field of their own (the plan's
+// assumptions among them) are one value: a change made in the window to any
+// of them is carried with the others.
+void carrySettingsRows(StorageData& data, const StorageData& from, const StorageData& to, Tally& tally)
+{
+    const QString settings = QStringLiteral("settings");
+    const QList<QStringList> before = from.extras.value(settings).otherRows;
+    const QList<QStringList> after = to.extras.value(settings).otherRows;
+    if (before == after || tally.failed())
+        return;
+    QList<QStringList> current = data.extras.value(settings).otherRows;
+    carryValue(current, before, after, tally);
+    if (current != data.extras.value(settings).otherRows)
+        data.extras[settings].otherRows = current;
+}
+
 CarriedChanges carry(const StorageData& target, const StorageData& from, const StorageData& to, Tally& tally)
 {
     CarriedChanges result{target, 0, 0};
@@ -168,6 +184,7 @@ CarriedChanges carry(const StorageData& target, const StorageData& from, const S
     carryValue(data.efTargetMonths, from.efTargetMonths, to.efTargetMonths, tally);
     carryValue(data.tweaks, from.tweaks, to.tweaks, tally);
     carryValue(data.plannedPct, from.plannedPct, to.plannedPct, tally);
+    carrySettingsRows(data, from, to, tally);
     carryList(data.accounts, from.accounts, to.accounts, tally);
     carryList(data.transferRules, from.transferRules, to.transferRules, tally);
     result.applied = tally.applied;

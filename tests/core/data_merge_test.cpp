@@ -35,19 +35,22 @@ QList<qint64> expenseIds(const StorageData& data)
 TEST(CarryChanges, TheWindowsChangesGoOnTopOfTheirs)
 {
     const StorageData base = withExpenses({expense(1, 10), expense(2, 20), expense(3, 30)});
-    // Here: 1 edited, 2 deleted, 4 added, the currency changed.
+    // Here: 1 edited, 2 deleted, 4 added, the currency changed, a settings row of its own added.
     StorageData mine = withExpenses({expense(1, 11), expense(3, 30), expense(4, 40)});
     mine.tweaks.currency = QStringLiteral("EUR");
+    const QList<QStringList> ownRows{{QStringLiteral("planReturnPct"), QStringLiteral("7.0")}};
+    mine.extras[QStringLiteral("settings")].otherRows = ownRows;
     // Outside, from the base: 3 edited, 5 added.
     const StorageData theirs = withExpenses({expense(1, 10), expense(2, 20), expense(3, 33), expense(5, 50)});
 
     const CarriedChanges carried = carryChanges(theirs, base, mine);
-    EXPECT_EQ(carried.applied, 4);
+    EXPECT_EQ(carried.applied, 5);
     EXPECT_EQ(carried.conflicts, 0);
     EXPECT_EQ(expenseIds(carried.data), (QList<qint64>{1, 3, 5, 4}));
     EXPECT_EQ(carried.data.expItems.findById(1)->amount, 11);
     EXPECT_EQ(carried.data.expItems.findById(3)->amount, 33);
     EXPECT_EQ(carried.data.tweaks.currency, QStringLiteral("EUR"));
+    EXPECT_EQ(carried.data.extras.value(QStringLiteral("settings")).otherRows, ownRows);
 }
 
 TEST(CarryChanges, WhatTheFilesHoldAlreadyOrChangedOtherwiseIsLeftAlone)
