@@ -144,7 +144,7 @@ Flickable {
                         font.pixelSize: Theme.textSize(13)
                     }
 
-                    Switch {
+                    ToggleSwitch {
                         id: realSwitch
 
                         objectName: "planRealSwitch"

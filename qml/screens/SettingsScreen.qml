@@ -133,7 +133,7 @@ Flickable {
                 title: "Start with amounts hidden"
                 subtitle: "Ctrl+Shift+H or the eye shows them"
 
-                Switch {
+                ToggleSwitch {
                     objectName: "startHiddenSwitch"
                     checked: Appearance.startHidden
                     focusPolicy: Qt.StrongFocus

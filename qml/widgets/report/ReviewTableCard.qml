@@ -89,7 +89,7 @@ ChartCard {
                         Layout.preferredWidth: 8
                         Layout.preferredHeight: 8
                         radius: 2
-                        color: row.modelData.color
+                        color: row.modelData.color ?? Theme.grey
                     }
 
                     Repeater {

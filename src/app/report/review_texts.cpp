@@ -15,7 +15,7 @@ namespace {
 
 constexpr Argb kIncomeMark = kIncomeSeriesColor;
 constexpr Argb kExpenseMark = kExpenseSeriesColor;
-constexpr Argb kNeutral = 0xFF263238;
+constexpr Argb kNeutral = kReviewNeutralColor;
 const QString kNone = QStringLiteral("—");
 
 QString amountOrNone(const std::optional<double>& value)

@@ -12,6 +12,10 @@
 
 namespace aurelo {
 
+// The colour of a figure or row with no sign to show: the text's own colour. On
+// paper that is this ink; the page leaves it to the theme.
+inline constexpr Argb kReviewNeutralColor = 0xFF263238;
+
 // One figure of the summary: "Net worth at the end", "₹12 L", "Dec 2025".
 struct ReviewFigure {
     QString label;

@@ -29,6 +29,13 @@ template <typename T> void widen(const EntryList<T>& list, int& first, int& last
     }
 }
 
+// A colour that says something (a gain, a loss, a kind); none for plain text,
+// so the view draws it in the theme's text colour, light or dark.
+QVariant signalColor(Argb color)
+{
+    return color == kReviewNeutralColor ? QVariant() : QVariant(argbName(color));
+}
+
 QVariantMap figureMap(const ReviewFigure& figure)
 {
     QString name = figure.label + QStringLiteral(": ") + figure.value;
@@ -37,7 +44,7 @@ QVariantMap figureMap(const ReviewFigure& figure)
     return {{QStringLiteral("label"), figure.label},
             {QStringLiteral("value"), figure.value},
             {QStringLiteral("detail"), figure.detail},
-            {QStringLiteral("color"), argbName(figure.color)},
+            {QStringLiteral("color"), signalColor(figure.color)},
             {QStringLiteral("name"), name}};
 }
 
@@ -118,7 +125,7 @@ QVariantList YearReviewPage::tables() const
         for (qsizetype i = 0; i < table.rows.size(); ++i)
             rows.append(QVariantMap{{QStringLiteral("cells"), table.rows[i]},
                                     {QStringLiteral("name"), table.rowNames.value(i)},
-                                    {QStringLiteral("color"), argbName(table.rowColors.value(i))}});
+                                    {QStringLiteral("color"), signalColor(table.rowColors.value(i))}});
         list.append(QVariantMap{{QStringLiteral("key"), table.key},
                                 {QStringLiteral("title"), table.title},
                                 {QStringLiteral("columns"), table.columns},
