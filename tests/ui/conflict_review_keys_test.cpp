@@ -57,16 +57,19 @@ QString focusedName(ViewHarness& harness)
     return item ? item->objectName() : QString();
 }
 
-// Whether the focused control shows its focus ring.
+// Whether the focused control shows its focus ring (drawn by one of its items, often its background's).
+bool ringShownIn(QQuickItem* item)
+{
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(), [](QQuickItem* child) {
+        return (child->property("shown").toBool() && child->isVisible()) || ringShownIn(child);
+    });
+}
+
 bool ringShown(ViewHarness& harness)
 {
     QQuickItem* item = harness.window()->activeFocusItem();
-    if (!item || !item->property("visualFocus").toBool())
-        return false;
-    const QList<QQuickItem*> children = item->childItems();
-    return std::any_of(children.cbegin(), children.cend(), [](QQuickItem* child) {
-        return child->property("shown").toBool() && child->isVisible();
-    });
+    return item && item->property("visualFocus").toBool() && ringShownIn(item);
 }
 
 QString accessibleName(ViewHarness& harness)
@@ -98,17 +101,22 @@ TEST(ConflictReviewKeys, TheSheetWorksWithTheKeyboardAlone)
                                QStringLiteral("conflictTheirs_0"),    QStringLiteral("conflictKeepMine"),
                                QStringLiteral("conflictMerge")};
     EXPECT_EQ(focusedName(harness), order.first());
+    // The first control takes the focus as the sheet opens; its ring shows once Tab comes round to it.
     QStringList seen;
-    for (int i = 0; i < 40 && seen.size() < order.size(); ++i) {
+    QStringList reachedByTab;
+    for (int i = 0; i < 40 && reachedByTab.size() < order.size(); ++i) {
         const QString name = focusedName(harness);
-        if (order.contains(name) && !seen.contains(name)) {
+        if (order.contains(name) && !seen.contains(name))
             seen.append(name);
+        if (i > 0 && order.contains(name) && !reachedByTab.contains(name)) {
+            reachedByTab.append(name);
             EXPECT_TRUE(ringShown(harness)) << name.toStdString();
             EXPECT_FALSE(accessibleName(harness).isEmpty()) << name.toStdString();
         }
         press(harness, Qt::Key_Tab);
     }
     EXPECT_EQ(seen, order);
+    EXPECT_EQ(reachedByTab.size(), order.size());
 
     // Enter and Space pick, on a row and for all rows.
     const auto focusOn = [&](const QString& name) {

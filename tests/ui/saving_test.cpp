@@ -111,8 +111,9 @@ TEST(Quit, ClosingWaitsForTheLastSaveAndAsksWhenItFails)
     harness.window()->close();
     EXPECT_TRUE(harness.window()->isVisible());
     EXPECT_TRUE(quit.saving());
-    harness.waitUntilStill();
-    EXPECT_TRUE(isShown(harness.find(QStringLiteral("quitSavingText"))));
+    // Shown while the save is tried, before the question comes.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return isShown(harness.find(QStringLiteral("quitSavingText"))); }, 5000));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return quit.asking(); }, 10000));
     harness.waitUntilStill();

@@ -1,5 +1,7 @@
 #include "entry_card.h"
 
+#include "hidden_amounts.h"
+
 #include "app_state.h"
 #include "formatters.h"
 
@@ -176,7 +178,10 @@ void EntryCardModel::setCards(const QList<EntryCard>& cards)
         return newIds.contains(card.entry.id);
     });
     const qsizetype moves = (m_cards.size() - kept) + (cards.size() - kept);
-    if (newIds.size() != cards.size() || (kept == 0 && !m_cards.isEmpty()) || moves > kMaxRowMoves) {
+    const bool hiddenSwitched = m_amountsHidden != amountsHidden();
+    m_amountsHidden = amountsHidden();
+    if (hiddenSwitched || newIds.size() != cards.size() || (kept == 0 && !m_cards.isEmpty()) ||
+        moves > kMaxRowMoves) {
         // Ids that repeat cannot be matched row by row; a list where nothing
         // stays (another month) or much moves is drawn afresh, which is
         // quicker than moving its rows one by one.

@@ -87,6 +87,9 @@ public:
 
 private:
     QList<EntryCard> m_cards;
+    // Whether amounts were hidden when the rows' texts were last handed out:
+    // the texts are made as they are read, so a switch draws every row anew.
+    bool m_amountsHidden = false;
 };
 
 } // namespace aurelo
