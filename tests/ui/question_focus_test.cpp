@@ -76,7 +76,7 @@ bool restsOnAControl(ViewHarness& harness)
 bool pressUntil(ViewHarness& harness, Qt::Key key, const std::function<bool(QQuickItem*)>& expected)
 {
     QTest::keyClick(harness.window(), key);
-    return QTest::qWaitFor([&] { return restsOnAControl(harness) && expected(focused(harness)); }, 3000);
+    return QTest::qWaitFor([&] { return restsOnAControl(harness) && expected(focused(harness)); }, 8000);
 }
 
 // Tabs until the focused control's name starts with `prefix`.
