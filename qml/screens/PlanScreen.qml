@@ -163,6 +163,7 @@ Flickable {
                     height: screen.narrow ? 200 : 280
                     page: planModel
                     lineColor: AppState.accentColor
+                    amountsHidden: Privacy.amountsHidden
                     gridColor: Theme.border
                     titleColor: Theme.grey
                     Accessible.role: Accessible.Chart

@@ -25,6 +25,9 @@ class LineChart : public QQuickPaintedItem {
     Q_PROPERTY(QColor tooltipBorderColor MEMBER m_tooltipBorderColor NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QColor tooltipHeaderColor MEMBER m_tooltipHeaderColor NOTIFY layoutChanged FINAL)
     Q_PROPERTY(bool showLeftTitles MEMBER m_showLeftTitles NOTIFY layoutChanged FINAL)
+    // Bound to the hidden-amounts switch: the titles and tooltip are painted
+    // from the formatter, so a switch only needs the chart painted again.
+    Q_PROPERTY(bool amountsHidden MEMBER m_amountsHidden NOTIFY layoutChanged FINAL)
     Q_PROPERTY(bool showBottomTitles MEMBER m_showBottomTitles NOTIFY layoutChanged FINAL)
     // Keeps the room of the bottom titles empty, so an axis column lines up
     // with a chart that shows them.
@@ -108,6 +111,7 @@ private:
     QColor m_tooltipBorderColor{0xCF, 0xD8, 0xDC};
     QColor m_tooltipHeaderColor{0x54, 0x6E, 0x7A};
     bool m_showLeftTitles = true;
+    bool m_amountsHidden = false;
     bool m_showBottomTitles = true;
     bool m_reserveBottomTitles = false;
     bool m_linesVisible = true;

@@ -19,6 +19,8 @@ class ProjectionChart : public QQuickPaintedItem {
     Q_PROPERTY(QColor lineColor MEMBER m_lineColor NOTIFY styleChanged FINAL)
     Q_PROPERTY(QColor gridColor MEMBER m_gridColor NOTIFY styleChanged FINAL)
     Q_PROPERTY(QColor titleColor MEMBER m_titleColor NOTIFY styleChanged FINAL)
+    // Bound to the hidden-amounts switch, so the amount titles are painted again.
+    Q_PROPERTY(bool amountsHidden MEMBER m_amountsHidden NOTIFY styleChanged FINAL)
 
 public:
     explicit ProjectionChart(QQuickItem* parent = nullptr);
@@ -38,6 +40,7 @@ private:
     QColor m_lineColor = QColor(0x54, 0x6e, 0x7a);
     QColor m_gridColor = QColor(0xec, 0xef, 0xf1);
     QColor m_titleColor = QColor(0x90, 0xa4, 0xae);
+    bool m_amountsHidden = false;
 };
 
 } // namespace aurelo

@@ -14,10 +14,10 @@ using namespace aurelo::testing;
 
 namespace {
 
-const QStringList kPages{
-    QStringLiteral("dashboard"), QStringLiteral("networth"),  QStringLiteral("income"),
-    QStringLiteral("expense"),   QStringLiteral("goals"),     QStringLiteral("accounts"),
-    QStringLiteral("transfers"), QStringLiteral("emergency"), QStringLiteral("settings")};
+const QStringList kPages{QStringLiteral("dashboard"), QStringLiteral("networth"),  QStringLiteral("income"),
+                         QStringLiteral("expense"),   QStringLiteral("goals"),     QStringLiteral("accounts"),
+                         QStringLiteral("transfers"), QStringLiteral("emergency"), QStringLiteral("settings"),
+                         QStringLiteral("plan"),      QStringLiteral("reports")};
 
 // A figure next to a currency symbol, either way round: "₹1.2 L", "$40", "12 €".
 bool showsAmount(const QString& text)
@@ -46,6 +46,19 @@ QStringList visibleTexts(ViewHarness& harness)
     QStringList texts;
     collectTexts(harness.window()->contentItem(), texts);
     return texts;
+}
+
+// The painted charts draw their amount titles and tooltips themselves, so
+// each must be told of the switch to paint again: the shown ones that were not.
+void collectStaleCharts(const QQuickItem* item, QStringList& stale)
+{
+    if (!item->isVisible())
+        return;
+    if (item->metaObject()->indexOfProperty("amountsHidden") >= 0 &&
+        !item->property("amountsHidden").toBool())
+        stale.append(QString::fromLatin1(item->metaObject()->className()) + u' ' + item->objectName());
+    for (const QQuickItem* child : item->childItems())
+        collectStaleCharts(child, stale);
 }
 
 QStringList amountsShown(ViewHarness& harness)
@@ -87,6 +100,9 @@ TEST(Privacy, NoPageShowsAnAmountWhileHidden)
             state.setPage(page);
             harness.waitUntilStill();
             EXPECT_EQ(amountsShown(harness), QStringList()) << qPrintable(page) << " at " << size.width();
+            QStringList staleCharts;
+            collectStaleCharts(harness.window()->contentItem(), staleCharts);
+            EXPECT_EQ(staleCharts, QStringList()) << qPrintable(page) << " at " << size.width();
         }
 
         QTest::keyClick(harness.window(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);

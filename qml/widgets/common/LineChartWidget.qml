@@ -78,6 +78,7 @@ Column {
     }
 
     LineChart {
+        amountsHidden: Privacy.amountsHidden
         gridColor: Theme.track
         labelColor: Theme.grey
         surfaceColor: Theme.surface

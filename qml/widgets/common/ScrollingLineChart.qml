@@ -15,6 +15,7 @@ Item {
     LineChart {
         id: axis
 
+        amountsHidden: Privacy.amountsHidden
         gridColor: Theme.track
         labelColor: Theme.grey
         surfaceColor: Theme.surface
@@ -66,6 +67,7 @@ Item {
         LineChart {
             id: body
 
+            amountsHidden: Privacy.amountsHidden
             gridColor: Theme.track
             labelColor: Theme.grey
             surfaceColor: Theme.surface

@@ -33,6 +33,7 @@ Column {
 
     LineChart {
         objectName: chart.objectName + "_plot"
+        amountsHidden: Privacy.amountsHidden
         gridColor: Theme.track
         labelColor: Theme.grey
         surfaceColor: Theme.surface
