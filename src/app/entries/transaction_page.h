@@ -8,19 +8,16 @@
 #include "app_state.h"
 #include "entry_card.h"
 #include "entry_record.h"
+#include "state_client.h"
 
 #include <QHash>
-#include <QObject>
-#include <QPointer>
 
 namespace aurelo {
 
-class TransactionPage : public QObject {
+class TransactionPage : public StateClient {
     Q_OBJECT
-    Q_PROPERTY(aurelo::AppState* state READ state WRITE setState NOTIFY stateChanged FINAL)
     // "networth", "income" or "expense".
     Q_PROPERTY(QString pageKey READ pageKey WRITE setPageKey NOTIFY changed FINAL)
-    Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged FINAL)
 
     Q_PROPERTY(QStringList typeOptions READ typeOptions NOTIFY changed FINAL)
     Q_PROPERTY(QString accentColor READ accentColor NOTIFY changed FINAL)
@@ -70,8 +67,6 @@ public:
     explicit TransactionPage(QObject* parent = nullptr);
     TransactionPage(AppState* state, TransactionType pageType, QObject* parent = nullptr);
 
-    [[nodiscard]] AppState* state() const { return m_state; }
-    void setState(AppState* state);
     [[nodiscard]] QString pageKey() const;
     void setPageKey(const QString& key);
 
@@ -140,14 +135,14 @@ public:
     // The confirming "Delete": removes the entry at once.
     Q_INVOKABLE void confirmDelete(qint64 id);
 
-    [[nodiscard]] bool isActive() const { return m_active; }
-    void setActive(bool active);
-
 Q_SIGNALS:
-    void stateChanged();
-    void activeChanged();
     void changed();
     void cardStatesChanged();
+
+protected:
+    void refresh() override { rebuild(); }
+    void stateReplaced() override { takePendingFilter(); }
+    void shownAgain() override;
 
 private:
     struct View {
@@ -166,12 +161,9 @@ private:
     [[nodiscard]] Argb accent() const;
     void setCardState(qint64 id, EntryCardState state);
 
-    QPointer<AppState> m_state;
     TransactionType m_pageType = TransactionType::networth;
     bool m_hasPageType = false;
     bool m_pendingTaken = false;
-    bool m_active = true;
-    bool m_stale = false;
     QStringList m_selTypes;
     QStringList m_selCats;
     QList<qint64> m_selGoalIds;
