@@ -7,7 +7,8 @@ import Aurelo
 AbstractButton {
     id: chip
 
-    // {"label", "selected", "fillColor", "borderColor", "labelColor", "crossColor"}.
+    // A FilterChipData: its label, whether selected, and its colours; an
+    // idle chip has no fill, border or label colour of its own.
     property var chipData: ({})
 
     // As wide as when selected (bold, with its cross) also while not selected,
@@ -25,9 +26,9 @@ AbstractButton {
 
     background: Rectangle {
         radius: height / 2
-        color: chip.chipData.fillColor ?? Theme.surface
+        color: chip.chipData.fillColor || Theme.surface
         border.width: 1.5
-        border.color: chip.visualFocus ? Theme.slate : (chip.chipData.borderColor ?? Theme.lightGrey)
+        border.color: chip.visualFocus ? Theme.slate : (chip.chipData.borderColor || Theme.lightGrey)
 
         Behavior on color  {
             ColorAnimation {
@@ -72,7 +73,7 @@ AbstractButton {
                 width: Math.min(implicitWidth, chip.width - 24 - (cross.visible ? cross.implicitWidth + content.spacing : 0))
                 elide: Text.ElideRight
                 text: chip.chipData.label ?? ""
-                color: chip.chipData.labelColor ?? Theme.textMuted
+                color: chip.chipData.labelColor || Theme.textMuted
                 font.pixelSize: Theme.textSize(12)
                 font.weight: chip.checked ? Font.Bold : Font.Medium
 

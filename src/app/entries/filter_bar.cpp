@@ -15,48 +15,51 @@ template <typename T> QList<T> toggled(QList<T> selection, const T& value)
 
 } // namespace
 
-QVariantMap filterChip(const QString& label, bool selected, Argb color)
+FilterChipData filterChip(const QString& label, bool selected, Argb color)
 {
-    QVariantMap chip{{QStringLiteral("label"), label},
-                     {QStringLiteral("selected"), selected},
-                     {QStringLiteral("color"), argbName(color)},
-                     {QStringLiteral("crossColor"), argbName(entryColorWithAlpha(color, 180))}};
+    FilterChipData chip;
+    chip.label = label;
+    chip.selected = selected;
+    chip.color = argbName(color);
+    chip.crossColor = argbName(entryColorWithAlpha(color, 180));
     // An idle chip takes the theme's surface, outline and text colours.
     if (selected) {
-        chip.insert(QStringLiteral("fillColor"), argbName(entryColorWithAlpha(color, 24)));
-        chip.insert(QStringLiteral("borderColor"), argbName(color));
-        chip.insert(QStringLiteral("labelColor"), argbName(color));
+        chip.fillColor = argbName(entryColorWithAlpha(color, 24));
+        chip.borderColor = argbName(color);
+        chip.labelColor = argbName(color);
     }
     return chip;
 }
 
-QVariantList typeFilterChips(const QStringList& typeOptions, const QStringList& selected, Argb accent)
+QList<FilterChipData> typeFilterChips(const QStringList& typeOptions, const QStringList& selected,
+                                      Argb accent)
 {
-    QVariantList chips;
+    QList<FilterChipData> chips;
     for (const QString& type : typeOptions)
         chips.append(filterChip(type, selected.contains(type), entryTypeColor(type, accent)));
     return chips;
 }
 
-QVariantList categoryFilterChips(const QStringList& categories, const QStringList& selected, Argb accent)
+QList<FilterChipData> categoryFilterChips(const QStringList& categories, const QStringList& selected,
+                                          Argb accent)
 {
-    QVariantList chips;
+    QList<FilterChipData> chips;
     for (const QString& category : categories)
         chips.append(filterChip(category, selected.contains(category), accent));
     return chips;
 }
 
-QVariantMap emergencyFundTagChip(bool efOnly)
+FilterChipData emergencyFundTagChip(bool efOnly)
 {
     return filterChip(QStringLiteral("Emergency Fund"), efOnly, kGreen);
 }
 
-QVariantList goalTagChips(const QList<Goal>& goals, const QList<qint64>& selectedIds)
+QList<FilterChipData> goalTagChips(const QList<Goal>& goals, const QList<qint64>& selectedIds)
 {
-    QVariantList chips;
+    QList<FilterChipData> chips;
     for (const Goal& goal : goals) {
-        QVariantMap chip = filterChip(goal.name, selectedIds.contains(goal.id), goal.color);
-        chip.insert(QStringLiteral("id"), goal.id);
+        FilterChipData chip = filterChip(goal.name, selectedIds.contains(goal.id), goal.color);
+        chip.id = goal.id;
         chips.append(chip);
     }
     return chips;

@@ -4,23 +4,52 @@
 
 #include "entry_record.h"
 
+#include <QList>
+#include <QObject>
 #include <QStringList>
 
 namespace aurelo {
 
-// One chip: "label", "selected", "color" and the colours it is drawn in
-// ("crossColor"; a selected chip also "fillColor", "borderColor" and
-// "labelColor", an idle one takes the theme's).
-QVariantMap filterChip(const QString& label, bool selected, Argb color);
+// One chip: its label, whether it is selected, its colour and the colours it
+// is drawn in. The fill, border and label colours are set on a selected chip
+// only (empty on an idle one, which takes the theme's).
+struct FilterChipData {
+    Q_GADGET
+    Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
+    Q_PROPERTY(bool selected MEMBER selected CONSTANT FINAL)
+    Q_PROPERTY(QString color MEMBER color CONSTANT FINAL)
+    Q_PROPERTY(QString crossColor MEMBER crossColor CONSTANT FINAL)
+    Q_PROPERTY(QString fillColor MEMBER fillColor CONSTANT FINAL)
+    Q_PROPERTY(QString borderColor MEMBER borderColor CONSTANT FINAL)
+    Q_PROPERTY(QString labelColor MEMBER labelColor CONSTANT FINAL)
+    // A goal tag's goal; 0 on every other chip.
+    Q_PROPERTY(qint64 id MEMBER id CONSTANT FINAL)
+
+public:
+    QString label;
+    bool selected = false;
+    QString color;
+    QString crossColor;
+    QString fillColor;
+    QString borderColor;
+    QString labelColor;
+    qint64 id = 0;
+
+    bool operator==(const FilterChipData&) const = default;
+};
+
+FilterChipData filterChip(const QString& label, bool selected, Argb color);
 
 // One chip per type, coloured by its type colour or `accent`.
-QVariantList typeFilterChips(const QStringList& typeOptions, const QStringList& selected, Argb accent);
+QList<FilterChipData> typeFilterChips(const QStringList& typeOptions, const QStringList& selected,
+                                      Argb accent);
 // One chip per category, all in `accent`.
-QVariantList categoryFilterChips(const QStringList& categories, const QStringList& selected, Argb accent);
+QList<FilterChipData> categoryFilterChips(const QStringList& categories, const QStringList& selected,
+                                          Argb accent);
 // The "Emergency Fund" tag.
-QVariantMap emergencyFundTagChip(bool efOnly);
-// One tag per goal, in the goal's colour, each also carrying the goal's "id".
-QVariantList goalTagChips(const QList<Goal>& goals, const QList<qint64>& selectedIds);
+FilterChipData emergencyFundTagChip(bool efOnly);
+// One tag per goal, in the goal's colour, each carrying the goal's id.
+QList<FilterChipData> goalTagChips(const QList<Goal>& goals, const QList<qint64>& selectedIds);
 
 // A selection with `value` removed when present, appended otherwise.
 QStringList toggledFilter(QStringList selection, const QString& value);

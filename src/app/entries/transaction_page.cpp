@@ -247,24 +247,21 @@ void TransactionPage::rebuild()
         Q_EMIT cardStatesChanged();
 }
 
-QVariantList TransactionPage::typeTotalsView() const
+QList<TypeTotalData> TransactionPage::typeTotalsView() const
 {
-    QVariantList totals;
-    for (const auto& [type, sum] : m_view.typeTotals) {
-        totals.append(QVariantMap{{QStringLiteral("type"), type},
-                                  {QStringLiteral("color"), argbName(entryTypeColor(type, accent()))},
-                                  {QStringLiteral("amount"), sum},
-                                  {QStringLiteral("amountText"), formatAmount(sum)}});
-    }
+    QList<TypeTotalData> totals;
+    totals.reserve(m_view.typeTotals.size());
+    for (const auto& [type, sum] : m_view.typeTotals)
+        totals.append({type, argbName(entryTypeColor(type, accent())), sum, formatAmount(sum)});
     return totals;
 }
 
-QVariantList TransactionPage::typeChips() const
+QList<FilterChipData> TransactionPage::typeChips() const
 {
     return typeFilterChips(typeOptions(), m_selTypes, accent());
 }
 
-QVariantList TransactionPage::categoryChips() const
+QList<FilterChipData> TransactionPage::categoryChips() const
 {
     return categoryFilterChips(m_view.filterCategories, m_selCats, accent());
 }
@@ -279,20 +276,12 @@ bool TransactionPage::showFilterClear() const
     return !m_selTypes.isEmpty() || !m_selCats.isEmpty();
 }
 
-QVariantList TransactionPage::selectedGoalIdsView() const
-{
-    QVariantList ids;
-    for (qint64 id : m_selGoalIds)
-        ids.append(id);
-    return ids;
-}
-
-QVariantMap TransactionPage::efChip() const
+FilterChipData TransactionPage::efChip() const
 {
     return emergencyFundTagChip(m_efOnly);
 }
 
-QVariantList TransactionPage::goalChips() const
+QList<FilterChipData> TransactionPage::goalChips() const
 {
     return goalTagChips(m_view.tagGoals, m_selGoalIds);
 }
@@ -304,15 +293,6 @@ QList<EntryRecord> TransactionPage::shownRecords() const
     for (const EntryCard& card : m_view.shown)
         records.append(entryCardRecord(card));
     return records;
-}
-
-QVariantList TransactionPage::entries() const
-{
-    QVariantList cards;
-    cards.reserve(m_view.shown.size());
-    for (const EntryCard& card : m_view.shown)
-        cards.append(entryCardView(card));
-    return cards;
 }
 
 QString TransactionPage::countText() const
@@ -350,8 +330,7 @@ QVariantMap TransactionPage::cardStatesView() const
 {
     QVariantMap states;
     for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) {
-        states.insert(QString::number(it.key()), QVariantMap{{QStringLiteral("expanded"), it->expanded},
-                                                             {QStringLiteral("confirming"), it->confirming}});
+        states.insert(QString::number(it.key()), QVariant::fromValue(*it));
     }
     return states;
 }
