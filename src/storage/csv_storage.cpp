@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -355,6 +356,15 @@ LoadResult CsvStorage::load()
     m_saver.flush(kFolderChangeWaitMs);
     if (m_folder.isEmpty())
         return {decodeDataFiles([](const char*) { return std::nullopt; }), std::nullopt};
+    // A file as this window last wrote or read it is no version from
+    // elsewhere: its time says nothing of when the other side wrote.
+    QSet<QString> fromElsewhere;
+    for (const char* baseName : kDataFileBaseNames) {
+        const std::optional<FileLedger::Mark> seen = m_ledger.known(filePath(baseName));
+        const FileLedger::Mark now = FileLedger::stamp(filePath(baseName));
+        if (!seen || !seen->exists || seen->size != now.size || seen->modified != now.modified)
+            fromElsewhere.insert(QLatin1String(baseName));
+    }
     QStringList reencoded;
     LoadResult result = readDataSet(m_fs, m_folder, m_suffix, &m_ledger, &reencoded);
     if (result.error)
@@ -365,8 +375,10 @@ LoadResult CsvStorage::load()
     if (!reencoded.isEmpty())
         m_backupBeforeNextWrite = true;
     QHash<QString, QDateTime> fileTimes;
-    for (const char* baseName : kDataFileBaseNames)
-        fileTimes.insert(QLatin1String(baseName), QFileInfo(filePath(baseName)).lastModified());
+    for (const char* baseName : kDataFileBaseNames) {
+        if (fromElsewhere.contains(QLatin1String(baseName)))
+            fileTimes.insert(QLatin1String(baseName), QFileInfo(filePath(baseName)).lastModified());
+    }
     m_history.note(result.data, RecordHistory::Source::Read, QDateTime::currentDateTime(), fileTimes);
     result.seenInPlace = std::exchange(m_seenInPlace, std::nullopt);
     m_handedUnseen = false;

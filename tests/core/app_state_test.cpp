@@ -372,10 +372,10 @@ TEST(AppStateReload, AChangeFoundInTheFilesIsNotMadeAgainOneNotFoundThereIs)
     const NetWorthItem theirs = nw(1, month, 12);
     struct Case {
         const char* what;
-        std::optional<NetWorthItem> read;   // as the window read it
-        std::optional<NetWorthItem> saved;  // as the window saved it
-        bool seen;                          // that save was found in place
-        std::optional<NetWorthItem> later;  // changed here after that save
+        std::optional<NetWorthItem> read;    // as the window read it
+        std::optional<NetWorthItem> saved;   // as the window saved it
+        bool seen;                           // that save was found in place
+        std::optional<NetWorthItem> later;   // changed here after that save
         std::optional<NetWorthItem> outside; // in the outside version
         std::optional<NetWorthItem> result;
         bool windowVersionKept;
@@ -417,7 +417,8 @@ TEST(AppStateReload, AChangeFoundInTheFilesIsNotMadeAgainOneNotFoundThereIs)
         storage.onOutsideChange();
         EXPECT_EQ(state.snapshot().nwItems.findById(1), c.result);
         EXPECT_EQ(state.nwItems().size(), c.result ? 2 : 1); // the other record stays as it was
-        EXPECT_EQ(storage.keptWindowVersions, c.windowVersionKept ? QList<StorageData>{window} : QList<StorageData>{});
+        EXPECT_EQ(storage.keptWindowVersions,
+                  c.windowVersionKept ? QList<StorageData>{window} : QList<StorageData>{});
     }
 }
 

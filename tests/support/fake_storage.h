@@ -24,7 +24,8 @@ public:
             return {StorageData(), failLoadWith, {}};
         if (onNotices)
             onNotices(notices);
-        return {stored.value_or(emptyStorageData), std::nullopt, notices, std::exchange(seenInPlace, std::nullopt)};
+        return {stored.value_or(emptyStorageData), std::nullopt, notices,
+                std::exchange(seenInPlace, std::nullopt)};
     }
     void save(const StorageData& data) override
     {
