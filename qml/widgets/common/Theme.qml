@@ -61,6 +61,11 @@ QtObject {
         return ThemeColors.textOn(String(fill));
     }
 
+    // A filter chip's colours in `c`, chosen or not: {fill, hover, pressed, border, label, cross}.
+    function chipColors(c, selected: bool) {
+        return ThemeColors.chip(String(c), selected, dark);
+    }
+
     // `c` with its alpha replaced by `alpha` of 255.
     function withAlpha(c, alpha) {
         const k = Qt.lighter(c, 1);

@@ -17,17 +17,10 @@ template <typename T> QList<T> toggled(QList<T> selection, const T& value)
 
 QVariantMap filterChip(const QString& label, bool selected, Argb color)
 {
-    QVariantMap chip{{QStringLiteral("label"), label},
-                     {QStringLiteral("selected"), selected},
-                     {QStringLiteral("color"), argbName(color)},
-                     {QStringLiteral("crossColor"), argbName(entryColorWithAlpha(color, 180))}};
-    // An idle chip takes the theme's surface, outline and text colours.
-    if (selected) {
-        chip.insert(QStringLiteral("fillColor"), argbName(entryColorWithAlpha(color, 24)));
-        chip.insert(QStringLiteral("borderColor"), argbName(color));
-        chip.insert(QStringLiteral("labelColor"), argbName(color));
-    }
-    return chip;
+    // The theme draws it in `color` (see chipColors), so that its label reads in either theme.
+    return {{QStringLiteral("label"), label},
+            {QStringLiteral("selected"), selected},
+            {QStringLiteral("color"), argbName(color)}};
 }
 
 QVariantList typeFilterChips(const QStringList& typeOptions, const QStringList& selected, Argb accent)

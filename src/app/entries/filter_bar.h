@@ -8,9 +8,7 @@
 
 namespace aurelo {
 
-// One chip: "label", "selected", "color" and the colours it is drawn in
-// ("crossColor"; a selected chip also "fillColor", "borderColor" and
-// "labelColor", an idle one takes the theme's).
+// One chip: "label", "selected" and the "color" it is drawn in.
 QVariantMap filterChip(const QString& label, bool selected, Argb color);
 
 // One chip per type, coloured by its type colour or `accent`.

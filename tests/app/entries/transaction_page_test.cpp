@@ -114,14 +114,12 @@ TEST_F(TransactionPageTest, TypeChipsShowOnlyTypesWhenNoCategoryExists)
     ASSERT_EQ(chips.size(), 2);
     const QVariantMap active = chips[0].toMap();
     EXPECT_EQ(active.value(QStringLiteral("label")), QStringLiteral("Active Income"));
-    // Idle, it draws in the theme's colours (no white chip on a dark card).
-    EXPECT_FALSE(active.contains(QStringLiteral("fillColor")));
+    EXPECT_FALSE(active.value(QStringLiteral("selected")).toBool());
 
     page.toggleType(QStringLiteral("Active Income"));
     const QVariantMap selected = page.typeChips()[0].toMap();
     EXPECT_TRUE(selected.value(QStringLiteral("selected")).toBool());
-    EXPECT_EQ(selected.value(QStringLiteral("fillColor")), QStringLiteral("#18039be5"));
-    EXPECT_EQ(selected.value(QStringLiteral("labelColor")), QStringLiteral("#ff039be5"));
+    EXPECT_EQ(selected.value(QStringLiteral("color")), QStringLiteral("#ff039be5"));
 }
 
 TEST_F(TransactionPageTest, GoalTagsFollowTheMonthButTheirSelectionStays)
