@@ -61,6 +61,12 @@ QtObject {
         return ThemeColors.textOn(String(fill));
     }
 
+    // The focus ring in `c` (a field's or a sheet's own colour), made to stand
+    // out from the cards and the window of this theme.
+    function ringFor(c) {
+        return ThemeColors.ring(String(c), dark);
+    }
+
     // A filter chip's colours in `c`, chosen or not: {fill, hover, pressed, border, label, cross}.
     function chipColors(c, selected: bool) {
         return ThemeColors.chip(String(c), selected, dark);

@@ -202,6 +202,11 @@ QString ThemePalette::textOn(const QString& fillName)
     return colorName(textOnFill(parseArgbName(fillName).value_or(kDefaultAccentColor)));
 }
 
+QString ThemePalette::ring(const QString& colorName, bool dark)
+{
+    return aurelo::colorName(focusRingFor(parseArgbName(colorName).value_or(kDefaultAccentColor), dark));
+}
+
 QVariantMap ThemePalette::chip(const QString& colorName, bool selected, bool dark)
 {
     const ChipColors colors =

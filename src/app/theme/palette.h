@@ -110,6 +110,8 @@ public:
     Q_INVOKABLE static QString textOn(const QString& fillName);
     // The colours of a filter chip in `colorName` ("fill", "hover", "pressed",
     // "border", "label", "cross"; see chipColors).
+    // The focus ring for a control drawn in `colorName` (see focusRingFor).
+    Q_INVOKABLE static QString ring(const QString& colorName, bool dark);
     Q_INVOKABLE static QVariantMap chip(const QString& colorName, bool selected, bool dark);
 
 Q_SIGNALS:

@@ -109,6 +109,8 @@ TEST(Palette, AccentTextAndFocusRingStandOutInBothThemes)
 {
     std::vector<Argb> accents(kAccentChoices.begin(), kAccentChoices.end());
     accents.insert(accents.end(), {0xFFFFFFFF, 0xFF000000, 0xFFFFEB3B, 0xFF263238});
+    // A field in a goal's or a sheet's own colour rings in that colour.
+    accents.insert(accents.end(), kPalette.begin(), kPalette.end());
     for (const bool dark : {false, true}) {
         const Palette& p = paletteFor(dark);
         for (const Argb accent : accents) {
@@ -187,6 +189,8 @@ TEST(Palette, QmlSeesTheColoursOfTheThemeInForce)
     palette.setDark(true);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(ThemePalette::textOn(QStringLiteral("#ffa726")), colorName(lightPalette().ink));
+    EXPECT_EQ(ThemePalette::ring(QStringLiteral("#ff7e57c2"), true),
+              colorName(focusRingFor(0xFF7E57C2, true)));
     const QVariantMap chip = ThemePalette::chip(QStringLiteral("#ff039be5"), true, true);
     EXPECT_EQ(chip.value(QStringLiteral("label")).toString(),
               colorName(chipColors(0xFF039BE5, true, true).label));
