@@ -33,12 +33,11 @@ void collectTexts(const QQuickItem* item, QStringList& texts)
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
-    const QVariant color = item->property("color");
-    if (!color.isValid() || color.value<QColor>().alpha() > 0) {
-        const QVariant text = item->property("text");
-        if (text.typeId() == QMetaType::QString)
-            texts.append(text.toString());
-    }
+    // Only the items that draw a text: a field's wrapper carries its text without drawing it.
+    const bool drawsText =
+        item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    if (drawsText && item->property("color").value<QColor>().alpha() > 0)
+        texts.append(item->property("text").toString());
     for (const QQuickItem* child : item->childItems())
         collectTexts(child, texts);
 }
@@ -175,8 +174,11 @@ const std::vector<AmountEditor>& amountEditors()
              harness.session().state().setPage(QStringLiteral("expense"));
              harness.waitUntilStill();
              QTest::keyClick(harness.window(), Qt::Key_N, Qt::ControlModifier);
-             if (!QTest::qWaitFor([&] { return isShown(harness.find(QStringLiteral("entryFormPopup"))); },
-                                  3000))
+             const auto open = [&] {
+                 QObject* popup = harness.find(QStringLiteral("entryFormPopup"));
+                 return popup && popup->property("visible").toBool();
+             };
+             if (!QTest::qWaitFor(open, 3000))
                  return nullptr;
              return harness.find(QStringLiteral("entryForm"));
          },
