@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Aurelo
 
 // A text field of the entry form in the form's outline.
