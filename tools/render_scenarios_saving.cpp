@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace aurelo;
 
 namespace {
@@ -68,7 +70,9 @@ const bool registered = [] {
                               QMetaObject::invokeMethod(page, "askRestore", Q_ARG(int, 0));
                           h.settle(200);
                           if (auto* screen = h.find(QStringLiteral("settingsScreen")))
-                              screen->setProperty("contentY", 260);
+                              screen->setProperty("contentY",
+                                                  std::max(0.0, screen->property("contentHeight").toDouble() -
+                                                                    screen->property("height").toDouble()));
                       },
                       false, QStringLiteral("restoreQuestion")});
     registerScenario({QStringLiteral("setup-folder-held"),
