@@ -61,6 +61,12 @@ QtObject {
         return ThemeColors.textOn(String(fill));
     }
 
+    // A text in `c` (a goal's, an account's or a type's own colour) that
+    // reads on the window, a card and a panel of this theme.
+    function readable(c) {
+        return ThemeColors.readable(String(c), dark);
+    }
+
     // The focus ring in `c` (a field's or a sheet's own colour), made to stand
     // out from the cards and the window of this theme.
     function ringFor(c) {

@@ -202,6 +202,13 @@ QString ThemePalette::textOn(const QString& fillName)
     return colorName(textOnFill(parseArgbName(fillName).value_or(kDefaultAccentColor)));
 }
 
+QString ThemePalette::readable(const QString& colorName, bool dark)
+{
+    const Palette& p = paletteFor(dark);
+    return aurelo::colorName(readableOn(parseArgbName(colorName).value_or(kDefaultAccentColor),
+                                        {p.background, p.surface, p.surfaceAlt}, kBodyTextMinContrast));
+}
+
 QString ThemePalette::ring(const QString& colorName, bool dark)
 {
     return aurelo::colorName(focusRingFor(parseArgbName(colorName).value_or(kDefaultAccentColor), dark));

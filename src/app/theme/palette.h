@@ -110,6 +110,9 @@ public:
     Q_INVOKABLE static QString textOn(const QString& fillName);
     // The colours of a filter chip in `colorName` ("fill", "hover", "pressed",
     // "border", "label", "cross"; see chipColors).
+    // A text in `colorName` (a goal's, an account's or a type's own colour),
+    // darkened or lightened until it reads on the window, a card and a panel.
+    Q_INVOKABLE static QString readable(const QString& colorName, bool dark);
     // The focus ring for a control drawn in `colorName` (see focusRingFor).
     Q_INVOKABLE static QString ring(const QString& colorName, bool dark);
     Q_INVOKABLE static QVariantMap chip(const QString& colorName, bool selected, bool dark);

@@ -189,6 +189,8 @@ TEST(Palette, QmlSeesTheColoursOfTheThemeInForce)
     palette.setDark(true);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(ThemePalette::textOn(QStringLiteral("#ffa726")), colorName(lightPalette().ink));
+    const QString orange = ThemePalette::readable(QStringLiteral("#ffffa726"), false);
+    EXPECT_GE(contrastRatio(parseArgbName(orange).value(), lightPalette().surfaceAlt), kBodyTextMinContrast);
     EXPECT_EQ(ThemePalette::ring(QStringLiteral("#ff7e57c2"), true),
               colorName(focusRingFor(0xFF7E57C2, true)));
     const QVariantMap chip = ThemePalette::chip(QStringLiteral("#ff039be5"), true, true);
