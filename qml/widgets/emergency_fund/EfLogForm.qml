@@ -117,12 +117,14 @@ Rectangle {
                     onClicked: form.page.keepLoggedLine()
                 }
 
-                Button {
+                FilledButton {
                     id: replaceButton
 
                     objectName: "efReplaceLineButton"
                     text: "Replace"
-                    highlighted: true
+                    fill: form.accent
+                    implicitHeight: 36
+                    corner: 8
                     Accessible.name: "Replace the logged line"
                     onClicked: form.page.confirmReplace()
                 }
