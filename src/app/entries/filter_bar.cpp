@@ -20,14 +20,8 @@ FilterChipData filterChip(const QString& label, bool selected, Argb color)
     FilterChipData chip;
     chip.label = label;
     chip.selected = selected;
+    // The theme draws it in `color` (see chipColors), so that its label reads in either theme.
     chip.color = argbName(color);
-    chip.crossColor = argbName(entryColorWithAlpha(color, 180));
-    // An idle chip takes the theme's surface, outline and text colours.
-    if (selected) {
-        chip.fillColor = argbName(entryColorWithAlpha(color, 24));
-        chip.borderColor = argbName(color);
-        chip.labelColor = argbName(color);
-    }
     return chip;
 }
 

@@ -10,18 +10,13 @@
 
 namespace aurelo {
 
-// One chip: its label, whether it is selected, its colour and the colours it
-// is drawn in. The fill, border and label colours are set on a selected chip
-// only (empty on an idle one, which takes the theme's).
+// One chip: its label, whether it is selected and the colour it is drawn in
+// (the theme works out its fill, outline and label from that colour).
 struct FilterChipData {
     Q_GADGET
     Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
     Q_PROPERTY(bool selected MEMBER selected CONSTANT FINAL)
     Q_PROPERTY(QString color MEMBER color CONSTANT FINAL)
-    Q_PROPERTY(QString crossColor MEMBER crossColor CONSTANT FINAL)
-    Q_PROPERTY(QString fillColor MEMBER fillColor CONSTANT FINAL)
-    Q_PROPERTY(QString borderColor MEMBER borderColor CONSTANT FINAL)
-    Q_PROPERTY(QString labelColor MEMBER labelColor CONSTANT FINAL)
     // A goal tag's goal; 0 on every other chip.
     Q_PROPERTY(qint64 id MEMBER id CONSTANT FINAL)
 
@@ -29,10 +24,6 @@ public:
     QString label;
     bool selected = false;
     QString color;
-    QString crossColor;
-    QString fillColor;
-    QString borderColor;
-    QString labelColor;
     qint64 id = 0;
 
     bool operator==(const FilterChipData&) const = default;

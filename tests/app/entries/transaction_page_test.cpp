@@ -114,14 +114,12 @@ TEST_F(TransactionPageTest, TypeChipsShowOnlyTypesWhenNoCategoryExists)
     ASSERT_EQ(chips.size(), 2);
     const FilterChipData active = chips[0];
     EXPECT_EQ(active.label, QStringLiteral("Active Income"));
-    // Idle, it draws in the theme's colours (no white chip on a dark card).
-    EXPECT_TRUE(active.fillColor.isEmpty());
+    EXPECT_FALSE(active.selected);
 
     page.toggleType(QStringLiteral("Active Income"));
     const FilterChipData selected = page.typeChips()[0];
     EXPECT_TRUE(selected.selected);
-    EXPECT_EQ(selected.fillColor, QStringLiteral("#18039be5"));
-    EXPECT_EQ(selected.labelColor, QStringLiteral("#ff039be5"));
+    EXPECT_EQ(selected.color, QStringLiteral("#ff039be5"));
 }
 
 TEST_F(TransactionPageTest, GoalTagsFollowTheMonthButTheirSelectionStays)
