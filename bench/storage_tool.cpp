@@ -3,14 +3,20 @@
 //   storage_tool generate ENTRIES FOLDER
 //   storage_tool load FOLDER [REPEAT]
 //   storage_tool save FOLDER OUT_FOLDER [REPEAT]
+//   storage_tool history ENTRIES
+// `history` reports what the record history (the hashes a window keeps of
+// every record for merging a conflict copy) holds on the heap for a
+// generated data set, once noted as read and once more as written.
 #include "csv_storage.h"
 #include "data_generator.h"
 #include "preferences.h"
+#include "record_history.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -39,6 +45,13 @@ double peakMegabytes()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
+// What the program's allocations hold now, without the allocator's free room.
+double heapInUseMegabytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
 qsizetype entryCount(const StorageData& data)
 {
     return data.nwItems.size() + data.incItems.size() + data.expItems.size();
@@ -65,7 +78,7 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() < 3)
         return fail(QStringLiteral("usage: storage_tool generate ENTRIES FOLDER | load FOLDER [REPEAT] | "
-                                   "save FOLDER OUT_FOLDER [REPEAT]"));
+                                   "save FOLDER OUT_FOLDER [REPEAT] | history ENTRIES"));
     const QString command = args[1];
 
     if (command == u"generate" && args.size() >= 4) {
@@ -77,6 +90,29 @@ int main(int argc, char** argv)
             return fail(*error);
         std::printf("entries=%lld folder=%s\n", static_cast<long long>(entryCount(data)),
                     qPrintable(args[3]));
+        return 0;
+    }
+
+    if (command == u"history") {
+        const StorageData data = aurelo::bench::generateDataSet(args[2].toLongLong());
+        const qsizetype records = entryCount(data) + data.goals.size() + data.efEntries.size() +
+                                  data.accounts.size() + data.transferRules.size();
+        const double before = heapInUseMegabytes();
+        QElapsedTimer timer;
+        timer.start();
+        aurelo::RecordHistory history;
+        history.note(data, aurelo::RecordHistory::Source::Read, QDateTime::currentDateTime());
+        const double readSeconds = double(timer.nsecsElapsed()) / 1e9;
+        const double afterRead = heapInUseMegabytes();
+        timer.restart();
+        history.note(data, aurelo::RecordHistory::Source::Written, QDateTime::currentDateTime());
+        const double writtenSeconds = double(timer.nsecsElapsed()) / 1e9;
+        const double afterWritten = heapInUseMegabytes();
+        std::printf("records=%lld history_mb=%.1f bytes_per_record=%.1f after_second_note_mb=%.1f "
+                    "note_seconds=%.3f second_note_seconds=%.3f\n",
+                    static_cast<long long>(records), afterRead - before,
+                    (afterRead - before) * 1024.0 * 1024.0 / double(std::max<qsizetype>(records, 1)),
+                    afterWritten - before, readSeconds, writtenSeconds);
         return 0;
     }
 

@@ -359,10 +359,14 @@ public:
             Month& month = m_months[m_last];
             if (month.run.items.size() == kChunkLimit)
                 flush(month);
-            if (month.run.items.isEmpty()) {
-                // Room for a whole chunk: a full run becomes the chunk without a copy.
-                month.run.items.reserve(kChunkLimit);
-                month.run.keys.reserve(kChunkLimit);
+            if (month.run.items.size() == month.run.items.capacity()) {
+                // The room doubles as the run grows, up to a whole chunk: a
+                // month of a few entries holds no room for a chunk while the
+                // rest is read, and a full run becomes the chunk without a copy.
+                const qsizetype room =
+                    std::min(kChunkLimit, std::max<qsizetype>(16, 2 * month.run.items.capacity()));
+                month.run.items.reserve(room);
+                month.run.keys.reserve(room);
             }
             month.run.items.append(std::move(item));
             month.run.keys.append(m_nextKey++);
@@ -399,10 +403,14 @@ public:
                 items.reserve(month.run.items.size());
                 std::move(month.run.items.begin(), month.run.items.end(), std::back_inserter(items));
             }
-            const QList<qint64> keys = std::move(month.run.keys);
+            QList<qint64> keys = std::move(month.run.keys);
             month.run = {};
-            month.chunks.append(makeChunk(month.month, std::move(items), keys.first(),
-                                          contiguous(keys) ? QList<qint64>() : keys));
+            const qint64 firstKey = keys.first();
+            if (contiguous(keys))
+                keys = {};
+            else
+                keys.squeeze();
+            month.chunks.append(makeChunk(month.month, std::move(items), firstKey, std::move(keys)));
         }
 
         QList<Month> m_months;

@@ -139,6 +139,17 @@ TEST(EntryListTest, BehavesLikeAPlainListUnderRandomChanges)
     EXPECT_EQ(list.findById(model.first().id), model.first());
 }
 
+// A list as read holds its entries and keys and no room beyond them: room
+// reserved while reading, multiplied by every month of every file, was most
+// of the memory at load.
+void expectNoSpareRoom(const List& list)
+{
+    for (const auto& chunk : list.chunks()) {
+        EXPECT_EQ(chunk->items.capacity(), chunk->items.size()) << chunk->month.toStdString();
+        EXPECT_EQ(chunk->keys.capacity(), chunk->keys.size()) << chunk->month.toStdString();
+    }
+}
+
 // A reader builds the list entry by entry: runs of one month, some longer than
 // a chunk, months coming back, the same list as appending them all at once.
 TEST(EntryListTest, BuilderGivesTheListOfItsEntries)
@@ -155,6 +166,7 @@ TEST(EntryListTest, BuilderGivesTheListOfItsEntries)
         builder.append(std::move(item));
     const List built = builder.take();
     expectSame(built, model, months);
+    expectNoSpareRoom(built);
     EXPECT_EQ(built.chunks().size(), List(model).chunks().size());
     EXPECT_TRUE(List::Builder().take().isEmpty());
 }
@@ -175,6 +187,7 @@ TEST(EntryListTest, InterleavedMonthsGiveMonthChunksAndKeepTheirOrder)
         builder.append(std::move(item));
     List list = builder.take();
     expectSame(list, model, months);
+    expectNoSpareRoom(list);
     EXPECT_EQ(list.chunks().size(), chunksInMonthOrder(model));
     EXPECT_EQ(List(model).chunks().size(), chunksInMonthOrder(model));
     EXPECT_EQ(list.first(), model.first());

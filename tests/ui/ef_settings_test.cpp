@@ -37,11 +37,27 @@ QObject* scrolledTo(ViewHarness& harness, const QString& name,
     if (!screen || !item)
         return item;
     auto* content = qvariant_cast<QQuickItem*>(screen->property("contentItem"));
-    const double end = screen->property("contentHeight").toDouble() - screen->height();
+    // A list's content begins above 0 by its header's height.
+    const double origin = screen->property("originY").toDouble();
+    const double end = origin + screen->property("contentHeight").toDouble() - screen->height();
     const double top = item->mapToItem(content, QPointF()).y() - 40;
-    screen->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, end)));
+    screen->setProperty("contentY", std::clamp(top, origin, std::max(origin, end)));
     harness.waitUntilStill();
     return item;
+}
+
+// The log rows built at the moment, by index.
+QMap<int, QQuickItem*> builtLogRows(ViewHarness& harness)
+{
+    QMap<int, QQuickItem*> rows;
+    QList<QQuickItem*> items{harness.window()->contentItem()};
+    while (!items.isEmpty()) {
+        QQuickItem* item = items.takeLast();
+        if (item->objectName().startsWith(QStringLiteral("efLogRow_")))
+            rows.insert(item->objectName().mid(9).toInt(), item);
+        items.append(item->childItems());
+    }
+    return rows;
 }
 
 QByteArray readAll(const QString& path)
@@ -263,5 +279,49 @@ TEST(EfSettingsViews, SavingTheFormStoresExactlyOneEntry)
     // The first of two entries of the month stays the balance shown.
     EXPECT_EQ(harness.find(QStringLiteral("efPage"))->property("balanceText").toString(),
               formatAmount(312000));
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
+}
+
+// Twenty years of monthly lines: the page builds the rows in view, not the
+// whole log, and scrolling reaches the oldest month with its row drawn in the
+// window.
+TEST(EfSettingsViews, ALongLogBuildsTheRowsInViewAndScrollsToItsOldestMonth)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    AppState& state = harness.session().state();
+    for (int i = 0; i < 240; ++i) {
+        const QString month =
+            QStringLiteral("%1-%2").arg(1990 + i / 12).arg(i % 12 + 1, 2, 10, QLatin1Char('0'));
+        state.addEfEntry({5000 + i, month, 1000.0 + i, 10, std::nullopt});
+    }
+    state.setPage(QStringLiteral("emergency"));
+    harness.waitUntilStill();
+    const QVariantList logRows = harness.find(QStringLiteral("efPage"))->property("logRows").toList();
+    ASSERT_GE(logRows.size(), 240);
+
+    auto* screen = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("efScreen")));
+    ASSERT_TRUE(screen);
+    EXPECT_LT(builtLogRows(harness).size(), 40);
+    // The page opens at its top, on the fund's status.
+    EXPECT_EQ(screen->property("contentY").toDouble(), screen->property("originY").toDouble());
+
+    const int last = int(logRows.size()) - 1;
+    QQuickItem* oldest = nullptr;
+    // The list learns its full height as it builds rows: scroll to the end until it stays there.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QMetaObject::invokeMethod(screen, "positionViewAtEnd");
+        harness.waitUntilStill();
+        oldest = builtLogRows(harness).value(last);
+        return oldest && screen->property("atYEnd").toBool();
+    }));
+    ASSERT_TRUE(oldest);
+    EXPECT_TRUE(oldest->isVisible());
+    const QRectF place = oldest->mapRectToScene(QRectF(0, 0, oldest->width(), oldest->height()));
+    EXPECT_GE(place.top(), 0);
+    EXPECT_LE(place.bottom(), harness.window()->height());
+    EXPECT_EQ(oldest->property("modelData").toMap().value(QStringLiteral("month")),
+              logRows.last().toMap().value(QStringLiteral("month")));
+    EXPECT_LT(builtLogRows(harness).size(), 40);
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }
