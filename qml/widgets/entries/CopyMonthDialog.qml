@@ -39,6 +39,9 @@ Dialog {
         objectName: "copyMonthRules"
         state: AppState
         pageKey: dialog.pageKey
+        // Closed, it only notes that the store changed, so an edit on the
+        // page does not rebuild the months it would offer.
+        active: dialog.visible
     }
 
     background: Rectangle {
