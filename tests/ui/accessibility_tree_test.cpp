@@ -88,10 +88,16 @@ Walk walkWindow(ViewHarness& harness)
     return out;
 }
 
-bool opened(ViewHarness& harness, const QString& popupName)
+// Whether the popup is open (or closed, as `open` says) within a few
+// seconds: a sheet opens and closes over some frames, longer on a busy machine.
+bool popupBecomes(ViewHarness& harness, const QString& popupName, bool open)
 {
-    QObject* popup = harness.find(popupName);
-    return popup && popup->property("opened").toBool();
+    return QTest::qWaitFor(
+        [&] {
+            QObject* popup = harness.find(popupName);
+            return (popup && popup->property("opened").toBool()) == open;
+        },
+        5000);
 }
 
 } // namespace
@@ -141,7 +147,7 @@ TEST_F(AccessibilityTree, EverySheetNamesEveryControlAndHidesThePageBehind)
         harness.waitUntilStill();
         QTest::keyClick(harness.window(), Qt::Key_N, Qt::ControlModifier);
         harness.waitUntilStill();
-        ASSERT_TRUE(opened(harness, QString::fromLatin1(sheet)));
+        ASSERT_TRUE(popupBecomes(harness, QString::fromLatin1(sheet), true));
         const Walk found = walkWindow(harness);
         EXPECT_TRUE(found.unnamed.isEmpty()) << found.unnamed.join(u'\n').toStdString();
         EXPECT_TRUE(found.hidden.isEmpty()) << found.hidden.join(u'\n').toStdString();

@@ -54,10 +54,16 @@ std::string describe(QQuickItem* item)
            where + (item->activeFocusOnTab() ? " (a control)" : " (not a control)");
 }
 
-bool opened(ViewHarness& harness, const QString& popupName)
+// Whether the popup is open (or closed, as `open` says) within a few
+// seconds: a sheet opens and closes over some frames, longer on a busy machine.
+bool popupBecomes(ViewHarness& harness, const QString& popupName, bool open)
 {
-    QObject* popup = harness.find(popupName);
-    return popup && popup->property("opened").toBool();
+    return QTest::qWaitFor(
+        [&] {
+            QObject* popup = harness.find(popupName);
+            return (popup && popup->property("opened").toBool()) == open;
+        },
+        5000);
 }
 
 // Presses Tab until the focused control (or the item it fills) has a name
@@ -146,14 +152,14 @@ TEST(Focus, AClosingSheetGivesTheFocusBackToThePageShown)
     harness.waitUntilStill();
     press(harness, Qt::Key_5, Qt::ControlModifier);
     press(harness, Qt::Key_N, Qt::ControlModifier);
-    ASSERT_TRUE(opened(harness, QStringLiteral("goalEditorSheet")));
+    ASSERT_TRUE(popupBecomes(harness, QStringLiteral("goalEditorSheet"), true));
     for (const QChar c : QStringLiteral("Bike"))
         QTest::keyClick(harness.window(), c.toLatin1());
     ASSERT_TRUE(tabTo(harness, QStringLiteral("goalTargetField"), 6));
     for (const QChar c : QStringLiteral("900"))
         QTest::keyClick(harness.window(), c.toLatin1());
     press(harness, Qt::Key_Return);
-    ASSERT_FALSE(opened(harness, QStringLiteral("goalEditorSheet")));
+    ASSERT_TRUE(popupBecomes(harness, QStringLiteral("goalEditorSheet"), false));
     EXPECT_TRUE(onAVisibleControl(harness)) << describe(focused(harness));
     EXPECT_TRUE(within(focused(harness), harness.find(QStringLiteral("page_goals"))))
         << describe(focused(harness));
@@ -171,7 +177,7 @@ TEST(Focus, EnterSavesTheEntryFormFromItsCheckBoxAndDropDowns)
         harness.session().state().setPage(QStringLiteral("networth"));
         harness.waitUntilStill();
         press(harness, Qt::Key_N, Qt::ControlModifier);
-        ASSERT_TRUE(opened(harness, QStringLiteral("entryFormPopup")));
+        ASSERT_TRUE(popupBecomes(harness, QStringLiteral("entryFormPopup"), true));
         press(harness, Qt::Key_Down);
         ASSERT_TRUE(tabTo(harness, QStringLiteral("descriptionField"), 12));
         for (const QChar c : QStringLiteral("Bonus"))
@@ -185,7 +191,7 @@ TEST(Focus, EnterSavesTheEntryFormFromItsCheckBoxAndDropDowns)
             EXPECT_TRUE(focused(harness)->property("checked").toBool()) << "Space ticks";
         }
         press(harness, Qt::Key_Return);
-        EXPECT_FALSE(opened(harness, QStringLiteral("entryFormPopup"))) << "Enter saved";
+        EXPECT_TRUE(popupBecomes(harness, QStringLiteral("entryFormPopup"), false)) << "Enter saved";
     }
 }
 

@@ -130,10 +130,16 @@ bool fileGains(ViewHarness& harness, const QString& prefix, const QString& text)
     return QTest::qWaitFor([&] { return fileText(harness, prefix).contains(text); }, 4000);
 }
 
-bool opened(ViewHarness& harness, const QString& popupName)
+// Whether the popup is open (or closed, as `open` says) within a few
+// seconds: a sheet opens and closes over some frames, longer on a busy machine.
+bool popupBecomes(ViewHarness& harness, const QString& popupName, bool open)
 {
-    QObject* popup = harness.find(popupName);
-    return popup && popup->property("opened").toBool();
+    return QTest::qWaitFor(
+        [&] {
+            QObject* popup = harness.find(popupName);
+            return (popup && popup->property("opened").toBool()) == open;
+        },
+        5000);
 }
 
 } // namespace
@@ -206,7 +212,7 @@ TEST(Keyboard, DrawerTakesTheFocusMovesWithArrowsAndGivesItBack)
     harness.waitUntilStill();
     ASSERT_TRUE(tabTo(harness, QStringLiteral("drawerMenuButton")));
     press(harness, Qt::Key_Space);
-    ASSERT_TRUE(opened(harness, QStringLiteral("navigationDrawer")));
+    ASSERT_TRUE(popupBecomes(harness, QStringLiteral("navigationDrawer"), true));
     EXPECT_EQ(focusedName(harness), QStringLiteral("navTile_income"));
 
     const TabRound round = tabRound(harness);
@@ -223,13 +229,13 @@ TEST(Keyboard, DrawerTakesTheFocusMovesWithArrowsAndGivesItBack)
     EXPECT_EQ(focusedName(harness), QStringLiteral("navTile_networth"));
     press(harness, Qt::Key_Return);
     EXPECT_EQ(harness.session().state().page(), QStringLiteral("networth"));
-    EXPECT_FALSE(opened(harness, QStringLiteral("navigationDrawer")));
+    EXPECT_TRUE(popupBecomes(harness, QStringLiteral("navigationDrawer"), false));
     EXPECT_EQ(focusedName(harness), QStringLiteral("drawerMenuButton"));
 
     press(harness, Qt::Key_Space);
-    ASSERT_TRUE(opened(harness, QStringLiteral("navigationDrawer")));
+    ASSERT_TRUE(popupBecomes(harness, QStringLiteral("navigationDrawer"), true));
     press(harness, Qt::Key_Escape);
-    EXPECT_FALSE(opened(harness, QStringLiteral("navigationDrawer")));
+    EXPECT_TRUE(popupBecomes(harness, QStringLiteral("navigationDrawer"), false));
     EXPECT_EQ(harness.session().state().page(), QStringLiteral("networth"));
 }
 
@@ -274,28 +280,28 @@ TEST(Keyboard, WindowRegistersTheListedShortcutsAndTheyWork)
         state.setPage(QString::fromLatin1(page));
         harness.waitUntilStill();
         press(harness, Qt::Key_N, Qt::ControlModifier);
-        EXPECT_TRUE(opened(harness, QString::fromLatin1(popup))) << page;
+        EXPECT_TRUE(popupBecomes(harness, QString::fromLatin1(popup), true)) << page;
         press(harness, Qt::Key_1, Qt::ControlModifier);
         EXPECT_EQ(state.page(), QString::fromLatin1(page)) << "Ctrl+1 under the sheet";
         press(harness, Qt::Key_Escape);
-        EXPECT_FALSE(opened(harness, QString::fromLatin1(popup))) << page;
+        EXPECT_TRUE(popupBecomes(harness, QString::fromLatin1(popup), false)) << page;
     }
     state.setPage(QStringLiteral("emergency"));
     harness.waitUntilStill();
     press(harness, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_FALSE(opened(harness, QStringLiteral("entryFormPopup")));
+    EXPECT_TRUE(popupBecomes(harness, QStringLiteral("entryFormPopup"), false));
 
     state.setPage(QStringLiteral("settings"));
     harness.waitUntilStill();
     ASSERT_TRUE(tabTo(harness, QStringLiteral("shortcutsRow_button")));
     press(harness, Qt::Key_Return);
-    EXPECT_TRUE(opened(harness, QStringLiteral("keyboardShortcutsSheet")));
+    EXPECT_TRUE(popupBecomes(harness, QStringLiteral("keyboardShortcutsSheet"), true));
     EXPECT_EQ(focusedName(harness), QStringLiteral("keyboardShortcutsClose"));
     QObject* sheet = harness.find(QStringLiteral("keyboardShortcutsSheet"));
     EXPECT_TRUE(findNamed(sheet->property("contentItem").value<QObject*>(),
                           QStringLiteral("shortcutLine_%1").arg(keyboardShortcuts().size() - 1)));
     press(harness, Qt::Key_Escape);
-    EXPECT_FALSE(opened(harness, QStringLiteral("keyboardShortcutsSheet")));
+    EXPECT_TRUE(popupBecomes(harness, QStringLiteral("keyboardShortcutsSheet"), false));
     EXPECT_EQ(focusedName(harness), QStringLiteral("shortcutsRow_button")) << "the focus goes back";
 }
 
@@ -306,7 +312,7 @@ TEST(KeyboardEditors, EntryFormSavesWithKeysAlone)
     harness.session().state().setPage(QStringLiteral("expense"));
     harness.waitUntilStill();
     press(harness, Qt::Key_N, Qt::ControlModifier);
-    ASSERT_TRUE(opened(harness, QStringLiteral("entryFormPopup")));
+    ASSERT_TRUE(popupBecomes(harness, QStringLiteral("entryFormPopup"), true));
     EXPECT_EQ(focusedName(harness), QStringLiteral("categoryBox"));
     press(harness, Qt::Key_Down);
     ASSERT_TRUE(tabTo(harness, QStringLiteral("descriptionField"), 4));
@@ -314,7 +320,7 @@ TEST(KeyboardEditors, EntryFormSavesWithKeysAlone)
     ASSERT_TRUE(tabTo(harness, QStringLiteral("amountField"), 4));
     type(harness, QStringLiteral("123"));
     press(harness, Qt::Key_Return);
-    EXPECT_FALSE(opened(harness, QStringLiteral("entryFormPopup")));
+    EXPECT_TRUE(popupBecomes(harness, QStringLiteral("entryFormPopup"), false));
     EXPECT_TRUE(fileGains(harness, QStringLiteral("expense"), QStringLiteral("Keyboard lunch")));
 }
 
@@ -325,7 +331,7 @@ TEST(KeyboardEditors, TransferRuleSavesWithKeysAlone)
     harness.session().state().setPage(QStringLiteral("transfers"));
     harness.waitUntilStill();
     press(harness, Qt::Key_N, Qt::ControlModifier);
-    ASSERT_TRUE(opened(harness, QStringLiteral("transferRuleEditorSheet")));
+    ASSERT_TRUE(popupBecomes(harness, QStringLiteral("transferRuleEditorSheet"), true));
     press(harness, Qt::Key_Down);
     press(harness, Qt::Key_Tab);
     press(harness, Qt::Key_Down);
@@ -337,7 +343,7 @@ TEST(KeyboardEditors, TransferRuleSavesWithKeysAlone)
     press(harness, Qt::Key_Tab);
     type(harness, QStringLiteral("Keyboard rule"));
     press(harness, Qt::Key_Return);
-    EXPECT_FALSE(opened(harness, QStringLiteral("transferRuleEditorSheet")));
+    EXPECT_TRUE(popupBecomes(harness, QStringLiteral("transferRuleEditorSheet"), false));
     EXPECT_TRUE(fileGains(harness, QStringLiteral("transfer_rules"), QStringLiteral(",5,Keyboard rule")))
         << fileText(harness, QStringLiteral("transfer_rules")).toStdString();
 }
@@ -350,7 +356,7 @@ TEST(KeyboardEditors, GoalSavesWithKeysAloneAndItsDeadlineIsPickedWithArrows)
     harness.waitUntilStill();
     ASSERT_TRUE(tabTo(harness, QStringLiteral("quickAddRound")));
     press(harness, Qt::Key_Return);
-    ASSERT_TRUE(opened(harness, QStringLiteral("goalEditorSheet")));
+    ASSERT_TRUE(popupBecomes(harness, QStringLiteral("goalEditorSheet"), true));
     EXPECT_EQ(focused(harness)->parentItem()->objectName(), QStringLiteral("goalNameField"));
     type(harness, QStringLiteral("Keyboard goal"));
     press(harness, Qt::Key_Tab);
@@ -361,19 +367,19 @@ TEST(KeyboardEditors, GoalSavesWithKeysAloneAndItsDeadlineIsPickedWithArrows)
                             ->property("pickerInitialDate")
                             .toDate();
     press(harness, Qt::Key_Space);
-    ASSERT_TRUE(opened(harness, QStringLiteral("deadlinePicker")));
+    ASSERT_TRUE(popupBecomes(harness, QStringLiteral("deadlinePicker"), true));
     EXPECT_EQ(focusedName(harness), QStringLiteral("pickerGrid"));
     // Down a week five times from the picker's start.
     for (int i = 0; i < 5; ++i)
         press(harness, Qt::Key_Down);
     press(harness, Qt::Key_Return);
-    EXPECT_FALSE(opened(harness, QStringLiteral("deadlinePicker")));
+    EXPECT_TRUE(popupBecomes(harness, QStringLiteral("deadlinePicker"), false));
     EXPECT_EQ(focusedName(harness), QStringLiteral("goalDeadlineButton"));
     ASSERT_TRUE(tabTo(harness, QStringLiteral("goalTargetField"), 3) ||
                 focused(harness)->parentItem()->objectName() == QStringLiteral("goalTargetField"));
     type(harness, QStringLiteral("9000"));
     press(harness, Qt::Key_Return);
-    EXPECT_FALSE(opened(harness, QStringLiteral("goalEditorSheet")));
+    EXPECT_TRUE(popupBecomes(harness, QStringLiteral("goalEditorSheet"), false));
     EXPECT_TRUE(fileGains(harness, QStringLiteral("goals"), QStringLiteral("Keyboard goal,9000")))
         << fileText(harness, QStringLiteral("goals")).toStdString();
     EXPECT_TRUE(fileText(harness, QStringLiteral("goals")).contains(start.addDays(35).toString(u"yyyy-MM")))
@@ -381,7 +387,7 @@ TEST(KeyboardEditors, GoalSavesWithKeysAloneAndItsDeadlineIsPickedWithArrows)
 
     // Adding another starts again in the name field, not where the last one ended.
     press(harness, Qt::Key_N, Qt::ControlModifier);
-    ASSERT_TRUE(opened(harness, QStringLiteral("goalEditorSheet")));
+    ASSERT_TRUE(popupBecomes(harness, QStringLiteral("goalEditorSheet"), true));
     EXPECT_EQ(focused(harness)->parentItem()->objectName(), QStringLiteral("goalNameField"));
 }
 
@@ -438,12 +444,12 @@ TEST(KeyboardEditors, AccountSavesWithKeysAlone)
     harness.waitUntilStill();
     ASSERT_TRUE(tabTo(harness, QStringLiteral("quickAddRound")));
     press(harness, Qt::Key_Space);
-    ASSERT_TRUE(opened(harness, QStringLiteral("accountEditorSheet")));
+    ASSERT_TRUE(popupBecomes(harness, QStringLiteral("accountEditorSheet"), true));
     type(harness, QStringLiteral("Keyboard Bank"));
     press(harness, Qt::Key_Tab);
     type(harness, QStringLiteral("5000"));
     press(harness, Qt::Key_Return);
-    EXPECT_FALSE(opened(harness, QStringLiteral("accountEditorSheet")));
+    EXPECT_TRUE(popupBecomes(harness, QStringLiteral("accountEditorSheet"), false));
     EXPECT_TRUE(fileGains(harness, QStringLiteral("accounts"), QStringLiteral("Keyboard Bank,5000")));
     EXPECT_EQ(focusedName(harness), QStringLiteral("quickAddRound")) << "the focus goes back";
 }
@@ -455,7 +461,7 @@ TEST(KeyboardEditors, AccountCommentsLetTabMoveOn)
     harness.session().state().setPage(QStringLiteral("accounts"));
     harness.waitUntilStill();
     press(harness, Qt::Key_N, Qt::ControlModifier);
-    ASSERT_TRUE(opened(harness, QStringLiteral("accountEditorSheet")));
+    ASSERT_TRUE(popupBecomes(harness, QStringLiteral("accountEditorSheet"), true));
     type(harness, QStringLiteral("Notes Bank"));
     QObject* field = findIn(harness, QStringLiteral("accountEditorSheet"), QStringLiteral("field_comments"));
     ASSERT_TRUE(field);
