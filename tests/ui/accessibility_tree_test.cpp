@@ -88,18 +88,6 @@ Walk walkWindow(ViewHarness& harness)
     return out;
 }
 
-// Whether the popup is open (or closed, as `open` says) within a few
-// seconds: a sheet opens and closes over some frames, longer on a busy machine.
-bool popupBecomes(ViewHarness& harness, const QString& popupName, bool open)
-{
-    return QTest::qWaitFor(
-        [&] {
-            QObject* popup = harness.find(popupName);
-            return (popup && popup->property("opened").toBool()) == open;
-        },
-        5000);
-}
-
 } // namespace
 
 class AccessibilityTree : public ::testing::Test {

@@ -54,18 +54,6 @@ std::string describe(QQuickItem* item)
            where + (item->activeFocusOnTab() ? " (a control)" : " (not a control)");
 }
 
-// Whether the popup is open (or closed, as `open` says) within a few
-// seconds: a sheet opens and closes over some frames, longer on a busy machine.
-bool popupBecomes(ViewHarness& harness, const QString& popupName, bool open)
-{
-    return QTest::qWaitFor(
-        [&] {
-            QObject* popup = harness.find(popupName);
-            return (popup && popup->property("opened").toBool()) == open;
-        },
-        5000);
-}
-
 // Presses Tab until the focused control (or the item it fills) has a name
 // starting with `prefix`; false when it never gets there.
 bool tabTo(ViewHarness& harness, const QString& prefix, int limit = 150)

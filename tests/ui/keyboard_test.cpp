@@ -130,18 +130,6 @@ bool fileGains(ViewHarness& harness, const QString& prefix, const QString& text)
     return QTest::qWaitFor([&] { return fileText(harness, prefix).contains(text); }, 4000);
 }
 
-// Whether the popup is open (or closed, as `open` says) within a few
-// seconds: a sheet opens and closes over some frames, longer on a busy machine.
-bool popupBecomes(ViewHarness& harness, const QString& popupName, bool open)
-{
-    return QTest::qWaitFor(
-        [&] {
-            QObject* popup = harness.find(popupName);
-            return (popup && popup->property("opened").toBool()) == open;
-        },
-        5000);
-}
-
 } // namespace
 
 TEST(Keyboard, TabReachesEveryControlOfEveryPageOnScreenAtBothWidths)

@@ -41,4 +41,16 @@ inline QObject* findIn(ViewHarness& harness, const QString& parentName, const QS
     return findNamed(harness.find(parentName), childName);
 }
 
+// Whether the popup is open (or closed, as `open` says) within a few
+// seconds: a sheet opens and closes over some frames, longer on a busy machine.
+inline bool popupBecomes(ViewHarness& harness, const QString& popupName, bool open)
+{
+    return QTest::qWaitFor(
+        [&] {
+            QObject* popup = harness.find(popupName);
+            return (popup && popup->property("opened").toBool()) == open;
+        },
+        5000);
+}
+
 } // namespace aurelo::testing
