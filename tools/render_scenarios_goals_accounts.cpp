@@ -138,6 +138,14 @@ const bool registered = [] {
                           clickItem(h, h.find(QStringLiteral("accountEditButton")));
                       },
                       false, QStringLiteral("accountEditorSheet")});
+    registerScenario({QStringLiteral("accounts-editor-date-picker"),
+                      [](ViewHarness& h) {
+                          show(h, "accounts");
+                          clickItem(h, firstAccountsPageItem(h, "accountCard_"));
+                          clickItem(h, h.find(QStringLiteral("accountEditButton")));
+                          clickItem(h, h.find(QStringLiteral("field_startDateButton")));
+                      },
+                      false, QStringLiteral("field_startDatePickerGrid")});
     registerScenario({QStringLiteral("accounts-editor-errors"),
                       [](ViewHarness& h) {
                           show(h, "accounts");

@@ -2,8 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Aurelo
 
-// The "FILTER" box of a list page: the kind's two types, then every category
-// of the kind; the page owns the selections and the chips' looks.
+// The "FILTER" box of a list page: the kind's two types, then the categories
+// of the kind; the page owns the selections and the chips' looks. Where the
+// categories would take more than two lines, ChipOverflow keeps the selected
+// and the most used that fit, and a "+N more" chip lists the rest in a menu.
 FilterBox {
     id: bar
 
@@ -18,7 +20,38 @@ FilterBox {
 
     caption: "FILTER"
 
+    ChipOverflow {
+        id: overflow
+
+        chips: bar.categoryChips
+        width: bar.rowWidth
+        spacing: bar.chipSpacing
+        lines: 2
+        // "Clear all" follows the more chip, so the two take their room together.
+        moreWidth: moreMeasure.implicitWidth + (bar.showClear ? bar.chipSpacing + clearButton.implicitWidth : 0)
+        leadWidths: {
+            const widths = [];
+            for (let i = 0; i < typeRepeater.count; ++i) {
+                const chip = typeRepeater.itemAt(i);
+                widths.push(chip ? chip.implicitWidth : 0);
+            }
+            if (bar.showSeparator)
+                widths.push(separator.implicitWidth);
+            return widths;
+        }
+        widths: {
+            const widths = [];
+            for (let i = 0; i < categoryRepeater.count; ++i) {
+                const chip = categoryRepeater.itemAt(i);
+                widths.push(chip ? chip.implicitWidth : 0);
+            }
+            return widths;
+        }
+    }
+
     Repeater {
+        id: typeRepeater
+
         model: bar.typeChips
 
         FilterChip {
@@ -31,22 +64,87 @@ FilterBox {
     }
 
     FilterSeparator {
+        id: separator
+
         visible: bar.showSeparator
     }
 
     Repeater {
+        id: categoryRepeater
+
         model: bar.categoryChips
 
         FilterChip {
             required property var modelData
+            required property int index
 
             objectName: "categoryChip_" + modelData.label
+            visible: overflow.shown[index] ?? true
             chipData: modelData
             onClicked: bar.toggleCategory(modelData.label)
         }
     }
 
+    // Measures the more chip at its widest label, so its width does not move the fit.
+    FilterChip {
+        id: moreMeasure
+
+        visible: false
+        Accessible.ignored: true
+        chipData: ({
+                "label": "+" + bar.categoryChips.length + " more"
+            })
+    }
+
+    FilterChip {
+        id: moreChip
+
+        objectName: "filterMoreChip"
+        visible: overflow.moreLabel.length > 0
+        chipData: ({
+                "label": overflow.moreLabel
+            })
+        Accessible.role: Accessible.ButtonMenu
+        Accessible.name: overflow.moreName
+        ToolTip.visible: (hovered || visualFocus) && visible
+        ToolTip.text: "Show the other categories"
+        ToolTip.delay: 300
+        onClicked: moreMenu.open()
+
+        FocusRing {
+            anchors.margins: -3
+            shown: moreChip.visualFocus
+            corner: height / 2
+        }
+
+        Menu {
+            id: moreMenu
+
+            objectName: "filterMoreMenu"
+            y: moreChip.height + 4
+
+            Instantiator {
+                model: overflow.moreChips
+                onObjectAdded: (index, object) => moreMenu.insertItem(index, object)
+                onObjectRemoved: (index, object) => moreMenu.removeItem(object)
+
+                MenuItem {
+                    required property var modelData
+
+                    objectName: "moreCategory_" + modelData.label
+                    text: modelData.label
+                    checkable: true
+                    checked: modelData.selected
+                    Accessible.name: "Filter by " + modelData.label
+                    onTriggered: bar.toggleCategory(modelData.label)
+                }
+            }
+        }
+    }
+
     FilterClearButton {
+        id: clearButton
+
         objectName: "filterClearAll"
         visible: bar.showClear
         onClicked: bar.clearAll()

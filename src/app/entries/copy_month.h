@@ -26,6 +26,8 @@ class CopyMonthDialog : public QObject {
     // The offered months and the next month, newest first: {"value", "text"}
     // with text like "April 2026". Copying ahead into the next month crosses a year end too.
     Q_PROPERTY(QVariantList months READ months NOTIFY changed FINAL)
+    // The same months as "yyyy-MM" keys, for the month pickers.
+    Q_PROPERTY(QStringList monthKeys READ monthKeys NOTIFY changed FINAL)
     Q_PROPERTY(QString fromMonth READ fromMonth WRITE setFromMonth NOTIFY changed FINAL)
     Q_PROPERTY(QString toMonth READ toMonth WRITE setToMonth NOTIFY changed FINAL)
     Q_PROPERTY(int fromIndex READ fromIndex NOTIFY changed FINAL)
@@ -47,6 +49,10 @@ public:
     void setPageKey(const QString& key);
 
     [[nodiscard]] QVariantList months() const;
+    [[nodiscard]] QStringList monthKeys() const
+    {
+        return m_state ? copyMonthChoices(*m_state) : QStringList();
+    }
     [[nodiscard]] QString fromMonth() const { return m_fromMonth; }
     // An empty choice keeps the previous month.
     void setFromMonth(const QString& month);

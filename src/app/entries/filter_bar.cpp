@@ -3,8 +3,26 @@
 #include "app_constants.h"
 #include "app_state.h"
 
+#include <algorithm>
+
 namespace aurelo {
 namespace {
+
+// The lines a box needs for these widths in this order, wrapping as a Flow does.
+int linesNeeded(const QList<double>& widths, double width, double spacing)
+{
+    int lines = 0;
+    double used = 0;
+    for (const double w : widths) {
+        if (lines == 0 || used + spacing + w > width) {
+            ++lines;
+            used = w;
+        } else {
+            used += spacing + w;
+        }
+    }
+    return lines;
+}
 
 template <typename T> QList<T> toggled(QList<T> selection, const T& value)
 {
@@ -38,11 +56,15 @@ QVariantList typeFilterChips(const QStringList& typeOptions, const QStringList& 
     return chips;
 }
 
-QVariantList categoryFilterChips(const QStringList& categories, const QStringList& selected, Argb accent)
+QVariantList categoryFilterChips(const QStringList& categories, const QStringList& selected, Argb accent,
+                                 const QHash<QString, int>& uses)
 {
     QVariantList chips;
-    for (const QString& category : categories)
-        chips.append(filterChip(category, selected.contains(category), accent));
+    for (const QString& category : categories) {
+        QVariantMap chip = filterChip(category, selected.contains(category), accent);
+        chip.insert(QStringLiteral("uses"), uses.value(category));
+        chips.append(chip);
+    }
     return chips;
 }
 
@@ -70,6 +92,160 @@ QStringList toggledFilter(QStringList selection, const QString& value)
 QList<qint64> toggledFilter(QList<qint64> selection, qint64 value)
 {
     return toggled(std::move(selection), value);
+}
+
+} // namespace aurelo
+
+namespace aurelo {
+
+ChipFit fitFilterChips(const QList<double>& lead, const QList<double>& widths, const QList<int>& uses,
+                       const QList<bool>& selected, double width, double spacing, int lines, double moreWidth)
+{
+    ChipFit fit;
+    const auto fits = [&](const QList<int>& shown, bool withMore) {
+        QList<double> row = lead;
+        for (const int i : shown)
+            row.append(widths[i]);
+        if (withMore)
+            row.append(moreWidth);
+        return linesNeeded(row, width, spacing) <= lines;
+    };
+    QList<int> all;
+    for (int i = 0; i < widths.size(); ++i)
+        all.append(i);
+    if (width <= 0 || fits(all, false)) {
+        fit.shown = all;
+        return fit;
+    }
+
+    QList<int> order = all;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const bool selA = selected.value(a);
+        const bool selB = selected.value(b);
+        if (selA != selB)
+            return selA;
+        return uses.value(a) > uses.value(b);
+    });
+    QList<int> shown;
+    for (const int i : order) {
+        QList<int> tried = shown;
+        tried.insert(std::lower_bound(tried.begin(), tried.end(), i), i);
+        // A selected chip shows even where it overflows: what filters the list stays in sight.
+        if (selected.value(i) || fits(tried, true))
+            shown = tried;
+    }
+    fit.shown = shown;
+    for (const int i : all) {
+        if (!shown.contains(i))
+            fit.more.append(i);
+    }
+    return fit;
+}
+
+QString moreChipsLabel(int count)
+{
+    return QStringLiteral("+%1 more").arg(count);
+}
+
+void ChipOverflow::setChips(const QVariantList& chips)
+{
+    if (m_chips == chips)
+        return;
+    m_chips = chips;
+    refit();
+}
+
+void ChipOverflow::setWidths(const QVariantList& widths)
+{
+    if (m_widths == widths)
+        return;
+    m_widths = widths;
+    refit();
+}
+
+void ChipOverflow::setLeadWidths(const QVariantList& widths)
+{
+    if (m_leadWidths == widths)
+        return;
+    m_leadWidths = widths;
+    refit();
+}
+
+void ChipOverflow::setWidth(double width)
+{
+    if (qFuzzyCompare(m_width, width))
+        return;
+    m_width = width;
+    refit();
+}
+
+void ChipOverflow::setSpacing(double spacing)
+{
+    if (qFuzzyCompare(m_spacing, spacing))
+        return;
+    m_spacing = spacing;
+    refit();
+}
+
+void ChipOverflow::setLines(int lines)
+{
+    if (m_lines == lines)
+        return;
+    m_lines = lines;
+    refit();
+}
+
+void ChipOverflow::setMoreWidth(double width)
+{
+    if (qFuzzyCompare(m_moreWidth, width))
+        return;
+    m_moreWidth = width;
+    refit();
+}
+
+void ChipOverflow::refit()
+{
+    QList<double> widths;
+    QList<int> uses;
+    QList<bool> selected;
+    for (qsizetype i = 0; i < m_chips.size(); ++i) {
+        const QVariantMap chip = m_chips[i].toMap();
+        // A chip not measured yet counts as the whole width, so it is not shown by mistake.
+        widths.append(i < m_widths.size() ? m_widths[i].toDouble() : m_width);
+        uses.append(chip.value(QStringLiteral("uses")).toInt());
+        selected.append(chip.value(QStringLiteral("selected")).toBool());
+    }
+    QList<double> lead;
+    for (const QVariant& w : std::as_const(m_leadWidths))
+        lead.append(w.toDouble());
+    m_fit = fitFilterChips(lead, widths, uses, selected, m_width, m_spacing, m_lines, m_moreWidth);
+    Q_EMIT changed();
+}
+
+QVariantList ChipOverflow::shown() const
+{
+    QVariantList shown;
+    for (qsizetype i = 0; i < m_chips.size(); ++i)
+        shown.append(m_fit.shown.contains(int(i)));
+    return shown;
+}
+
+QVariantList ChipOverflow::moreChips() const
+{
+    QVariantList chips;
+    for (const int i : m_fit.more)
+        chips.append(m_chips.value(i));
+    return chips;
+}
+
+QString ChipOverflow::moreLabel() const
+{
+    return m_fit.more.isEmpty() ? QString() : moreChipsLabel(int(m_fit.more.size()));
+}
+
+QString ChipOverflow::moreName() const
+{
+    return m_fit.more.isEmpty() ? QString() : QStringLiteral("%1 more categories").arg(m_fit.more.size());
 }
 
 } // namespace aurelo

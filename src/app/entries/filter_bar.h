@@ -2,8 +2,11 @@
 // "TAGS"). The list page owns the selections; these only describe the chips.
 #pragma once
 
+#include "entry_list.h"
 #include "entry_record.h"
 
+#include <QHash>
+#include <QObject>
 #include <QStringList>
 
 namespace aurelo {
@@ -15,8 +18,105 @@ QVariantMap filterChip(const QString& label, bool selected, Argb color);
 
 // One chip per type, coloured by its type colour or `accent`.
 QVariantList typeFilterChips(const QStringList& typeOptions, const QStringList& selected, Argb accent);
-// One chip per category, all in `accent`.
-QVariantList categoryFilterChips(const QStringList& categories, const QStringList& selected, Argb accent);
+// One chip per category, all in `accent`, each also carrying its "uses" (see categoryUses).
+QVariantList categoryFilterChips(const QStringList& categories, const QStringList& selected, Argb accent,
+                                 const QHash<QString, int>& uses = {});
+
+// How much each category is used: the number of months holding an entry of
+// it. Counted from each month's category list, so it costs a walk over the
+// months, not over every entry.
+template <typename T> QHash<QString, int> categoryUses(const EntryList<T>& entries)
+{
+    QHash<QString, int> uses;
+    QHash<QString, QString> lastMonth; // a month split in parts counts once
+    for (const auto& chunk : entries.chunks()) {
+        for (const QString& category : chunk->categories) {
+            QString& last = lastMonth[category];
+            if (last != chunk->month) {
+                last = chunk->month;
+                ++uses[category];
+            }
+        }
+    }
+    return uses;
+}
+
+// Which chips of a filter box show when they all do not fit. The box wraps
+// its chips into lines `width` wide, `spacing` apart; the `lead` chips (the
+// types) always show first. When every chip fits in `lines` lines, all show;
+// otherwise the selected chips, then the most used (ties in their order), are
+// taken while they and a "+N more" chip `moreWidth` wide still fit, a chip too
+// wide for the room left making way for a narrower one after it. Shown chips
+// keep their order; the rest are listed by the "+N more" chip.
+struct ChipFit {
+    QList<int> shown; // indexes of `widths`, rising
+    QList<int> more;  // the rest, rising
+};
+ChipFit fitFilterChips(const QList<double>& lead, const QList<double>& widths, const QList<int>& uses,
+                       const QList<bool>& selected, double width, double spacing, int lines,
+                       double moreWidth);
+// "+28 more".
+QString moreChipsLabel(int count);
+
+// The overflow of a filter box for its view: the category chips it shows and
+// the rest behind the "+N more" chip, from the chips' measured widths.
+class ChipOverflow : public QObject {
+    Q_OBJECT
+    // The chips as the page gives them ({"label", "selected", "uses", …}).
+    Q_PROPERTY(QVariantList chips READ chips WRITE setChips NOTIFY changed FINAL)
+    // Each chip's width, in the order of `chips`; the lead chips' widths.
+    Q_PROPERTY(QVariantList widths READ widths WRITE setWidths NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList leadWidths READ leadWidths WRITE setLeadWidths NOTIFY changed FINAL)
+    Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed FINAL)
+    Q_PROPERTY(double spacing READ spacing WRITE setSpacing NOTIFY changed FINAL)
+    Q_PROPERTY(int lines READ lines WRITE setLines NOTIFY changed FINAL)
+    Q_PROPERTY(double moreWidth READ moreWidth WRITE setMoreWidth NOTIFY changed FINAL)
+    // Per chip, whether it shows.
+    Q_PROPERTY(QVariantList shown READ shown NOTIFY changed FINAL)
+    // The chips behind "+N more", in their order.
+    Q_PROPERTY(QVariantList moreChips READ moreChips NOTIFY changed FINAL)
+    Q_PROPERTY(QString moreLabel READ moreLabel NOTIFY changed FINAL)
+    // What a screen reader says of the "+N more" chip.
+    Q_PROPERTY(QString moreName READ moreName NOTIFY changed FINAL)
+
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] QVariantList chips() const { return m_chips; }
+    void setChips(const QVariantList& chips);
+    [[nodiscard]] QVariantList widths() const { return m_widths; }
+    void setWidths(const QVariantList& widths);
+    [[nodiscard]] QVariantList leadWidths() const { return m_leadWidths; }
+    void setLeadWidths(const QVariantList& widths);
+    [[nodiscard]] double width() const { return m_width; }
+    void setWidth(double width);
+    [[nodiscard]] double spacing() const { return m_spacing; }
+    void setSpacing(double spacing);
+    [[nodiscard]] int lines() const { return m_lines; }
+    void setLines(int lines);
+    [[nodiscard]] double moreWidth() const { return m_moreWidth; }
+    void setMoreWidth(double width);
+
+    [[nodiscard]] QVariantList shown() const;
+    [[nodiscard]] QVariantList moreChips() const;
+    [[nodiscard]] QString moreLabel() const;
+    [[nodiscard]] QString moreName() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void refit();
+
+    QVariantList m_chips;
+    QVariantList m_widths;
+    QVariantList m_leadWidths;
+    double m_width = 0;
+    double m_spacing = 8;
+    int m_lines = 2;
+    double m_moreWidth = 0;
+    ChipFit m_fit;
+};
 // The "Emergency Fund" tag.
 QVariantMap emergencyFundTagChip(bool efOnly);
 // One tag per goal, in the goal's colour, each also carrying the goal's "id".

@@ -194,6 +194,19 @@ QStringList TransactionPage::allCategories() const
     return {};
 }
 
+QHash<QString, int> TransactionPage::allCategoryUses() const
+{
+    switch (m_pageType) {
+    case TransactionType::networth:
+        return categoryUses(m_state->nwItems());
+    case TransactionType::income:
+        return categoryUses(m_state->incItems());
+    case TransactionType::expense:
+        return categoryUses(m_state->expItems());
+    }
+    return {};
+}
+
 bool TransactionPage::passes(const EntryCard& card) const
 {
     if (!m_selTypes.isEmpty() && !m_selTypes.contains(card.entry.type))
@@ -213,6 +226,7 @@ void TransactionPage::rebuild()
     if (m_state && m_hasPageType) {
         // Every month's categories, so a chip stays put while months are stepped.
         view.filterCategories = allCategories();
+        view.categoryUses = allCategoryUses();
 
         if (m_pageType == TransactionType::networth) {
             const auto counts = m_state->goalNwLinkCounts();
@@ -292,7 +306,7 @@ QVariantList TransactionPage::typeChips() const
 
 QVariantList TransactionPage::categoryChips() const
 {
-    return categoryFilterChips(m_view.filterCategories, m_selCats, accent());
+    return categoryFilterChips(m_view.filterCategories, m_selCats, accent(), m_view.categoryUses);
 }
 
 bool TransactionPage::showFilterSeparator() const
