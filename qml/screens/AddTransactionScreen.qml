@@ -253,8 +253,8 @@ FocusScope {
             EntrySection {
                 objectName: "optionsSection"
                 Layout.fillWidth: true
-                visible: form.showOptions
-                hasContent: form.optionControlsVisible
+                // A liability has none of the options: no empty card for it.
+                visible: form.optionControlsVisible
                 caption: "OPTIONS"
 
                 AbstractButton {

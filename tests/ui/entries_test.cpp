@@ -229,3 +229,49 @@ TEST(EntryViews, ChipUnderThePointerStaysPutWhenTheFilterBoxGrows)
     }
     EXPECT_TRUE(grew) << "no width made the box change its height";
 }
+
+TEST(EntryViews, ManyCategoriesKeepToTwoLinesAndTheRestAreReachedByKeysFromTheMoreChip)
+{
+    ViewHarness harness({fixtureDir() + QStringLiteral("/../large")});
+    harness.resize(1280, 800);
+    AppState& state = harness.session().state();
+    state.setPage(QStringLiteral("expense"));
+    harness.waitUntilStill();
+    QObject* page = harness.find(QStringLiteral("transactionPage"));
+    ASSERT_TRUE(page);
+    const QStringList categories = page->property("filterCategories").toStringList();
+    ASSERT_GT(categories.size(), 30);
+
+    auto* more = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("filterMoreChip")));
+    ASSERT_TRUE(isShown(more));
+    QStringList shown;
+    for (const QString& category : categories) {
+        if (isShown(harness.find(QStringLiteral("categoryChip_") + category)))
+            shown.append(category);
+    }
+    EXPECT_EQ(more->property("chipData").toMap().value(QStringLiteral("label")).toString(),
+              QStringLiteral("+%1 more").arg(categories.size() - shown.size()));
+    ASSERT_FALSE(shown.isEmpty());
+    // Two lines of chips: the more chip is no lower than the second line.
+    auto* firstChip = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("categoryChip_") + shown.first()));
+    EXPECT_LE(more->mapToScene(QPointF(0, 0)).y() - firstChip->mapToScene(QPointF(0, 0)).y(),
+              more->height() + 8 + 1);
+
+    // The more chip takes the focus and opens its menu with the keyboard; a choice filters.
+    more->forceActiveFocus(Qt::TabFocusReason);
+    harness.waitUntilStill();
+    EXPECT_TRUE(more->property("visualFocus").toBool());
+    QTest::keyClick(harness.window(), Qt::Key_Space);
+    harness.waitUntilStill();
+    QObject* menu = harness.find(QStringLiteral("filterMoreMenu"));
+    ASSERT_TRUE(menu && menu->property("opened").toBool());
+    QTest::keyClick(harness.window(), Qt::Key_Down);
+    QTest::keyClick(harness.window(), Qt::Key_Return);
+    harness.waitUntilStill();
+    EXPECT_FALSE(menu->property("opened").toBool());
+    const QStringList selected = page->property("selectedCategories").toStringList();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_FALSE(shown.contains(selected.first())) << "a category from behind the more chip";
+    EXPECT_TRUE(isShown(harness.find(QStringLiteral("categoryChip_") + selected.first())))
+        << "its chip comes into view, selected";
+}

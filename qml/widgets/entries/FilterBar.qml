@@ -27,8 +27,8 @@ FilterBox {
         width: bar.rowWidth
         spacing: bar.chipSpacing
         lines: 2
-        // "Clear all" follows the more chip, so the two take their room together.
-        moreWidth: moreMeasure.implicitWidth + (bar.showClear ? bar.chipSpacing + clearButton.implicitWidth : 0)
+        moreWidth: moreMeasure.implicitWidth
+        tailWidth: clearButton.implicitWidth
         leadWidths: {
             const widths = [];
             for (let i = 0; i < typeRepeater.count; ++i) {

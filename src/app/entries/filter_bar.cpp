@@ -99,7 +99,8 @@ QList<qint64> toggledFilter(QList<qint64> selection, qint64 value)
 namespace aurelo {
 
 ChipFit fitFilterChips(const QList<double>& lead, const QList<double>& widths, const QList<int>& uses,
-                       const QList<bool>& selected, double width, double spacing, int lines, double moreWidth)
+                       const QList<bool>& selected, double width, double spacing, int lines, double moreWidth,
+                       double tail)
 {
     ChipFit fit;
     const auto fits = [&](const QList<int>& shown, bool withMore) {
@@ -108,6 +109,8 @@ ChipFit fitFilterChips(const QList<double>& lead, const QList<double>& widths, c
             row.append(widths[i]);
         if (withMore)
             row.append(moreWidth);
+        if (tail > 0)
+            row.append(tail);
         return linesNeeded(row, width, spacing) <= lines;
     };
     QList<int> all;
@@ -118,24 +121,31 @@ ChipFit fitFilterChips(const QList<double>& lead, const QList<double>& widths, c
         return fit;
     }
 
+    // The most used first; equal use keeps the chips' order.
     QList<int> order = all;
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const bool selA = selected.value(a);
-        const bool selB = selected.value(b);
-        if (selA != selB)
-            return selA;
-        return uses.value(a) > uses.value(b);
-    });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return uses.value(a) > uses.value(b); });
+    const auto withChip = [](QList<int> shown, int i) {
+        shown.insert(std::lower_bound(shown.begin(), shown.end(), i), i);
+        return shown;
+    };
     QList<int> shown;
-    for (const int i : order) {
-        QList<int> tried = shown;
-        tried.insert(std::lower_bound(tried.begin(), tried.end(), i), i);
-        // A selected chip shows even where it overflows: what filters the list stays in sight.
-        if (selected.value(i) || fits(tried, true))
+    for (const int i : std::as_const(order)) {
+        const QList<int> tried = withChip(shown, i);
+        if (fits(tried, true))
             shown = tried;
     }
+    for (const int i : std::as_const(order)) {
+        if (!selected.value(i) || shown.contains(i))
+            continue;
+        shown = withChip(shown, i);
+        // The least used chip that is not selected gives way, until the chips fit again.
+        for (auto it = order.crbegin(); it != order.crend() && !fits(shown, true); ++it) {
+            if (!selected.value(*it))
+                shown.removeOne(*it);
+        }
+    }
     fit.shown = shown;
-    for (const int i : all) {
+    for (const int i : std::as_const(all)) {
         if (!shown.contains(i))
             fit.more.append(i);
     }
@@ -203,6 +213,14 @@ void ChipOverflow::setMoreWidth(double width)
     refit();
 }
 
+void ChipOverflow::setTailWidth(double width)
+{
+    if (qFuzzyCompare(m_tailWidth, width))
+        return;
+    m_tailWidth = width;
+    refit();
+}
+
 void ChipOverflow::refit()
 {
     QList<double> widths;
@@ -218,7 +236,8 @@ void ChipOverflow::refit()
     QList<double> lead;
     for (const QVariant& w : std::as_const(m_leadWidths))
         lead.append(w.toDouble());
-    m_fit = fitFilterChips(lead, widths, uses, selected, m_width, m_spacing, m_lines, m_moreWidth);
+    m_fit =
+        fitFilterChips(lead, widths, uses, selected, m_width, m_spacing, m_lines, m_moreWidth, m_tailWidth);
     Q_EMIT changed();
 }
 

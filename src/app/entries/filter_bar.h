@@ -43,18 +43,21 @@ template <typename T> QHash<QString, int> categoryUses(const EntryList<T>& entri
 
 // Which chips of a filter box show when they all do not fit. The box wraps
 // its chips into lines `width` wide, `spacing` apart; the `lead` chips (the
-// types) always show first. When every chip fits in `lines` lines, all show;
-// otherwise the selected chips, then the most used (ties in their order), are
-// taken while they and a "+N more" chip `moreWidth` wide still fit, a chip too
-// wide for the room left making way for a narrower one after it. Shown chips
-// keep their order; the rest are listed by the "+N more" chip.
+// types) always show first and `tail` (the clear button) always last. When
+// every chip fits in `lines` lines, all show. Otherwise the most used (ties in
+// their order) are taken while they and a "+N more" chip `moreWidth` wide still
+// fit, a chip too wide for the room left making way for a narrower one; then
+// a selected chip not among them (chosen from the more menu) takes the place
+// of the least used shown ones, and shows even where nothing is left to give
+// way. So pressing a shown chip never moves the chips. Shown chips keep their
+// order; the rest are listed by the "+N more" chip.
 struct ChipFit {
     QList<int> shown; // indexes of `widths`, rising
     QList<int> more;  // the rest, rising
 };
 ChipFit fitFilterChips(const QList<double>& lead, const QList<double>& widths, const QList<int>& uses,
-                       const QList<bool>& selected, double width, double spacing, int lines,
-                       double moreWidth);
+                       const QList<bool>& selected, double width, double spacing, int lines, double moreWidth,
+                       double tail = 0);
 // "+28 more".
 QString moreChipsLabel(int count);
 
@@ -71,6 +74,9 @@ class ChipOverflow : public QObject {
     Q_PROPERTY(double spacing READ spacing WRITE setSpacing NOTIFY changed FINAL)
     Q_PROPERTY(int lines READ lines WRITE setLines NOTIFY changed FINAL)
     Q_PROPERTY(double moreWidth READ moreWidth WRITE setMoreWidth NOTIFY changed FINAL)
+    // The clear button's width: its room is kept whether or not it shows, so
+    // its coming and going moves no chip.
+    Q_PROPERTY(double tailWidth READ tailWidth WRITE setTailWidth NOTIFY changed FINAL)
     // Per chip, whether it shows.
     Q_PROPERTY(QVariantList shown READ shown NOTIFY changed FINAL)
     // The chips behind "+N more", in their order.
@@ -96,6 +102,8 @@ public:
     void setLines(int lines);
     [[nodiscard]] double moreWidth() const { return m_moreWidth; }
     void setMoreWidth(double width);
+    [[nodiscard]] double tailWidth() const { return m_tailWidth; }
+    void setTailWidth(double width);
 
     [[nodiscard]] QVariantList shown() const;
     [[nodiscard]] QVariantList moreChips() const;
@@ -115,6 +123,7 @@ private:
     double m_spacing = 8;
     int m_lines = 2;
     double m_moreWidth = 0;
+    double m_tailWidth = 0;
     ChipFit m_fit;
 };
 // The "Emergency Fund" tag.

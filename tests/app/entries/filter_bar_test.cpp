@@ -80,6 +80,27 @@ TEST(FilterChipFit, ShowsTheSelectedAndMostUsedThatFitWithTheMoreChip)
     }
 }
 
+TEST(FilterChipFit, SelectingAShownChipMovesNoChipAndAChipFromTheMenuTakesTheLeastUsedPlace)
+{
+    const QList<double> widths{40, 40, 40, 40, 40, 40};
+    const QList<int> uses{6, 5, 4, 3, 2, 1};
+    const auto shownWith = [&](QList<bool> selected) {
+        return fitFilterChips({}, widths, uses, selected, 100, 8, 2, 30, 10).shown;
+    };
+    // 40 40 | 40 30 10: three chips, the more chip and the clear button's room.
+    const QList<int> idle = shownWith({});
+    EXPECT_EQ(idle, (QList<int>{0, 1, 2}));
+    for (int i = 0; i < 3; ++i) {
+        QList<bool> selected(6, false);
+        selected[i] = true;
+        EXPECT_EQ(shownWith(selected), idle) << "chip " << i << " pressed";
+    }
+    EXPECT_EQ(shownWith({false, false, false, false, false, true}), (QList<int>{0, 1, 5}))
+        << "the least used shown chip gives way to one chosen from the menu";
+    EXPECT_EQ(shownWith({true, true, true, false, false, true}), (QList<int>{0, 1, 2, 5}))
+        << "nothing selected gives way";
+}
+
 TEST(FilterChipFit, ABoxNotLaidOutYetShowsEveryChip)
 {
     const ChipFit fit = fitFilterChips({}, {40, 40, 40}, {}, {}, 0, 8, 2, 30);
