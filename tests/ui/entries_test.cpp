@@ -260,7 +260,7 @@ TEST(EntryViews, ManyCategoriesKeepToTwoLinesAndTheRestAreReachedByKeysFromTheMo
     // The more chip takes the focus and opens its menu with the keyboard; a choice filters.
     more->forceActiveFocus(Qt::TabFocusReason);
     harness.waitUntilStill();
-    EXPECT_TRUE(more->property("visualFocus").toBool());
+    EXPECT_TRUE(more->hasActiveFocus());
     QTest::keyClick(harness.window(), Qt::Key_Space);
     harness.waitUntilStill();
     QObject* menu = harness.find(QStringLiteral("filterMoreMenu"));
@@ -274,4 +274,22 @@ TEST(EntryViews, ManyCategoriesKeepToTwoLinesAndTheRestAreReachedByKeysFromTheMo
     EXPECT_FALSE(shown.contains(selected.first())) << "a category from behind the more chip";
     EXPECT_TRUE(isShown(harness.find(QStringLiteral("categoryChip_") + selected.first())))
         << "its chip comes into view, selected";
+}
+
+TEST(EntryViews, OptionsCardShowsOnlyForAnAssetWhoseOptionsItHolds)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(400, 800);
+    harness.session().state().setPage(QStringLiteral("networth"));
+    harness.waitUntilStill();
+    QTest::keyClick(harness.window(), Qt::Key_N, Qt::ControlModifier);
+    harness.waitUntilStill();
+    QObject* form = harness.find(QStringLiteral("entryForm"));
+    ASSERT_TRUE(form);
+    const std::pair<const char*, bool> cases[] = {{"Liability", false}, {"Asset", true}, {"Liability", false}};
+    for (const auto& [type, shown] : cases) {
+        form->setProperty("type", QString::fromLatin1(type));
+        harness.waitUntilStill();
+        EXPECT_EQ(isShown(harness.find(QStringLiteral("optionsSection"))), shown) << type;
+    }
 }

@@ -17,12 +17,12 @@ ColumnLayout {
     // The stored text: "yyyy-MM" or "yyyy-MM-dd".
     property string value: ""
     // What the box shows for the value; the picker's own display by default.
-    property string shownText: pick.display
+    property string shownText: datePick.display
     property string placeholder: days ? "Select date" : "Select month"
-    property alias days: pick.days
-    property alias months: pick.months
-    property alias first: pick.first
-    property alias last: pick.last
+    property alias days: datePick.days
+    property alias months: datePick.months
+    property alias first: datePick.first
+    property alias last: datePick.last
     property bool clearable: false
     property string errorText: ""
     // Whether the error is written under the box; a form that writes its
@@ -42,7 +42,7 @@ ColumnLayout {
     spacing: 4
 
     DatePick {
-        id: pick
+        id: datePick
 
         value: field.value
     }
@@ -51,7 +51,7 @@ ColumnLayout {
         id: dialog
 
         objectName: field.objectName + "Picker"
-        pick: pick
+        pick: datePick
         what: field.what.toLowerCase()
         accent: field.accent
         onTaken: text => field.picked(text)

@@ -44,7 +44,7 @@ Dialog {
 
     PopupFocus {
         popup: picker
-        initialFocus: picker.pick.days ? dayGrid : monthGrid
+        initialFocus: page.item ? page.item.keys : null
     }
 
     background: Rectangle {
@@ -168,157 +168,180 @@ Dialog {
             }
         }
 
-        DayOfWeekRow {
-            Layout.fillWidth: true
-            visible: picker.pick.days
-            locale: dayGrid.locale
-            delegate: Label {
-                required property string shortName
+        // A month of days or a year of months; made anew when the kind changes,
+        // so each lays out at its own size.
+        Loader {
+            id: page
 
-                text: shortName.charAt(0)
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.grey
-                font.pixelSize: Theme.textSize(12)
-                font.weight: Font.DemiBold
-            }
+            Layout.fillWidth: true
+            sourceComponent: picker.pick.days ? dayPage : monthPage
         }
 
-        MonthGrid {
-            id: dayGrid
+        Component {
+            id: dayPage
 
-            objectName: picker.objectName + "Grid"
-            visible: picker.pick.days
-            focusPolicy: Qt.StrongFocus
-            Accessible.role: Accessible.Table
-            Accessible.name: "Day"
-            Keys.onLeftPressed: picker.pick.move(-1)
-            Keys.onRightPressed: picker.pick.move(1)
-            Keys.onUpPressed: picker.pick.move(-7)
-            Keys.onDownPressed: picker.pick.move(7)
-            Keys.onReturnPressed: picker.take()
-            Keys.onEnterPressed: picker.take()
-            Layout.fillWidth: true
-            year: Math.max(1, picker.pick.shownYear)
-            month: Math.max(0, picker.pick.shownMonth - 1)
-            locale: Qt.locale("en_GB")
+            ColumnLayout {
+                // What takes the focus when the picker opens.
+                readonly property Item keys: dayGrid
 
-            delegate: Item {
-                id: cell
+                spacing: 8
 
-                required property int year
-                required property int month
-                required property int day
-                readonly property bool inMonth: month === dayGrid.month
-                readonly property bool allowed: inMonth && picker.pick.allows(year, month + 1, day)
-                readonly property bool chosen: inMonth && picker.pick.pickedYear === year && picker.pick.pickedMonth === month + 1 && picker.pick.pickedDay === day
+                DayOfWeekRow {
+                    Layout.fillWidth: true
+                    locale: dayGrid.locale
+                    delegate: Label {
+                        required property string shortName
 
-                objectName: inMonth ? picker.objectName + "Day_" + day : ""
-                implicitHeight: 36
-                implicitWidth: 36
-                // A cell of the grid, selected when it is the day picked; the
-                // neighbouring months' days fill the grid and are not offered.
-                Accessible.role: Accessible.Cell
-                Accessible.name: picker.pick.dayName(year, month + 1, day)
-                Accessible.selectable: allowed
-                Accessible.selected: chosen
-                Accessible.ignored: !inMonth
-
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: 34
-                    height: 34
-                    radius: 17
-                    color: cell.chosen ? picker.accent : "transparent"
-
-                    FocusRing {
-                        shown: cell.chosen && dayGrid.visualFocus
-                        corner: 17
+                        text: shortName.charAt(0)
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.grey
+                        font.pixelSize: Theme.textSize(12)
+                        font.weight: Font.DemiBold
                     }
                 }
 
-                Label {
-                    anchors.centerIn: parent
-                    visible: cell.inMonth
-                    Accessible.ignored: true
-                    text: cell.day
-                    color: cell.chosen ? Theme.textOn(picker.accent) : cell.allowed ? Theme.textDark : Theme.lightGrey
-                    font.pixelSize: Theme.textSize(13)
-                    font.weight: cell.chosen ? Font.Bold : Font.Normal
-                }
+                MonthGrid {
+                    id: dayGrid
 
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: cell.allowed
-                    onClicked: picker.pick.pick(cell.year, cell.month + 1, cell.day)
-                    onDoubleClicked: picker.take()
-                }
-            }
-        }
+                    objectName: picker.objectName + "Grid"
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.role: Accessible.Table
+                    Accessible.name: "Day"
+                    Keys.onLeftPressed: picker.pick.move(-1)
+                    Keys.onRightPressed: picker.pick.move(1)
+                    Keys.onUpPressed: picker.pick.move(-7)
+                    Keys.onDownPressed: picker.pick.move(7)
+                    Keys.onReturnPressed: picker.take()
+                    Keys.onEnterPressed: picker.take()
+                    Layout.fillWidth: true
+                    year: Math.max(1, picker.pick.shownYear)
+                    month: Math.max(0, picker.pick.shownMonth - 1)
+                    locale: Qt.locale("en_GB")
 
-        // A year's months, three to a row.
-        Control {
-            id: monthGrid
+                    delegate: Item {
+                        id: cell
 
-            objectName: picker.objectName + "Months"
-            visible: !picker.pick.days
-            Layout.fillWidth: true
-            focusPolicy: Qt.StrongFocus
-            padding: 0
-            Accessible.role: Accessible.Table
-            Accessible.name: "Month"
-            Keys.onLeftPressed: picker.pick.move(-1)
-            Keys.onRightPressed: picker.pick.move(1)
-            Keys.onUpPressed: picker.pick.move(-3)
-            Keys.onDownPressed: picker.pick.move(3)
-            Keys.onReturnPressed: picker.take()
-            Keys.onEnterPressed: picker.take()
+                        required property int year
+                        required property int month
+                        required property int day
+                        readonly property bool inMonth: month === dayGrid.month
+                        readonly property bool allowed: inMonth && picker.pick.allows(year, month + 1, day)
+                        readonly property bool chosen: inMonth && picker.pick.pickedYear === year && picker.pick.pickedMonth === month + 1 && picker.pick.pickedDay === day
 
-            contentItem: GridLayout {
-                columns: 3
-                rowSpacing: 6
-                columnSpacing: 6
-
-                Repeater {
-                    model: 12
-
-                    delegate: Rectangle {
-                        id: monthCell
-
-                        required property int index
-                        readonly property int month: index + 1
-                        readonly property bool allowed: picker.pick.allowsMonth(picker.pick.shownYear, month)
-                        readonly property bool chosen: picker.pick.pickedYear === picker.pick.shownYear && picker.pick.pickedMonth === month
-
-                        objectName: picker.objectName + "Month_" + month
-                        Layout.fillWidth: true
-                        implicitHeight: 40
-                        radius: 20
-                        color: chosen ? picker.accent : "transparent"
+                        objectName: inMonth ? picker.objectName + "Day_" + day : ""
+                        implicitHeight: 36
+                        implicitWidth: 36
+                        // A cell of the grid, selected when it is the day picked; the
+                        // neighbouring months' days fill the grid and are not offered.
                         Accessible.role: Accessible.Cell
-                        Accessible.name: picker.pick.monthName(picker.pick.shownYear, month)
+                        Accessible.name: picker.pick.dayName(year, month + 1, day)
                         Accessible.selectable: allowed
                         Accessible.selected: chosen
+                        Accessible.ignored: !inMonth
 
-                        FocusRing {
-                            shown: monthCell.chosen && monthGrid.visualFocus
-                            corner: 20
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: 34
+                            height: 34
+                            radius: 17
+                            color: cell.chosen ? picker.accent : "transparent"
+
+                            FocusRing {
+                                shown: cell.chosen && dayGrid.visualFocus
+                                corner: 17
+                            }
                         }
 
                         Label {
                             anchors.centerIn: parent
+                            visible: cell.inMonth
                             Accessible.ignored: true
-                            text: picker.pick.monthShortName(monthCell.month)
-                            color: monthCell.chosen ? Theme.textOn(picker.accent) : monthCell.allowed ? Theme.textDark : Theme.lightGrey
-                            font.pixelSize: Theme.textSize(14)
-                            font.weight: monthCell.chosen ? Font.Bold : Font.Normal
+                            text: cell.day
+                            color: cell.chosen ? Theme.textOn(picker.accent) : cell.allowed ? Theme.textDark : Theme.lightGrey
+                            font.pixelSize: Theme.textSize(13)
+                            font.weight: cell.chosen ? Font.Bold : Font.Normal
                         }
 
                         MouseArea {
                             anchors.fill: parent
-                            enabled: monthCell.allowed
-                            cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-                            onClicked: picker.pick.pick(picker.pick.shownYear, monthCell.month, 1)
+                            enabled: cell.allowed
+                            onClicked: picker.pick.pick(cell.year, cell.month + 1, cell.day)
                             onDoubleClicked: picker.take()
+                        }
+                    }
+                }
+            }
+        }
+
+        Component {
+            id: monthPage
+
+            // A year's months, three to a row.
+            Control {
+                id: monthGrid
+
+                // What takes the focus when the picker opens.
+                readonly property Item keys: monthGrid
+
+                objectName: picker.objectName + "Months"
+                focusPolicy: Qt.StrongFocus
+                padding: 0
+                Accessible.role: Accessible.Table
+                Accessible.name: "Month"
+                Keys.onLeftPressed: picker.pick.move(-1)
+                Keys.onRightPressed: picker.pick.move(1)
+                Keys.onUpPressed: picker.pick.move(-3)
+                Keys.onDownPressed: picker.pick.move(3)
+                Keys.onReturnPressed: picker.take()
+                Keys.onEnterPressed: picker.take()
+
+                contentItem: GridLayout {
+                    columns: 3
+                    rowSpacing: 6
+                    columnSpacing: 6
+
+                    Repeater {
+                        model: 12
+
+                        delegate: Rectangle {
+                            id: monthCell
+
+                            required property int index
+                            readonly property int month: index + 1
+                            readonly property bool allowed: picker.pick.allowsMonth(picker.pick.shownYear, month)
+                            readonly property bool chosen: picker.pick.pickedYear === picker.pick.shownYear && picker.pick.pickedMonth === month
+
+                            objectName: picker.objectName + "Month_" + month
+                            Layout.fillWidth: true
+                            implicitHeight: 40
+                            radius: 20
+                            color: chosen ? picker.accent : "transparent"
+                            Accessible.role: Accessible.Cell
+                            Accessible.name: picker.pick.monthName(picker.pick.shownYear, month)
+                            Accessible.selectable: allowed
+                            Accessible.selected: chosen
+
+                            FocusRing {
+                                shown: monthCell.chosen && monthGrid.visualFocus
+                                corner: 20
+                            }
+
+                            Label {
+                                anchors.centerIn: parent
+                                Accessible.ignored: true
+                                text: picker.pick.monthShortName(monthCell.month)
+                                color: monthCell.chosen ? Theme.textOn(picker.accent) : monthCell.allowed ? Theme.textDark : Theme.lightGrey
+                                font.pixelSize: Theme.textSize(14)
+                                font.weight: monthCell.chosen ? Font.Bold : Font.Normal
+                            }
+
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: monthCell.allowed
+                                cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                onClicked: picker.pick.pick(picker.pick.shownYear, monthCell.month, 1)
+                                onDoubleClicked: picker.take()
+                            }
                         }
                     }
                 }

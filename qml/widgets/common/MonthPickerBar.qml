@@ -26,7 +26,7 @@ Rectangle {
     }
 
     DatePick {
-        id: pick
+        id: datePick
 
         months: picker.months
         value: picker.month
@@ -36,7 +36,7 @@ Rectangle {
         id: dialog
 
         objectName: "monthPickerDialog"
-        pick: pick
+        pick: datePick
         what: "month"
         accent: AppState.accentColor
         onTaken: month => picker.goTo(month)

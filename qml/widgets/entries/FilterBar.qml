@@ -29,29 +29,10 @@ FilterBox {
         lines: 2
         moreWidth: moreMeasure.implicitWidth
         tailWidth: clearButton.implicitWidth
-        leadWidths: {
-            const widths = [];
-            for (let i = 0; i < typeRepeater.count; ++i) {
-                const chip = typeRepeater.itemAt(i);
-                widths.push(chip ? chip.implicitWidth : 0);
-            }
-            if (bar.showSeparator)
-                widths.push(separator.implicitWidth);
-            return widths;
-        }
-        widths: {
-            const widths = [];
-            for (let i = 0; i < categoryRepeater.count; ++i) {
-                const chip = categoryRepeater.itemAt(i);
-                widths.push(chip ? chip.implicitWidth : 0);
-            }
-            return widths;
-        }
+        leadWidths: bar.showSeparator ? [separator.implicitWidth] : []
     }
 
     Repeater {
-        id: typeRepeater
-
         model: bar.typeChips
 
         FilterChip {
@@ -60,6 +41,8 @@ FilterBox {
             objectName: "typeChip_" + modelData.label
             chipData: modelData
             onClicked: bar.toggleType(modelData.label)
+            onImplicitWidthChanged: overflow.measureLead(modelData.label, implicitWidth)
+            Component.onCompleted: overflow.measureLead(modelData.label, implicitWidth)
         }
     }
 
@@ -70,8 +53,6 @@ FilterBox {
     }
 
     Repeater {
-        id: categoryRepeater
-
         model: bar.categoryChips
 
         FilterChip {
@@ -82,6 +63,8 @@ FilterBox {
             visible: overflow.shown[index] ?? true
             chipData: modelData
             onClicked: bar.toggleCategory(modelData.label)
+            onImplicitWidthChanged: overflow.measure(modelData.label, implicitWidth)
+            Component.onCompleted: overflow.measure(modelData.label, implicitWidth)
         }
     }
 

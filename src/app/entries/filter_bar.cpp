@@ -165,11 +165,21 @@ void ChipOverflow::setChips(const QVariantList& chips)
     refit();
 }
 
-void ChipOverflow::setWidths(const QVariantList& widths)
+void ChipOverflow::measure(const QString& label, double width)
 {
-    if (m_widths == widths)
+    const auto found = m_widths.constFind(label);
+    if (found != m_widths.cend() && qFuzzyCompare(*found, width))
         return;
-    m_widths = widths;
+    m_widths.insert(label, width);
+    refit();
+}
+
+void ChipOverflow::measureLead(const QString& label, double width)
+{
+    const auto found = m_leadMeasured.constFind(label);
+    if (found != m_leadMeasured.cend() && qFuzzyCompare(*found, width))
+        return;
+    m_leadMeasured.insert(label, width);
     refit();
 }
 
@@ -226,14 +236,15 @@ void ChipOverflow::refit()
     QList<double> widths;
     QList<int> uses;
     QList<bool> selected;
-    for (qsizetype i = 0; i < m_chips.size(); ++i) {
-        const QVariantMap chip = m_chips[i].toMap();
-        // A chip not measured yet counts as the whole width, so it is not shown by mistake.
-        widths.append(i < m_widths.size() ? m_widths[i].toDouble() : m_width);
+    for (const QVariant& item : std::as_const(m_chips)) {
+        const QVariantMap chip = item.toMap();
+        widths.append(m_widths.value(chip.value(QStringLiteral("label")).toString(), m_width));
         uses.append(chip.value(QStringLiteral("uses")).toInt());
         selected.append(chip.value(QStringLiteral("selected")).toBool());
     }
     QList<double> lead;
+    for (const double w : std::as_const(m_leadMeasured))
+        lead.append(w);
     for (const QVariant& w : std::as_const(m_leadWidths))
         lead.append(w.toDouble());
     m_fit =

@@ -67,8 +67,7 @@ class ChipOverflow : public QObject {
     Q_OBJECT
     // The chips as the page gives them ({"label", "selected", "uses", …}).
     Q_PROPERTY(QVariantList chips READ chips WRITE setChips NOTIFY changed FINAL)
-    // Each chip's width, in the order of `chips`; the lead chips' widths.
-    Q_PROPERTY(QVariantList widths READ widths WRITE setWidths NOTIFY changed FINAL)
+    // The widths of what always leads the chips and is not a chip (the separator).
     Q_PROPERTY(QVariantList leadWidths READ leadWidths WRITE setLeadWidths NOTIFY changed FINAL)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed FINAL)
     Q_PROPERTY(double spacing READ spacing WRITE setSpacing NOTIFY changed FINAL)
@@ -90,8 +89,11 @@ public:
 
     [[nodiscard]] QVariantList chips() const { return m_chips; }
     void setChips(const QVariantList& chips);
-    [[nodiscard]] QVariantList widths() const { return m_widths; }
-    void setWidths(const QVariantList& widths);
+    // Each chip tells its width once it is made and whenever it changes, by
+    // its label: a category chip, or a lead chip (a type) that always shows.
+    // A chip not measured yet counts as a whole line, so it is not shown by mistake.
+    Q_INVOKABLE void measure(const QString& label, double width);
+    Q_INVOKABLE void measureLead(const QString& label, double width);
     [[nodiscard]] QVariantList leadWidths() const { return m_leadWidths; }
     void setLeadWidths(const QVariantList& widths);
     [[nodiscard]] double width() const { return m_width; }
@@ -117,7 +119,8 @@ private:
     void refit();
 
     QVariantList m_chips;
-    QVariantList m_widths;
+    QHash<QString, double> m_widths;
+    QHash<QString, double> m_leadMeasured;
     QVariantList m_leadWidths;
     double m_width = 0;
     double m_spacing = 8;

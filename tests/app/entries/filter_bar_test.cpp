@@ -112,12 +112,10 @@ TEST(FilterChipFit, OverflowTellsTheViewWhatShowsAndWhatTheMoreChipOpens)
 {
     ChipOverflow overflow;
     QVariantList chips;
-    QVariantList widths;
     for (int i = 0; i < 30; ++i) {
         chips.append(QVariantMap{{QStringLiteral("label"), QStringLiteral("Category %1").arg(i)},
                                  {QStringLiteral("selected"), false},
                                  {QStringLiteral("uses"), i == 7 ? 50 : 1}});
-        widths.append(60);
     }
     overflow.setChips(chips);
     overflow.setWidth(300);
@@ -125,7 +123,8 @@ TEST(FilterChipFit, OverflowTellsTheViewWhatShowsAndWhatTheMoreChipOpens)
     overflow.setLines(1);
     overflow.setMoreWidth(60);
     EXPECT_EQ(overflow.moreLabel(), QStringLiteral("+30 more")) << "unmeasured chips count as a whole line";
-    overflow.setWidths(widths);
+    for (int i = 0; i < 30; ++i)
+        overflow.measure(QStringLiteral("Category %1").arg(i), 60);
     // 60 * 4 + 8 * 3 = 264 of 300 on one line: three chips and "+27 more".
     EXPECT_EQ(overflow.moreLabel(), QStringLiteral("+27 more"));
     EXPECT_EQ(overflow.moreName(), QStringLiteral("27 more categories"));
