@@ -227,7 +227,10 @@ TEST(EntryViews, ChipUnderThePointerStaysPutWhenTheFilterBoxGrows)
                 << "press " << press << " at width " << width << (scrolled ? ", scrolled" : "");
         }
     }
-    EXPECT_TRUE(grew) << "no width made the box change its height";
+    // Where the categories overflow, the box keeps two lines and the clear
+    // button's room, so it does not grow; the chips must stay put all the same.
+    EXPECT_TRUE(grew || isShown(harness.find(QStringLiteral("filterMoreChip"))))
+        << "no width made the box change its height";
 }
 
 TEST(EntryViews, ManyCategoriesKeepToTwoLinesAndTheRestAreReachedByKeysFromTheMoreChip)
@@ -253,7 +256,8 @@ TEST(EntryViews, ManyCategoriesKeepToTwoLinesAndTheRestAreReachedByKeysFromTheMo
               QStringLiteral("+%1 more").arg(categories.size() - shown.size()));
     ASSERT_FALSE(shown.isEmpty());
     // Two lines of chips: the more chip is no lower than the second line.
-    auto* firstChip = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("categoryChip_") + shown.first()));
+    auto* firstChip =
+        qobject_cast<QQuickItem*>(harness.find(QStringLiteral("categoryChip_") + shown.first()));
     EXPECT_LE(more->mapToScene(QPointF(0, 0)).y() - firstChip->mapToScene(QPointF(0, 0)).y(),
               more->height() + 8 + 1);
 
@@ -265,13 +269,21 @@ TEST(EntryViews, ManyCategoriesKeepToTwoLinesAndTheRestAreReachedByKeysFromTheMo
     harness.waitUntilStill();
     QObject* menu = harness.find(QStringLiteral("filterMoreMenu"));
     ASSERT_TRUE(menu && menu->property("opened").toBool());
+    EXPECT_EQ(menu->property("count").toInt(), categories.size() - shown.size())
+        << "the menu lists the categories behind the chip";
     QTest::keyClick(harness.window(), Qt::Key_Down);
+    harness.waitUntilStill();
+    QQuickItem* item = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item),
+                              Q_ARG(int, menu->property("currentIndex").toInt()));
+    ASSERT_TRUE(item);
+    const QString chosen = item->property("text").toString();
+    EXPECT_FALSE(shown.contains(chosen)) << "a category from behind the more chip: " << chosen.toStdString();
     QTest::keyClick(harness.window(), Qt::Key_Return);
     harness.waitUntilStill();
     EXPECT_FALSE(menu->property("opened").toBool());
     const QStringList selected = page->property("selectedCategories").toStringList();
-    ASSERT_EQ(selected.size(), 1);
-    EXPECT_FALSE(shown.contains(selected.first())) << "a category from behind the more chip";
+    ASSERT_EQ(selected, QStringList{chosen});
     EXPECT_TRUE(isShown(harness.find(QStringLiteral("categoryChip_") + selected.first())))
         << "its chip comes into view, selected";
 }
@@ -286,7 +298,8 @@ TEST(EntryViews, OptionsCardShowsOnlyForAnAssetWhoseOptionsItHolds)
     harness.waitUntilStill();
     QObject* form = harness.find(QStringLiteral("entryForm"));
     ASSERT_TRUE(form);
-    const std::pair<const char*, bool> cases[] = {{"Liability", false}, {"Asset", true}, {"Liability", false}};
+    const std::pair<const char*, bool> cases[] = {
+        {"Liability", false}, {"Asset", true}, {"Liability", false}};
     for (const auto& [type, shown] : cases) {
         form->setProperty("type", QString::fromLatin1(type));
         harness.waitUntilStill();

@@ -214,8 +214,9 @@ Dialog {
                     Keys.onReturnPressed: picker.take()
                     Keys.onEnterPressed: picker.take()
                     Layout.fillWidth: true
-                    year: Math.max(1, picker.pick.shownYear)
-                    month: Math.max(0, picker.pick.shownMonth - 1)
+                    // A month grid made before the picker is set (year 0) would stay empty.
+                    year: picker.pick.shownYear > 0 ? picker.pick.shownYear : 2000
+                    month: picker.pick.shownMonth > 0 ? picker.pick.shownMonth - 1 : 0
                     locale: Qt.locale("en_GB")
 
                     delegate: Item {
