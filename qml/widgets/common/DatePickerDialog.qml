@@ -174,6 +174,7 @@ Dialog {
             id: page
 
             Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: picker.pick.days ? dayPage : monthPage
         }
 
@@ -188,6 +189,7 @@ Dialog {
 
                 DayOfWeekRow {
                     Layout.fillWidth: true
+                    Layout.preferredHeight: 20
                     locale: dayGrid.locale
                     delegate: Label {
                         required property string shortName
@@ -214,6 +216,8 @@ Dialog {
                     Keys.onReturnPressed: picker.take()
                     Keys.onEnterPressed: picker.take()
                     Layout.fillWidth: true
+                    // Six weeks of 36-pixel days; the grid sizes its cells from its own size.
+                    Layout.preferredHeight: 6 * 36
                     // A month grid made before the picker is set (year 0) would stay empty.
                     year: picker.pick.shownYear > 0 ? picker.pick.shownYear : 2000
                     month: picker.pick.shownMonth > 0 ? picker.pick.shownMonth - 1 : 0
