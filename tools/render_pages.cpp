@@ -92,6 +92,8 @@ int main(int argc, char** argv)
                 for (int i = 0; pager && i < 5; ++i) {
                     pager->setProperty("currentIndex", i);
                     harness.settle(600);
+                    // A jump back over several slides takes longer than one step.
+                    harness.waitUntilStill(3000);
                     ok &= save(harness.grab(),
                                out.filePath(QStringLiteral("onboarding-%1-%2.png").arg(i).arg(size.width())));
                 }

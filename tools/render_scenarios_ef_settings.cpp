@@ -1,6 +1,6 @@
 // Views of the emergency fund page and the settings page in the states worth
 // looking at: no log, a log of eight months, the form open (and refusing an
-// amount too large to hold), each status colour,
+// amount too large to hold, and with amounts hidden), each status colour,
 // and a few currency and accent choices.
 #include "render_scenarios.h"
 
@@ -110,6 +110,11 @@ const bool registered = [] {
     registerScenario({QStringLiteral("ef-form"), [](ViewHarness& h) {
                           showForm(h, {{"balanceInput", QStringLiteral("325000")},
                                        {"noteText", QStringLiteral("Year-end bonus")}});
+                      }});
+    registerScenario({QStringLiteral("ef-form-hidden"), [](ViewHarness& h) {
+                          h.session().privacy().setAmountsHidden(true);
+                          showForm(h, {{"balanceInput", QStringLiteral("325000")},
+                                       {"contributionInput", QStringLiteral("15000")}});
                       }});
     registerScenario({QStringLiteral("ef-form-errors"), [](ViewHarness& h) {
                           showForm(h,

@@ -1,8 +1,11 @@
 // Pictures of the monthly entry pages: filtered and empty lists, an unfolded
 // card, the entry form in its states (a liability shows no options) and the
 // copy-month dialog's notices.
+#include "entry_card.h"
+#include "filter_bar.h"
 #include "render_scenarios.h"
 
+#include <QAbstractItemModel>
 #include <QVariantMap>
 
 namespace aurelo {
@@ -31,10 +34,16 @@ void emptySelectedMonth(ViewHarness& h, const QString& key)
     }
 }
 
+// What a role of the list page's card in `row` holds; invalid past the last card.
+QVariant cardValue(QObject* page, int row, int role)
+{
+    const auto* cards = page->property("cardModel").value<QAbstractItemModel*>();
+    return cards->index(row, 0).data(role);
+}
+
 QVariantMap firstRecord(QObject* page)
 {
-    const QVariantList cards = page->property("entries").toList();
-    return cards.isEmpty() ? QVariantMap() : cards.first().toMap().value(QStringLiteral("record")).toMap();
+    return cardValue(page, 0, EntryCardModel::RecordRole).toMap();
 }
 
 void openForm(ViewHarness& h, const QString& kind, const QVariantMap& existing = {})
@@ -58,15 +67,12 @@ const bool registered = [] {
                                                     Q_ARG(QString, QStringLiteral("Asset")));
                           QMetaObject::invokeMethod(page, "toggleEf");
                       }});
-    registerScenario(
-        {QStringLiteral("networth-goal-tag"), [](ViewHarness& h) {
-             QObject* page = listPage(h, QStringLiteral("networth"));
-             const QVariantList goals = page->property("goalChips").toList();
-             if (!goals.isEmpty())
-                 QMetaObject::invokeMethod(
-                     page, "toggleGoal",
-                     Q_ARG(qint64, goals.first().toMap().value(QStringLiteral("id")).toLongLong()));
-         }});
+    registerScenario({QStringLiteral("networth-goal-tag"), [](ViewHarness& h) {
+                          QObject* page = listPage(h, QStringLiteral("networth"));
+                          const auto goals = page->property("goalChips").value<QList<FilterChipData>>();
+                          if (!goals.isEmpty())
+                              QMetaObject::invokeMethod(page, "toggleGoal", Q_ARG(qint64, goals.first().id));
+                      }});
     registerScenario({QStringLiteral("expense-filtered"), [](ViewHarness& h) {
                           QObject* page = listPage(h, QStringLiteral("expense"));
                           const QStringList cats = page->property("filterCategories").toStringList();
@@ -75,10 +81,10 @@ const bool registered = [] {
                       }});
     registerScenario({QStringLiteral("income-card-open"), [](ViewHarness& h) {
                           QObject* page = listPage(h, QStringLiteral("income"));
-                          const QVariantList cards = page->property("entries").toList();
-                          if (cards.size() >= 2) {
-                              const qint64 first = cards[0].toMap().value(QStringLiteral("id")).toLongLong();
-                              const qint64 second = cards[1].toMap().value(QStringLiteral("id")).toLongLong();
+                          const QVariant secondId = cardValue(page, 1, EntryCardModel::IdRole);
+                          if (secondId.isValid()) {
+                              const qint64 first = cardValue(page, 0, EntryCardModel::IdRole).toLongLong();
+                              const qint64 second = secondId.toLongLong();
                               QMetaObject::invokeMethod(page, "tapCard", Q_ARG(qint64, first));
                               QMetaObject::invokeMethod(page, "tapCard", Q_ARG(qint64, second));
                               QMetaObject::invokeMethod(page, "askDelete", Q_ARG(qint64, second));

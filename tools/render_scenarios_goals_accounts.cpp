@@ -1,7 +1,8 @@
 // The goals, accounts and auto transfers pages for the page renderer: each
 // with the fixture data and empty, each editor new, editing and showing its
-// errors, an unfolded account asking to confirm a delete, and a flow chart
-// with a group of a deleted account.
+// errors (and with amounts hidden), an unfolded account asking to confirm a
+// delete, a flow chart with a group of a deleted account and a rule asking to
+// confirm its delete.
 #include "render_scenarios.h"
 
 #include <QQuickItem>
@@ -229,6 +230,29 @@ const bool registered = [] {
                           openSheet(h, "transferRuleEditorSheet", "openRule", QVariantList(), QVariantMap());
                       },
                       false, QStringLiteral("transferRuleEditorSheet")});
+    registerScenario({QStringLiteral("transfers-delete-question"),
+                      [](ViewHarness& h) {
+                          show(h, "transfers");
+                          clickItem(h, h.find(QStringLiteral("transferRuleDelete")));
+                      },
+                      false, QStringLiteral("transferRuleConfirm")});
+    // The editors of a goal and an account while amounts are hidden: the
+    // amount shows as the hidden mark until its field has the focus.
+    registerScenario({QStringLiteral("goals-editor-edit-hidden"),
+                      [](ViewHarness& h) {
+                          h.session().privacy().setAmountsHidden(true);
+                          show(h, "goals");
+                          clickItem(h, h.find(QStringLiteral("goalEditButton")));
+                      },
+                      false, QStringLiteral("goalEditorSheet")});
+    registerScenario({QStringLiteral("accounts-editor-edit-hidden"),
+                      [](ViewHarness& h) {
+                          h.session().privacy().setAmountsHidden(true);
+                          show(h, "accounts");
+                          clickItem(h, firstAccountsPageItem(h, "accountCard_"));
+                          clickItem(h, h.find(QStringLiteral("accountEditButton")));
+                      },
+                      false, QStringLiteral("accountEditorSheet")});
     return true;
 }();
 

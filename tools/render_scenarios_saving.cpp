@@ -1,6 +1,7 @@
 // The shell around saving and taking changes back: the lasting notice while
 // saving fails, the "Saving…" state of a quit and its question, and the
-// message of a delete with its Undo action, and the backups in settings.
+// message of a delete with its Undo action, and the backups in settings with
+// the question before one is restored.
 #include "render_scenarios.h"
 
 #include "folder_lock.h"
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace aurelo;
 
@@ -55,6 +58,23 @@ const bool registered = [] {
                               screen->setProperty("contentY", 260);
                           h.settle(200);
                       }});
+    // The question before a backup replaces the data, on the backups card.
+    registerScenario({QStringLiteral("settings-restore-question"),
+                      [](ViewHarness& h) {
+                          AppState& state = h.session().state();
+                          state.setEfTargetMonths(state.efTargetMonths());
+                          h.session().storage().flush(5000);
+                          state.setPage(QStringLiteral("settings"));
+                          h.settle(300);
+                          if (QObject* page = h.find(QStringLiteral("settingsPage")))
+                              QMetaObject::invokeMethod(page, "askRestore", Q_ARG(int, 0));
+                          h.settle(200);
+                          if (auto* screen = h.find(QStringLiteral("settingsScreen")))
+                              screen->setProperty("contentY",
+                                                  std::max(0.0, screen->property("contentHeight").toDouble() -
+                                                                    screen->property("height").toDouble()));
+                      },
+                      false, QStringLiteral("restoreQuestion")});
     registerScenario({QStringLiteral("setup-folder-held"),
                       [](ViewHarness& h) {
                           h.session().shell().dismissOnboarding();

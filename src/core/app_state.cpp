@@ -161,11 +161,14 @@ void AppState::reloadFromOutside()
         return;
     }
     const StorageData& theirs = loaded.data;
-    // The outside version may have been made from an older one than the
-    // window's last save (a sync client, an editor opened earlier): every
-    // change made here since the files were last read is made again where it
-    // is not in the files already.
-    const CarriedChanges kept = carryChanges(theirs, m_read, m_data);
+    // The outside version was made from what the files held when they were
+    // last seen: read, or holding a save of this window found in place
+    // there. A change made here after that (one that landed right before the
+    // outside version, or is not on disk yet) is made again where it is not
+    // in the files already; a change the files were seen to hold and the
+    // outside version no longer has was undone there, and stays undone.
+    const StorageData& seen = loaded.seenInPlace ? *loaded.seenInPlace : m_read;
+    const CarriedChanges kept = carryChanges(theirs, seen, m_data);
     m_lastReload = {kept.applied, kept.conflicts, {}};
     if (kept.conflicts > 0)
         m_lastReload.copies = m_storage->keepWindowVersion(m_data, theirs);
@@ -177,12 +180,10 @@ void AppState::reloadFromOutside()
     m_data = kept.data;
     setActiveCurrency(m_data.tweaks.currency);
     // Saved when it differs from the files, and to write the promised copies.
-    // Once saved, the files hold the changes carried over: a later outside
-    // version without one of them was made from them and took it out, so it
-    // is not carried again.
+    // The changes carried over count as seen in the files once the storage
+    // finds that save in place, like any other.
     if (kept.applied > 0 || !m_lastReload.copies.isEmpty()) {
-        if (commit())
-            m_read = m_data;
+        commit();
     } else {
         notify();
     }

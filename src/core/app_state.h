@@ -220,7 +220,9 @@ private:
     StorageData m_data;
     // The data as read from a folder open read-only, which no change may leave.
     std::optional<StorageData> m_readOnlyData;
-    // The data set as last read from the files: what the window and the files last had in common.
+    // The data set as last read from the files: what the window and the files
+    // last had in common, unless the storage has since found a save of the
+    // window in place (LoadResult::seenInPlace).
     StorageData m_read;
     ReloadOutcome m_lastReload;
     bool m_ready = false;

@@ -24,6 +24,10 @@ struct LoadResult {
     // What the person should know about what was read (cells that could not
     // be read, repeated ids, an older text encoding), one text per file and kind.
     QStringList notices;
+    // The data set this window last wrote and afterwards found in place in
+    // the files, when that was after they were last read: anyone could read
+    // it from then on, so a version read now was made from it or from a later one.
+    std::optional<StorageData> seenInPlace = {};
 };
 
 // Where saving stands, reported after every attempt.

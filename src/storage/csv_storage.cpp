@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -280,6 +281,8 @@ StorageError CsvStorage::openFolder(const QString& path, std::shared_ptr<FolderL
     setLock(path, lock, readOnly);
     m_folder = path;
     m_history.clear(); // another folder's records say nothing of this one's copies
+    m_seenInPlace.reset();
+    m_handedUnseen = false;
     m_needsSetup = false;
     m_heldElsewhere.clear();
     if (readOnly.isEmpty())
@@ -353,6 +356,15 @@ LoadResult CsvStorage::load()
     m_saver.flush(kFolderChangeWaitMs);
     if (m_folder.isEmpty())
         return {decodeDataFiles([](const char*) { return std::nullopt; }), std::nullopt};
+    // A file as this window last wrote or read it is no version from
+    // elsewhere: its time says nothing of when the other side wrote.
+    QSet<QString> fromElsewhere;
+    for (const char* baseName : kDataFileBaseNames) {
+        const std::optional<FileLedger::Mark> seen = m_ledger.known(filePath(baseName));
+        const FileLedger::Mark now = FileLedger::stamp(filePath(baseName));
+        if (!seen || !seen->exists || seen->size != now.size || seen->modified != now.modified)
+            fromElsewhere.insert(QLatin1String(baseName));
+    }
     QStringList reencoded;
     LoadResult result = readDataSet(m_fs, m_folder, m_suffix, &m_ledger, &reencoded);
     if (result.error)
@@ -363,9 +375,13 @@ LoadResult CsvStorage::load()
     if (!reencoded.isEmpty())
         m_backupBeforeNextWrite = true;
     QHash<QString, QDateTime> fileTimes;
-    for (const char* baseName : kDataFileBaseNames)
-        fileTimes.insert(QLatin1String(baseName), QFileInfo(filePath(baseName)).lastModified());
+    for (const char* baseName : kDataFileBaseNames) {
+        if (fromElsewhere.contains(QLatin1String(baseName)))
+            fileTimes.insert(QLatin1String(baseName), QFileInfo(filePath(baseName)).lastModified());
+    }
     m_history.note(result.data, RecordHistory::Source::Read, QDateTime::currentDateTime(), fileTimes);
+    result.seenInPlace = std::exchange(m_seenInPlace, std::nullopt);
+    m_handedUnseen = false;
     if (m_loadNoticeHandler)
         m_loadNoticeHandler(result.notices);
     return result;
@@ -375,6 +391,7 @@ void CsvStorage::save(const StorageData& data)
 {
     m_history.note(data, RecordHistory::Source::Written, QDateTime::currentDateTime());
     m_lastHanded = data;
+    m_handedUnseen = true;
     m_saver.save(m_folder, m_suffix, data);
 }
 
@@ -382,6 +399,7 @@ StorageError CsvStorage::saveAndWait(const StorageData& data)
 {
     m_history.note(data, RecordHistory::Source::Written, QDateTime::currentDateTime());
     m_lastHanded = data;
+    m_handedUnseen = true;
     StorageError error = m_saver.saveAndWait(m_folder, m_suffix, data);
     if (!error)
         m_beforeSetFolder.reset(); // the folder change is done: the old folder is free again
@@ -436,8 +454,19 @@ void CsvStorage::checkForOutsideChanges()
         if (m_ledger.check(m_fs, filePath(baseName)) != FileLedger::State::Known)
             outside = true;
     }
-    if (outside && m_outsideChangeHandler)
-        m_outsideChangeHandler();
+    if (outside) {
+        if (m_outsideChangeHandler)
+            m_outsideChangeHandler();
+        return;
+    }
+    // Every file is as the last save left it: from now on another computer
+    // or program can have read that save, and a version of theirs is made
+    // from it or from a later one. Its records count as found in the files.
+    if (m_handedUnseen && m_lastHanded && m_saver.status().unsaved == 0) {
+        m_handedUnseen = false;
+        m_seenInPlace = m_lastHanded;
+        m_history.note(*m_lastHanded, RecordHistory::Source::Read, QDateTime::currentDateTime());
+    }
 }
 
 bool CsvStorage::dataOnlyInMemory() const

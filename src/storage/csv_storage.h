@@ -91,7 +91,11 @@ public:
     void setLoadNoticeHandler(std::function<void(const QStringList&)> handler) override;
     [[nodiscard]] SaveStatus saveStatus() const override { return m_saver.status(); }
     void retrySaving() override { m_saver.retryNow(); }
-    void discardUnsaved() override { m_saver.discardUnsaved(); }
+    void discardUnsaved() override
+    {
+        m_saver.discardUnsaved();
+        m_handedUnseen = false;
+    }
     // Looks at the data files now instead of after the quiet time.
     void checkForOutsideChanges() override;
     [[nodiscard]] bool dataOnlyInMemory() const override;
@@ -176,6 +180,10 @@ private:
     Saver m_saver;
     QString m_startNotice;
     std::optional<StorageData> m_lastHanded; // written again when the files are gone
+    // m_lastHanded was not yet found in place by a look at the files.
+    bool m_handedUnseen = false;
+    // The last data set handed over and then found in place, since the last load.
+    std::optional<StorageData> m_seenInPlace;
     QFileSystemWatcher m_watcher;
     QTimer m_outsideChangeTimer;
     std::function<void()> m_outsideChangeHandler;

@@ -41,6 +41,19 @@ struct QuickAddForeign {
     QML_NAMED_ELEMENT(QuickAdd)
 };
 
+// The list page's typed values, so the views' tools know their properties.
+struct FilterChipDataForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::FilterChipData)
+    QML_VALUE_TYPE(filterChipData)
+};
+
+struct TypeTotalDataForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::TypeTotalData)
+    QML_VALUE_TYPE(typeTotalData)
+};
+
 struct MonthPickerForeign {
     Q_GADGET
     QML_FOREIGN(aurelo::MonthPicker)

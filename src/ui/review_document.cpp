@@ -20,7 +20,8 @@ constexpr double kMargin = 42;
 constexpr double kFootRoom = 26;
 constexpr double kChartHeight = 150;
 constexpr double kRowHeight = 17;
-constexpr Argb kInk = 0xFF263238;
+// The paper's ink is the colour the review gives a figure with no sign to show.
+constexpr Argb kInk = kReviewNeutralColor;
 constexpr Argb kMuted = 0xFF607D8B;
 constexpr Argb kFaint = 0xFF90A4AE;
 constexpr Argb kRule = 0xFFE3E9EC;

@@ -348,7 +348,9 @@ TEST(AppStateReload, AChangeCarriedOverOnceIsNotCarriedAgainOverAVersionMadeFrom
     storage.stored = theirs;
     storage.onOutsideChange();
     ASSERT_EQ(nwIds(state), (QList<qint64>{1, 9, 2}));
-    // The other side then removes entry 2 from what was saved: it stays removed, here and in the files.
+    // That save is found in place; the other side then removes entry 2 from
+    // it: it stays removed, here and in the files.
+    storage.seenInPlace = storage.saves.last();
     StorageData next = state.snapshot();
     next.nwItems.removeById(2);
     storage.stored = next;
@@ -357,6 +359,67 @@ TEST(AppStateReload, AChangeCarriedOverOnceIsNotCarriedAgainOverAVersionMadeFrom
     EXPECT_EQ(nwIds(state), (QList<qint64>{1, 9}));
     EXPECT_EQ(state.lastReload().reapplied, 0);
     EXPECT_TRUE(storage.saves.isEmpty());
+}
+
+// One record through a save of the window, found in place in the files or
+// not, and an outside version that replaced the files after it.
+TEST(AppStateReload, AChangeFoundInTheFilesIsNotMadeAgainOneNotFoundThereIs)
+{
+    const QString month = QStringLiteral("2026-01");
+    const std::optional<NetWorthItem> none;
+    const NetWorthItem original = nw(1, month, 10);
+    const NetWorthItem mine = nw(1, month, 15);
+    const NetWorthItem theirs = nw(1, month, 12);
+    struct Case {
+        const char* what;
+        std::optional<NetWorthItem> read;    // as the window read it
+        std::optional<NetWorthItem> saved;   // as the window saved it
+        bool seen;                           // that save was found in place
+        std::optional<NetWorthItem> later;   // changed here after that save
+        std::optional<NetWorthItem> outside; // in the outside version
+        std::optional<NetWorthItem> result;
+        bool windowVersionKept;
+    };
+    const std::optional<NetWorthItem> same = std::nullopt; // `later`: not changed after the save
+    const QList<Case> cases = {
+        {"added here, seen, deleted there", none, mine, true, same, none, none, false},
+        {"added here, not seen: made before", none, mine, false, same, none, mine, false},
+        {"added here after the seen save", none, none, true, mine, none, mine, false},
+        {"edited here, seen, edited there", original, mine, true, same, theirs, theirs, false},
+        {"edited here, not seen, edited there", original, mine, false, same, theirs, theirs, true},
+        {"edited here, not seen, as read there", original, mine, false, same, original, mine, false},
+        {"edited again after the seen save, edited there", original, mine, true, nw(1, month, 16), theirs,
+         theirs, true},
+        {"deleted here, seen, edited there", original, none, true, same, theirs, theirs, false},
+        {"deleted here, not seen, edited there", original, none, false, same, theirs, theirs, true},
+        {"deleted here, not seen, as read there", original, none, false, same, original, none, false},
+    };
+    const auto withRecord = [](const std::optional<NetWorthItem>& item) {
+        StorageData data = emptyStorageData;
+        data.nwItems = {nw(5, QStringLiteral("2026-01"), 50)};
+        if (item)
+            data.nwItems.append(*item);
+        return data;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeStorage storage;
+        storage.stored = withRecord(c.read);
+        AppState state;
+        ASSERT_FALSE(state.init(&storage));
+        state.replaceData(withRecord(c.saved), QStringLiteral("change"));
+        if (c.seen)
+            storage.seenInPlace = storage.stored;
+        if (c.later)
+            state.replaceData(withRecord(c.later), QStringLiteral("change again"));
+        const StorageData window = state.snapshot();
+        storage.stored = withRecord(c.outside);
+        storage.onOutsideChange();
+        EXPECT_EQ(state.snapshot().nwItems.findById(1), c.result);
+        EXPECT_EQ(state.nwItems().size(), c.result ? 2 : 1); // the other record stays as it was
+        EXPECT_EQ(storage.keptWindowVersions,
+                  c.windowVersionKept ? QList<StorageData>{window} : QList<StorageData>{});
+    }
 }
 
 TEST(AppStateReload, AnOutsideEditOfTheSavedFilesKeepsTheStepsThatStillApply)

@@ -764,6 +764,37 @@ TEST_F(CsvStorageTest, OutsideEditsAreNoticedAndOwnSavesAreNot)
     ASSERT_TRUE(test::waitUntil([&] { return outsideChanges == 2; }));
 }
 
+TEST_F(CsvStorageTest, ASaveFoundInPlaceIsWhatTheNextLoadSaysTheFilesHeld)
+{
+    auto storage = makeStorage();
+    ASSERT_EQ(storage->setFolder(m_dataFolder), std::nullopt);
+    ASSERT_EQ(storage->saveAndWait(emptyStorageData), std::nullopt);
+    const auto withExpenses = [](qint64 count) {
+        StorageData data = emptyStorageData;
+        QList<ExpenseItem> items;
+        for (qint64 id = 1; id <= count; ++id)
+            items.append({id, u"Essential"_s, u"Rent"_s, {}, double(id), u"2026-04"_s});
+        data.expItems = EntryList<ExpenseItem>(items);
+        return data;
+    };
+    const QByteArray outside = "id,type,category,description,amount,monthYear\n9,Essential,Food,,9,2026-04\n";
+
+    // Replaced before any look found the save in place: nothing is known to
+    // have been read from it.
+    storage->save(withExpenses(1));
+    ASSERT_TRUE(storage->flush(5000));
+    test::writeFile(dataFile("expense"), outside);
+    EXPECT_EQ(storage->load().seenInPlace, std::nullopt);
+
+    // Found in place, then replaced: the next load says so, once.
+    storage->save(withExpenses(2));
+    ASSERT_TRUE(storage->flush(5000));
+    storage->checkForOutsideChanges();
+    test::writeFile(dataFile("expense"), outside);
+    EXPECT_EQ(storage->load().seenInPlace, withExpenses(2));
+    EXPECT_EQ(storage->load().seenInPlace, std::nullopt);
+}
+
 TEST_F(CsvStorageTest, FilesAreWatchedFromTheStartForEditsInPlace)
 {
     const QByteArray header = "id,type,category,description,amount,monthYear";

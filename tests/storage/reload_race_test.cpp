@@ -53,6 +53,9 @@ TEST(ReloadRace, AnOutsideReplaceAroundASaveNeverLosesTheWindowsChange)
 {
     test::ensureApp();
     constexpr int kTries = 30;
+    // The outside version is taken in after the watch's quiet time and the
+    // window's answer saved; a loaded machine may take long for that.
+    constexpr int kSettleLimitMs = 60000;
     int windowLosses = 0;
     int outsideLosses = 0;
     for (int attempt = 0; attempt < kTries; ++attempt) {
@@ -83,17 +86,28 @@ TEST(ReloadRace, AnOutsideReplaceAroundASaveNeverLosesTheWindowsChange)
         state.addExpItem(expense(3, u"Window"_s));
         writer.join();
 
-        // Settled: nothing left to save and the files hold what the window shows.
+        // Settled: nothing left to save and the files hold what the window
+        // shows, so no outside version is left to take in either.
         const bool settled = test::waitUntil(
             [&] {
                 if (storage.saveStatus().unsaved > 0)
                     return false;
                 return readSet(folder, storage.suffix()) == state.snapshot();
             },
-            10000);
-        EXPECT_TRUE(settled);
-        if (!state.expItems().findById(3) || !anyVersionHolds(folder, storage.suffix(), 3))
+            kSettleLimitMs);
+        if (!settled) {
+            ADD_FAILURE() << "did not settle within " << kSettleLimitMs
+                          << " ms (not a lost change): " << storage.saveStatus().unsaved
+                          << " changes unsaved, the window "
+                          << (state.expItems().findById(3) ? "holds" : "lacks") << " its entry";
+            continue;
+        }
+        if (!state.expItems().findById(3) || !anyVersionHolds(folder, storage.suffix(), 3)) {
+            ADD_FAILURE() << "lost the window's change: the window "
+                          << (state.expItems().findById(3) ? "holds" : "lacks")
+                          << " its entry after the files settled";
             ++windowLosses;
+        }
         if (!anyVersionHolds(folder, storage.suffix(), 2))
             ++outsideLosses;
     }

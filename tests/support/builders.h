@@ -11,7 +11,7 @@
 
 namespace aurelo::testing {
 
-// 10 April 2026, 12:00 UTC.
+// 10 April 2026, 12:00 UTC: the one today of every store and page test.
 inline const QDateTime kTestNow = QDateTime(QDate(2026, 4, 10), QTime(12, 0), Qt::UTC);
 
 inline NetWorthItem nwEntry(qint64 id, const QString& type, const QString& category, double amount,

@@ -14,13 +14,13 @@
 
 namespace aurelo::testing {
 
-// Today is 15 April 2026, 10:00 local time: the month list runs from 2026-04 back to 2025-05.
+// Today is kTestNow (10 April 2026): the month list runs from 2026-04 back to 2025-05.
 class DashboardTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setMonthsTodayForTesting(QDate(2026, 4, 15));
-        clock::setNowForTesting([] { return QDateTime(QDate(2026, 4, 15), QTime(10, 0)); });
+        setMonthsTodayForTesting(kTestNow.date());
+        clock::setNowForTesting([] { return kTestNow; });
         setActiveCurrency(QStringLiteral("INR"));
     }
     void TearDown() override

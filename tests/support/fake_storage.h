@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace aurelo::testing {
 
@@ -23,7 +24,8 @@ public:
             return {StorageData(), failLoadWith, {}};
         if (onNotices)
             onNotices(notices);
-        return {stored.value_or(emptyStorageData), std::nullopt, notices};
+        return {stored.value_or(emptyStorageData), std::nullopt, notices,
+                std::exchange(seenInPlace, std::nullopt)};
     }
     void save(const StorageData& data) override
     {
@@ -78,6 +80,8 @@ public:
 
     // The files' data: none until set or saved.
     std::optional<StorageData> stored;
+    // What the next load reports as a save found in place since the last one.
+    std::optional<StorageData> seenInPlace;
     QList<StorageData> saves;  // every data set handed over, oldest first
     StorageError failWith;     // what saveAndWait fails with
     StorageError failLoadWith; // what load fails with

@@ -1,5 +1,7 @@
+#include "entry_card.h"
 #include "ui_test_support.h"
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
 
@@ -10,9 +12,16 @@ using namespace aurelo::testing;
 
 namespace {
 
-QString idText(const QVariant& card)
+// The entry id of a list page's card in `row`, as text.
+QString idText(QObject* page, int row)
 {
-    return QString::number(card.toMap().value(QStringLiteral("id")).toLongLong());
+    const auto* cards = page->property("cardModel").value<QAbstractItemModel*>();
+    return QString::number(cards->index(row, 0).data(EntryCardModel::IdRole).toLongLong());
+}
+
+int cardCount(QObject* page)
+{
+    return page->property("cardModel").value<QAbstractItemModel*>()->rowCount();
 }
 
 QObject* card(ViewHarness& harness, const QString& id)
@@ -52,10 +61,9 @@ TEST(EntryViews, CardKeepsItsUnfoldedStateWhenTheEntryAboveIsDeleted)
     harness.waitUntilStill();
     QObject* page = harness.find(QStringLiteral("transactionPage"));
     ASSERT_TRUE(page);
-    const QVariantList cards = page->property("entries").toList();
-    ASSERT_GE(cards.size(), 2);
-    const QString above = idText(cards[0]);
-    const QString below = idText(cards[1]);
+    ASSERT_GE(cardCount(page), 2);
+    const QString above = idText(page, 0);
+    const QString below = idText(page, 1);
 
     ASSERT_TRUE(click(harness, inCard(harness, below, QStringLiteral("cardTapArea"))));
     ASSERT_TRUE(click(harness, inCard(harness, above, QStringLiteral("cardTapArea"))));
@@ -130,9 +138,9 @@ TEST(EntryViews, EditFromACardReplacesTheEntryInPlace)
     AppState& state = harness.session().state();
     state.setPage(QStringLiteral("networth"));
     harness.waitUntilStill();
-    const QVariantList cards = harness.find(QStringLiteral("transactionPage"))->property("entries").toList();
-    ASSERT_FALSE(cards.isEmpty());
-    const QString id = idText(cards[0]);
+    QObject* page = harness.find(QStringLiteral("transactionPage"));
+    ASSERT_GT(cardCount(page), 0);
+    const QString id = idText(page, 0);
     const QList<NetWorthItem> before = state.nwItems().toList();
 
     ASSERT_TRUE(click(harness, inCard(harness, id, QStringLiteral("cardTapArea"))));

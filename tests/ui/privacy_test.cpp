@@ -1,11 +1,14 @@
 // Amounts hidden at a glance, and light or dark as the desktop is, in the live
 // views: with amounts hidden no visible text shows a figure beside a currency
-// symbol on any page, the editor shows an amount only once its field has the
+// symbol on any page, every editor shows an amount only once its field has the
 // focus, and "System" follows the desktop as it changes.
 #include "ui_test_support.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
+
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,12 +33,11 @@ void collectTexts(const QQuickItem* item, QStringList& texts)
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
-    const QVariant color = item->property("color");
-    if (!color.isValid() || color.value<QColor>().alpha() > 0) {
-        const QVariant text = item->property("text");
-        if (text.typeId() == QMetaType::QString)
-            texts.append(text.toString());
-    }
+    // Only the items that draw a text: a field's wrapper carries its text without drawing it.
+    const bool drawsText =
+        item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    if (drawsText && item->property("color").value<QColor>().alpha() > 0)
+        texts.append(item->property("text").toString());
     for (const QQuickItem* child : item->childItems())
         collectTexts(child, texts);
 }
@@ -131,37 +133,112 @@ TEST(Privacy, TheEyeButtonSwitchesAndNamesWhatItDoes)
     EXPECT_EQ(eye->property("tip").toString(), showing);
 }
 
-// In the editor the amount shows only once its field has the focus.
+namespace {
+
+// An editor that takes an amount: how to open it, and the object, property
+// and fields its amount goes through.
+struct AmountEditor {
+    const char* what;
+    // Opens the editor; returns the object holding the amount's text.
+    std::function<QObject*(ViewHarness&)> open;
+    const char* amountProperty;
+    const char* amountField;
+    const char* otherField;
+};
+
+QObject* openSheet(ViewHarness& harness, const char* page, const char* button, const char* sheet)
+{
+    harness.session().state().setPage(QString::fromLatin1(page));
+    harness.waitUntilStill();
+    if (!click(harness, harness.find(QString::fromLatin1(button))))
+        return nullptr;
+    QObject* found = harness.find(QString::fromLatin1(sheet));
+    return found ? found->property("editor").value<QObject*>() : nullptr;
+}
+
+// The text field itself, inside a labelled field.
+QQuickItem* inputOf(QObject* field)
+{
+    if (!field)
+        return nullptr;
+    if (auto* input = field->property("input").value<QQuickItem*>())
+        return input;
+    return qobject_cast<QQuickItem*>(field);
+}
+
+const std::vector<AmountEditor>& amountEditors()
+{
+    static const std::vector<AmountEditor> editors{
+        {"entry form",
+         [](ViewHarness& harness) -> QObject* {
+             harness.session().state().setPage(QStringLiteral("expense"));
+             harness.waitUntilStill();
+             QTest::keyClick(harness.window(), Qt::Key_N, Qt::ControlModifier);
+             const auto open = [&] {
+                 QObject* popup = harness.find(QStringLiteral("entryFormPopup"));
+                 return popup && popup->property("visible").toBool();
+             };
+             if (!QTest::qWaitFor(open, 3000))
+                 return nullptr;
+             return harness.find(QStringLiteral("entryForm"));
+         },
+         "amountText", "amountField", "descriptionField"},
+        {"goal editor",
+         [](ViewHarness& harness) { return openSheet(harness, "goals", "addGoalButton", "goalEditorSheet"); },
+         "target", "goalTargetField", "goalNameField"},
+        {"account editor",
+         [](ViewHarness& harness) {
+             return openSheet(harness, "accounts", "addAccountButton", "accountEditorSheet");
+         },
+         "balance", "field_balance", "field_name"},
+        {"transfer rule editor",
+         [](ViewHarness& harness) {
+             return openSheet(harness, "transfers", "addRuleButton", "transferRuleEditorSheet");
+         },
+         "amount", "field_amount", "field_note"},
+        {"fund log form",
+         [](ViewHarness& harness) {
+             harness.session().state().setPage(QStringLiteral("emergency"));
+             harness.waitUntilStill();
+             QObject* page = harness.find(QStringLiteral("efPage"));
+             if (page)
+                 page->setProperty("showForm", true);
+             return page;
+         },
+         "balanceInput", "efBalanceField", "efNoteField"},
+    };
+    return editors;
+}
+
+} // namespace
+
+// In every editor that takes an amount, the amount shows only once its field
+// has the focus; elsewhere in the form it shows as the hidden mark.
 TEST(Privacy, TheEditorShowsTheAmountOnlyInItsFocusedField)
 {
-    ViewHarness harness({fixtureDir()});
-    harness.resize(1280, 800);
-    AppState& state = harness.session().state();
-    harness.session().privacy().setAmountsHidden(true);
-    state.setPage(QStringLiteral("expense"));
-    harness.waitUntilStill();
-    QTest::keyClick(harness.window(), Qt::Key_N, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            QObject* popup = harness.find(QStringLiteral("entryFormPopup"));
-            return popup && popup->property("visible").toBool();
-        },
-        3000));
-    QObject* form = harness.find(QStringLiteral("entryForm"));
-    ASSERT_TRUE(form);
-    form->setProperty("amountText", QStringLiteral("420.5"));
-    auto* field = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("amountField")));
-    ASSERT_TRUE(field);
-    qobject_cast<QQuickItem*>(harness.find(QStringLiteral("descriptionField")))->forceActiveFocus();
-    harness.waitUntilStill();
-    EXPECT_TRUE(field->property("masked").toBool());
-    EXPECT_EQ(amountsShown(harness), QStringList());
-    EXPECT_FALSE(visibleTexts(harness).contains(QStringLiteral("420.5")));
-    EXPECT_TRUE(isShown(findNamed(field, QStringLiteral("maskedAmount"))));
+    for (const AmountEditor& editor : amountEditors()) {
+        SCOPED_TRACE(editor.what);
+        ViewHarness harness({fixtureDir()});
+        harness.resize(1280, 800);
+        harness.session().privacy().setAmountsHidden(true);
+        QObject* holder = editor.open(harness);
+        ASSERT_TRUE(holder);
+        holder->setProperty(editor.amountProperty, QStringLiteral("4207.5"));
+        QQuickItem* field = inputOf(harness.find(QString::fromLatin1(editor.amountField)));
+        QQuickItem* other = inputOf(harness.find(QString::fromLatin1(editor.otherField)));
+        ASSERT_TRUE(field && other);
+        other->forceActiveFocus();
+        harness.waitUntilStill();
+        EXPECT_TRUE(field->property("masked").toBool());
+        EXPECT_EQ(amountsShown(harness), QStringList());
+        EXPECT_FALSE(visibleTexts(harness).contains(QStringLiteral("4207.5")));
+        EXPECT_TRUE(isShown(findNamed(field, QStringLiteral("maskedAmount"))));
 
-    field->forceActiveFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !field->property("masked").toBool(); }, 3000));
-    EXPECT_TRUE(visibleTexts(harness).contains(QStringLiteral("420.5")));
+        field->forceActiveFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !field->property("masked").toBool(); }, 3000));
+        EXPECT_TRUE(visibleTexts(harness).contains(QStringLiteral("4207.5")));
+        EXPECT_FALSE(isShown(findNamed(field, QStringLiteral("maskedAmount"))));
+    }
 }
 
 // "System" follows the desktop live; a chosen theme stays as chosen.

@@ -96,6 +96,7 @@ ModalSheet {
                 label: editor.balanceLabel
                 hint: "0"
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
+                amount: true
                 errorText: editor.errors["balance"] ?? ""
                 accent: sheet.accent
                 text: editor.balance

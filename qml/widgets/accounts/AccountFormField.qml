@@ -16,6 +16,8 @@ ColumnLayout {
     property color accent: Theme.slate
     property string text
     property int inputMethodHints: Qt.ImhNone
+    // An amount: while amounts are hidden it shows only once the field has the focus.
+    property bool amount: false
     readonly property bool hasError: errorText !== ""
     readonly property Item input: multiline ? area : line
 
@@ -41,13 +43,13 @@ ColumnLayout {
         text: field.text
         placeholderText: field.hint
         inputMethodHints: field.inputMethodHints
+        amount: field.amount
         leftPadding: 14
         rightPadding: 14
         topPadding: 0
         bottomPadding: 0
         verticalAlignment: TextInput.AlignVCenter
         font.pixelSize: Theme.textSize(14)
-        color: Theme.textDark
         selectByMouse: true
         Accessible.name: field.label
         Accessible.description: field.errorText
@@ -57,7 +59,7 @@ ColumnLayout {
             radius: 10
             color: Theme.surface
             border.width: 1.5
-            border.color: field.hasError ? Theme.red : line.activeFocus ? field.accent : Theme.lightGrey
+            border.color: field.hasError ? Theme.red : line.activeFocus ? Theme.ringFor(field.accent) : Theme.lightGrey
         }
     }
 
@@ -92,7 +94,7 @@ ColumnLayout {
             radius: 10
             color: Theme.surface
             border.width: 1.5
-            border.color: field.hasError ? Theme.red : area.activeFocus ? field.accent : Theme.lightGrey
+            border.color: field.hasError ? Theme.red : area.activeFocus ? Theme.ringFor(field.accent) : Theme.lightGrey
         }
     }
 

@@ -73,7 +73,7 @@ Column {
                         objectName: "transferGroupTotal"
                         visible: text !== ""
                         text: group.modelData.totalText
-                        color: group.modelData.color
+                        color: Theme.readable(group.modelData.color)
                         font.pixelSize: Theme.textSize(13)
                         font.weight: Font.DemiBold
                     }
@@ -143,7 +143,7 @@ Column {
 
                                 Label {
                                     text: row.modelData.amountText
-                                    color: group.modelData.color
+                                    color: Theme.readable(group.modelData.color)
                                     font.pixelSize: Theme.textSize(13)
                                     font.weight: Font.DemiBold
                                 }

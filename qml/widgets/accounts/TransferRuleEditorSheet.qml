@@ -129,6 +129,7 @@ ModalSheet {
                     label: editor.amountLabel
                     hint: "0"
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    amount: true
                     errorText: editor.errors["amount"] ?? ""
                     accent: sheet.accent
                     text: editor.amount

@@ -13,7 +13,7 @@ AbstractButton {
     property string kind: "edit"
     // The colour of an Edit: the card's own.
     property color tint: Theme.slate
-    readonly property color ink: kind === "delete" ? Theme.red : (kind === "cancel" ? Theme.textMuted : tint)
+    readonly property color ink: kind === "delete" ? Theme.red : (kind === "cancel" ? Theme.textMuted : Theme.readable(tint))
 
     text: kind === "edit" ? "Edit" : (kind === "delete" ? "Delete" : "Cancel")
     implicitWidth: row.implicitWidth + 28

@@ -18,6 +18,8 @@ ColumnLayout {
     property alias text: input.text
     property alias input: input
     property alias inputMethodHints: input.inputMethodHints
+    // An amount: while amounts are hidden it shows only once the field has the focus.
+    property alias amount: input.amount
 
     signal edited(string text)
 
@@ -47,7 +49,6 @@ ColumnLayout {
         bottomPadding: 0
         verticalAlignment: TextInput.AlignVCenter
         font.pixelSize: Theme.textSize(14)
-        color: Theme.textDark
         selectByMouse: true
         Accessible.name: field.label
         Accessible.description: field.hasError ? "Required" : ""
@@ -57,7 +58,7 @@ ColumnLayout {
             radius: 10
             color: Theme.surface
             border.width: 1.5
-            border.color: field.hasError ? Theme.red : input.activeFocus ? field.accent : Theme.lightGrey
+            border.color: field.hasError ? Theme.red : input.activeFocus ? Theme.ringFor(field.accent) : Theme.lightGrey
         }
     }
 

@@ -61,6 +61,23 @@ QtObject {
         return ThemeColors.textOn(String(fill));
     }
 
+    // A text in `c` (a goal's, an account's or a type's own colour) that
+    // reads on the window, a card and a panel of this theme.
+    function readable(c) {
+        return ThemeColors.readable(String(c), dark);
+    }
+
+    // The focus ring in `c` (a field's or a sheet's own colour), made to stand
+    // out from the cards and the window of this theme.
+    function ringFor(c) {
+        return ThemeColors.ring(String(c), dark);
+    }
+
+    // A filter chip's colours in `c`, chosen or not: {fill, hover, pressed, border, label, cross}.
+    function chipColors(c, selected: bool) {
+        return ThemeColors.chip(String(c), selected, dark);
+    }
+
     // `c` with its alpha replaced by `alpha` of 255.
     function withAlpha(c, alpha) {
         const k = Qt.lighter(c, 1);

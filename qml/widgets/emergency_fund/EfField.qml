@@ -11,6 +11,8 @@ Column {
     property string text
     // Asks for a number keyboard; any characters can still be typed.
     property bool numeric: false
+    // An amount: while amounts are hidden it shows only once the field has the focus.
+    property bool amount: false
     // Shown under the field with a red border; empty while the field is fine.
     property string errorText
     readonly property alias input: input
@@ -37,8 +39,8 @@ Column {
         text: field.text
         placeholderText: field.hint
         inputMethodHints: field.numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
+        amount: field.amount
         font.pixelSize: Theme.textSize(14)
-        color: Theme.textDark
         leftPadding: 12
         rightPadding: 12
         topPadding: 10
@@ -52,7 +54,7 @@ Column {
             radius: 8
             color: Theme.surface
             border.width: input.activeFocus || field.errorText !== "" ? 2 : 1
-            border.color: field.errorText !== "" ? Theme.red : input.activeFocus ? AppState.accentColor : Theme.border
+            border.color: field.errorText !== "" ? Theme.red : input.activeFocus ? Theme.focusRing : Theme.border
         }
     }
 

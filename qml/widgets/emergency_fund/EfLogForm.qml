@@ -57,6 +57,7 @@ Rectangle {
             caption: form.page.balanceCaption
             hint: "0"
             numeric: true
+            amount: true
             errorText: form.page.balanceError
             text: form.page.balanceInput
             onEdited: value => form.page.balanceInput = value
@@ -70,6 +71,7 @@ Rectangle {
             caption: form.page.contributionCaption
             hint: "0"
             numeric: true
+            amount: true
             errorText: form.page.contributionError
             text: form.page.contributionInput
             onEdited: value => form.page.contributionInput = value
@@ -118,12 +120,14 @@ Rectangle {
                     onClicked: form.page.keepLoggedLine()
                 }
 
-                Button {
+                FilledButton {
                     id: replaceButton
 
                     objectName: "efReplaceLineButton"
                     text: "Replace"
-                    highlighted: true
+                    fill: form.accent
+                    implicitHeight: 36
+                    corner: 8
                     Accessible.name: "Replace the logged line"
                     onClicked: form.page.confirmReplace()
                 }

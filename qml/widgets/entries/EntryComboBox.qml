@@ -19,6 +19,10 @@ ComboBox {
     bottomInset: 0
     textRole: "text"
     valueRole: "value"
+    // The text starts where a text field's does and ends before the arrow,
+    // which the style places in the right padding.
+    leftPadding: 14
+    rightPadding: indicator.width + 4
     font.pixelSize: Theme.textSize(15)
     onActivated: index => combo.chosen(model[index].value)
 
@@ -31,8 +35,6 @@ ComboBox {
     }
 
     contentItem: Label {
-        leftPadding: 14
-        rightPadding: combo.indicator.width + 4
         verticalAlignment: Text.AlignVCenter
         text: combo.currentIndex < 0 ? combo.hint : combo.displayText
         color: combo.currentIndex < 0 ? Theme.grey : Theme.textDark

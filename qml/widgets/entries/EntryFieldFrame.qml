@@ -12,7 +12,7 @@ Rectangle {
     radius: 10
     color: failed ? Theme.fieldError : (hovered && !focused ? Theme.fieldHover : Theme.surface)
     border.width: focused || failed ? 2 : 1
-    border.color: failed ? Theme.red : (focused ? accent : (hovered ? Theme.grey : Theme.lightGrey))
+    border.color: failed ? Theme.red : (focused ? Theme.ringFor(accent) : (hovered ? Theme.grey : Theme.lightGrey))
 
     Behavior on border.color  {
         ColorAnimation {

@@ -7,8 +7,10 @@ import Aurelo
 AbstractButton {
     id: chip
 
-    // {"label", "selected", "fillColor", "borderColor", "labelColor", "crossColor"}.
+    // A FilterChipData: its label, whether selected, and the colour it is
+    // drawn in; the theme works out its fill, outline and label from that.
     property var chipData: ({})
+    readonly property var colors: Theme.chipColors(chipData.color ?? Theme.slate, checked)
 
     // As wide as when selected (bold, with its cross) also while not selected,
     // so that a press never moves the chip, or the chips after it, to another line.
@@ -25,9 +27,9 @@ AbstractButton {
 
     background: Rectangle {
         radius: height / 2
-        color: chip.chipData.fillColor ?? Theme.surface
+        color: chip.down ? chip.colors.pressed : (chip.hovered ? chip.colors.hover : chip.colors.fill)
         border.width: 1.5
-        border.color: chip.visualFocus ? Theme.slate : (chip.chipData.borderColor ?? Theme.lightGrey)
+        border.color: chip.colors.border
 
         Behavior on color  {
             ColorAnimation {
@@ -41,10 +43,9 @@ AbstractButton {
             }
         }
 
-        Rectangle {
-            anchors.fill: parent
-            radius: parent.radius
-            color: Theme.withAlpha(Theme.textDark, chip.down ? 18 : (chip.hovered ? 8 : 0))
+        FocusRing {
+            shown: chip.visualFocus
+            corner: chip.height / 2
         }
     }
 
@@ -72,7 +73,7 @@ AbstractButton {
                 width: Math.min(implicitWidth, chip.width - 24 - (cross.visible ? cross.implicitWidth + content.spacing : 0))
                 elide: Text.ElideRight
                 text: chip.chipData.label ?? ""
-                color: chip.chipData.labelColor ?? Theme.textMuted
+                color: chip.colors.label
                 font.pixelSize: Theme.textSize(12)
                 font.weight: chip.checked ? Font.Bold : Font.Medium
 
@@ -89,7 +90,7 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: chip.checked
                 text: "×"
-                color: chip.chipData.crossColor ?? Theme.grey
+                color: chip.colors.cross
                 font.pixelSize: Theme.textSize(14)
                 font.weight: Font.Bold
             }

@@ -97,7 +97,7 @@ Rectangle {
                     Layout.alignment: Qt.AlignRight
                     objectName: "goalCardPercent"
                     text: card.goal.percentText ?? ""
-                    color: card.tint
+                    color: Theme.readable(card.tint)
                     font.pixelSize: Theme.textSize(20)
                     font.weight: Font.Bold
                 }

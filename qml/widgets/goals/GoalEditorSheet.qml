@@ -128,6 +128,7 @@ ModalSheet {
                         hasError: editor.targetError
                         accent: sheet.accent
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        amount: true
                         text: editor.target
                         onEdited: text => editor.target = text
                     }

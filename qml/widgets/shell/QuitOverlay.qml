@@ -12,7 +12,7 @@ Popup {
     parent: Overlay.overlay
     anchors.centerIn: parent
     // The question needs room for its text; "Saving…" only for itself.
-    width: QuitFlow.asking ? Math.min(parent ? parent.width - 48 : 420, 420) : implicitWidth
+    width: QuitFlow.asking ? Math.min(parent ? parent.width - 48 : 460, 460) : implicitWidth
     visible: QuitFlow.saving || QuitFlow.asking
     modal: true
     focus: true
@@ -68,27 +68,45 @@ Popup {
             font.pixelSize: Theme.textSize(14)
         }
 
-        RowLayout {
+        // The three answers in a row where they fit, else one under the other
+        // at the width of the question.
+        GridLayout {
+            id: answers
+
+            readonly property bool narrow: keepWorking.implicitWidth + quitWithoutSaving.implicitWidth + tryAgain.implicitWidth + 2 * columnSpacing > overlay.availableWidth
+
             visible: QuitFlow.asking
             Layout.alignment: Qt.AlignRight
-            spacing: 10
+            Layout.fillWidth: narrow
+            columns: narrow ? 1 : 3
+            columnSpacing: 10
+            rowSpacing: 8
 
             Button {
+                id: keepWorking
+
                 objectName: "quitKeepWorking"
+                Layout.fillWidth: answers.narrow
                 text: "Keep working"
                 flat: true
                 onClicked: QuitFlow.keepWorking()
             }
 
             FilledButton {
+                id: quitWithoutSaving
+
                 objectName: "quitWithoutSaving"
+                Layout.fillWidth: answers.narrow
                 text: "Quit without saving"
                 fill: Theme.red
                 onClicked: QuitFlow.quitWithoutSaving()
             }
 
             FilledButton {
+                id: tryAgain
+
                 objectName: "quitTryAgain"
+                Layout.fillWidth: answers.narrow
                 text: "Try again"
                 fill: AppState.accentColor
                 focus: QuitFlow.asking

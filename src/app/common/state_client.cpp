@@ -21,6 +21,7 @@ void StateClient::setState(AppState* state)
             m_pageConnection = connect(state, &AppState::pageChanged, this, onChange);
     }
     m_stale = false;
+    stateReplaced();
     refresh();
     Q_EMIT stateChanged();
 }

@@ -31,11 +31,17 @@ Q_SIGNALS:
 protected:
     // Recomputes everything from the store (which may be null).
     virtual void refresh() = 0;
+    // Called when another store (or none) is set, before it recomputes: a
+    // page takes what the store holds for it once, at that moment.
+    virtual void stateReplaced() {}
     // Called when its view is shown again after being hidden, before it recomputes:
     // a page shown again starts as a page opened anew (open forms closed).
     virtual void shownAgain() {}
     // Whether what it shows depends on the shown page, so a page switch is a change too.
     [[nodiscard]] virtual bool followsPage() const { return false; }
+    // Makes the next showing recompute even when the store did not change,
+    // for a page that clears its own state when shown again.
+    void markStale() { m_stale = true; }
 
 private:
     QPointer<AppState> m_state;

@@ -84,25 +84,12 @@ QStringList copyMonthChoices(const AppState& state)
     return months;
 }
 
-CopyMonthDialog::CopyMonthDialog(QObject* parent) : QObject(parent) {}
+CopyMonthDialog::CopyMonthDialog(QObject* parent) : StateClient(parent) {}
 
 CopyMonthDialog::CopyMonthDialog(AppState* state, TransactionType pageType, QObject* parent)
-    : QObject(parent), m_pageType(pageType)
+    : StateClient(parent), m_pageType(pageType)
 {
     setState(state);
-}
-
-void CopyMonthDialog::setState(AppState* state)
-{
-    if (m_state == state)
-        return;
-    if (m_state)
-        disconnect(m_state, nullptr, this, nullptr);
-    m_state = state;
-    if (m_state)
-        connect(m_state, &AppState::changed, this, &CopyMonthDialog::changed);
-    open();
-    Q_EMIT stateChanged();
 }
 
 QString CopyMonthDialog::pageKey() const
@@ -122,9 +109,9 @@ void CopyMonthDialog::setPageKey(const QString& key)
 QVariantList CopyMonthDialog::months() const
 {
     QVariantList items;
-    if (!m_state)
+    if (!state())
         return items;
-    for (const QString& month : copyMonthChoices(*m_state))
+    for (const QString& month : copyMonthChoices(*state()))
         items.append(
             QVariantMap{{QStringLiteral("value"), month}, {QStringLiteral("text"), monthLabel(month)}});
     return items;
@@ -148,22 +135,22 @@ void CopyMonthDialog::setToMonth(const QString& month)
 
 int CopyMonthDialog::fromIndex() const
 {
-    return m_state ? int(copyMonthChoices(*m_state).indexOf(m_fromMonth)) : -1;
+    return state() ? int(copyMonthChoices(*state()).indexOf(m_fromMonth)) : -1;
 }
 
 int CopyMonthDialog::toIndex() const
 {
-    return m_state ? int(copyMonthChoices(*m_state).indexOf(m_toMonth)) : -1;
+    return state() ? int(copyMonthChoices(*state()).indexOf(m_toMonth)) : -1;
 }
 
 int CopyMonthDialog::fromCount() const
 {
-    return m_state ? entriesInMonth(*m_state, m_pageType, m_fromMonth) : 0;
+    return state() ? entriesInMonth(*state(), m_pageType, m_fromMonth) : 0;
 }
 
 int CopyMonthDialog::toCount() const
 {
-    return m_state ? entriesInMonth(*m_state, m_pageType, m_toMonth) : 0;
+    return state() ? entriesInMonth(*state(), m_pageType, m_toMonth) : 0;
 }
 
 CopyMonthDialog::Notice CopyMonthDialog::notice() const
@@ -220,7 +207,7 @@ QString CopyMonthDialog::noticeColor() const
     case Notice::emptySource:
         return argbName(kGrey);
     case Notice::willCopy:
-        return argbName(m_state ? m_state->tweaks().accentColor : kDefaultAccentColor);
+        return argbName(state() ? state()->tweaks().accentColor : kDefaultAccentColor);
     case Notice::targetHasEntries:
         return argbName(kOrange);
     }
@@ -232,21 +219,26 @@ QString CopyMonthDialog::copyButtonLabel() const
     return canCopy() ? QStringLiteral("Copy ") + counted(fromCount()) : QStringLiteral("Copy");
 }
 
-void CopyMonthDialog::open()
+void CopyMonthDialog::proposeMonths()
 {
-    const int idx = m_state ? m_state->monthIdx() : 0;
+    const int idx = state() ? state()->monthIdx() : 0;
     const QDate selected = monthStart(kMonths().first()).addMonths(-idx);
     m_fromMonth = monthKey(selected);
     m_toMonth = monthKey(selected.addMonths(idx == 0 ? -1 : 1));
     m_copied = false;
+}
+
+void CopyMonthDialog::open()
+{
+    proposeMonths();
     Q_EMIT changed();
 }
 
 QString CopyMonthDialog::copy()
 {
-    if (!m_state || m_copied || !canCopy())
+    if (!state() || m_copied || !canCopy())
         return {};
-    const int copied = copyMonthEntries(*m_state, m_pageType, m_fromMonth, m_toMonth);
+    const int copied = copyMonthEntries(*state(), m_pageType, m_fromMonth, m_toMonth);
     m_copied = true;
     return QStringLiteral("Copied ") + counted(copied) + QStringLiteral(" to ") + monthLabel(m_toMonth);
 }

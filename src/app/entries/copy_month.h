@@ -3,9 +3,7 @@
 #pragma once
 
 #include "app_state.h"
-
-#include <QObject>
-#include <QPointer>
+#include "state_client.h"
 
 namespace aurelo {
 
@@ -18,9 +16,8 @@ int copyMonthEntries(AppState& state, TransactionType pageType, const QString& f
 // The months either side of a copy may be, newest first: the store's offered months, led by the next month.
 QStringList copyMonthChoices(const AppState& state);
 
-class CopyMonthDialog : public QObject {
+class CopyMonthDialog : public StateClient {
     Q_OBJECT
-    Q_PROPERTY(aurelo::AppState* state READ state WRITE setState NOTIFY stateChanged FINAL)
     // "networth", "income" or "expense".
     Q_PROPERTY(QString pageKey READ pageKey WRITE setPageKey NOTIFY changed FINAL)
     // The offered months and the next month, newest first: {"value", "text"}
@@ -43,15 +40,13 @@ public:
     explicit CopyMonthDialog(QObject* parent = nullptr);
     CopyMonthDialog(AppState* state, TransactionType pageType, QObject* parent = nullptr);
 
-    [[nodiscard]] AppState* state() const { return m_state; }
-    void setState(AppState* state);
     [[nodiscard]] QString pageKey() const;
     void setPageKey(const QString& key);
 
     [[nodiscard]] QVariantList months() const;
     [[nodiscard]] QStringList monthKeys() const
     {
-        return m_state ? copyMonthChoices(*m_state) : QStringList();
+        return state() ? copyMonthChoices(*state()) : QStringList();
     }
     [[nodiscard]] QString fromMonth() const { return m_fromMonth; }
     // An empty choice keeps the previous month.
@@ -76,14 +71,18 @@ public:
     Q_INVOKABLE QString copy();
 
 Q_SIGNALS:
-    void stateChanged();
     void changed();
+
+protected:
+    void refresh() override { Q_EMIT changed(); }
+    // Another store: the dialog proposes its months afresh.
+    void stateReplaced() override { proposeMonths(); }
 
 private:
     enum class Notice { same, emptySource, willCopy, targetHasEntries };
     [[nodiscard]] Notice notice() const;
+    void proposeMonths();
 
-    QPointer<AppState> m_state;
     TransactionType m_pageType = TransactionType::networth;
     QString m_fromMonth;
     QString m_toMonth;

@@ -86,25 +86,6 @@ const QList<QPair<int, QByteArray>>& cardRoles()
     return roles;
 }
 
-// The key of entryCardView that a role stands for.
-const QList<QPair<int, QString>>& cardKeys()
-{
-    static const QList<QPair<int, QString>> keys{
-        {EntryCardModel::IdRole, QStringLiteral("id")},
-        {EntryCardModel::RecordRole, QStringLiteral("record")},
-        {EntryCardModel::DescriptionRole, QStringLiteral("description")},
-        {EntryCardModel::CategoryRole, QStringLiteral("category")},
-        {EntryCardModel::TypeRole, QStringLiteral("type")},
-        {EntryCardModel::AmountTextRole, QStringLiteral("amountText")},
-        {EntryCardModel::ColorRole, QStringLiteral("color")},
-        {EntryCardModel::BorderColorRole, QStringLiteral("borderColor")},
-        {EntryCardModel::ShowEfRole, QStringLiteral("showEf")},
-        {EntryCardModel::ShowGoalRole, QStringLiteral("showGoal")},
-        {EntryCardModel::GoalNameRole, QStringLiteral("goalName")},
-    };
-    return keys;
-}
-
 QVariant cardValue(const EntryCard& card, int role)
 {
     switch (role) {
@@ -139,14 +120,6 @@ QVariant cardValue(const EntryCard& card, int role)
 constexpr qsizetype kMaxRowMoves = 64;
 
 } // namespace
-
-QVariantMap entryCardView(const EntryCard& card)
-{
-    QVariantMap view;
-    for (const auto& [role, key] : cardKeys())
-        view.insert(key, cardValue(card, role));
-    return view;
-}
 
 int EntryCardModel::rowCount(const QModelIndex& parent) const
 {

@@ -11,6 +11,11 @@
 namespace aurelo {
 
 struct EntryCardState {
+    Q_GADGET
+    Q_PROPERTY(bool expanded MEMBER expanded CONSTANT FINAL)
+    Q_PROPERTY(bool confirming MEMBER confirming CONSTANT FINAL)
+
+public:
     bool expanded = false;
     bool confirming = false;
 
@@ -46,12 +51,6 @@ EntryCard entryCardOf(const CashFlowItem& item, Argb accent);
 // what the entry form is opened with.
 EntryRecord entryCardRecord(const EntryCard& card);
 
-// What a card shows: "id", "record" (the entry record for the form),
-// "description", "category", "type", "amountText", "color" and "borderColor"
-// (the type colour, and at a quarter opacity while unfolded), "showEf",
-// "showGoal" and "goalName".
-QVariantMap entryCardView(const EntryCard& card);
-
 // The shown cards as a list model that changes row by row: an added, removed
 // or edited entry inserts, removes or updates its own row, so the other
 // delegates and the list's scroll position stay where they are.
@@ -59,8 +58,11 @@ class EntryCardModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    // One role per key of entryCardView, named so that they do not shadow
-    // the properties of a delegate ("entryId", "entryType", "typeColor", ...).
+    // What a card shows: its id, the entry record the form is opened with,
+    // its texts, the type colour and the border colour (the type colour at a
+    // quarter opacity, for an unfolded card), and its badges. The role names
+    // do not shadow the properties of a delegate ("entryId", "entryType",
+    // "typeColor", ...).
     enum Role {
         IdRole = Qt::UserRole + 1,
         RecordRole,

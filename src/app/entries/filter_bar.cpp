@@ -33,52 +33,48 @@ template <typename T> QList<T> toggled(QList<T> selection, const T& value)
 
 } // namespace
 
-QVariantMap filterChip(const QString& label, bool selected, Argb color)
+FilterChipData filterChip(const QString& label, bool selected, Argb color)
 {
-    QVariantMap chip{{QStringLiteral("label"), label},
-                     {QStringLiteral("selected"), selected},
-                     {QStringLiteral("color"), argbName(color)},
-                     {QStringLiteral("crossColor"), argbName(entryColorWithAlpha(color, 180))}};
-    // An idle chip takes the theme's surface, outline and text colours.
-    if (selected) {
-        chip.insert(QStringLiteral("fillColor"), argbName(entryColorWithAlpha(color, 24)));
-        chip.insert(QStringLiteral("borderColor"), argbName(color));
-        chip.insert(QStringLiteral("labelColor"), argbName(color));
-    }
+    FilterChipData chip;
+    chip.label = label;
+    chip.selected = selected;
+    // The theme draws it in `color` (see chipColors), so that its label reads in either theme.
+    chip.color = argbName(color);
     return chip;
 }
 
-QVariantList typeFilterChips(const QStringList& typeOptions, const QStringList& selected, Argb accent)
+QList<FilterChipData> typeFilterChips(const QStringList& typeOptions, const QStringList& selected,
+                                      Argb accent)
 {
-    QVariantList chips;
+    QList<FilterChipData> chips;
     for (const QString& type : typeOptions)
         chips.append(filterChip(type, selected.contains(type), entryTypeColor(type, accent)));
     return chips;
 }
 
-QVariantList categoryFilterChips(const QStringList& categories, const QStringList& selected, Argb accent,
-                                 const QHash<QString, int>& uses)
+QList<FilterChipData> categoryFilterChips(const QStringList& categories, const QStringList& selected,
+                                          Argb accent, const QHash<QString, int>& uses)
 {
-    QVariantList chips;
+    QList<FilterChipData> chips;
     for (const QString& category : categories) {
-        QVariantMap chip = filterChip(category, selected.contains(category), accent);
-        chip.insert(QStringLiteral("uses"), uses.value(category));
+        FilterChipData chip = filterChip(category, selected.contains(category), accent);
+        chip.uses = uses.value(category);
         chips.append(chip);
     }
     return chips;
 }
 
-QVariantMap emergencyFundTagChip(bool efOnly)
+FilterChipData emergencyFundTagChip(bool efOnly)
 {
     return filterChip(QStringLiteral("Emergency Fund"), efOnly, kGreen);
 }
 
-QVariantList goalTagChips(const QList<Goal>& goals, const QList<qint64>& selectedIds)
+QList<FilterChipData> goalTagChips(const QList<Goal>& goals, const QList<qint64>& selectedIds)
 {
-    QVariantList chips;
+    QList<FilterChipData> chips;
     for (const Goal& goal : goals) {
-        QVariantMap chip = filterChip(goal.name, selectedIds.contains(goal.id), goal.color);
-        chip.insert(QStringLiteral("id"), goal.id);
+        FilterChipData chip = filterChip(goal.name, selectedIds.contains(goal.id), goal.color);
+        chip.id = goal.id;
         chips.append(chip);
     }
     return chips;
@@ -157,7 +153,7 @@ QString moreChipsLabel(int count)
     return QStringLiteral("+%1 more").arg(count);
 }
 
-void ChipOverflow::setChips(const QVariantList& chips)
+void ChipOverflow::setChips(const QList<FilterChipData>& chips)
 {
     if (m_chips == chips)
         return;
@@ -236,11 +232,10 @@ void ChipOverflow::refit()
     QList<double> widths;
     QList<int> uses;
     QList<bool> selected;
-    for (const QVariant& item : std::as_const(m_chips)) {
-        const QVariantMap chip = item.toMap();
-        widths.append(m_widths.value(chip.value(QStringLiteral("label")).toString(), m_width));
-        uses.append(chip.value(QStringLiteral("uses")).toInt());
-        selected.append(chip.value(QStringLiteral("selected")).toBool());
+    for (const FilterChipData& chip : std::as_const(m_chips)) {
+        widths.append(m_widths.value(chip.label, m_width));
+        uses.append(chip.uses);
+        selected.append(chip.selected);
     }
     QList<double> lead;
     for (const double w : std::as_const(m_leadMeasured))
@@ -260,9 +255,9 @@ QVariantList ChipOverflow::shown() const
     return shown;
 }
 
-QVariantList ChipOverflow::moreChips() const
+QList<FilterChipData> ChipOverflow::moreChips() const
 {
-    QVariantList chips;
+    QList<FilterChipData> chips;
     for (const int i : m_fit.more)
         chips.append(m_chips.value(i));
     return chips;

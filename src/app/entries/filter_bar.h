@@ -6,21 +6,42 @@
 #include "entry_record.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
 namespace aurelo {
 
-// One chip: "label", "selected", "color" and the colours it is drawn in
-// ("crossColor"; a selected chip also "fillColor", "borderColor" and
-// "labelColor", an idle one takes the theme's).
-QVariantMap filterChip(const QString& label, bool selected, Argb color);
+// One chip: its label, whether it is selected and the colour it is drawn in
+// (the theme works out its fill, outline and label from that colour).
+struct FilterChipData {
+    Q_GADGET
+    Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
+    Q_PROPERTY(bool selected MEMBER selected CONSTANT FINAL)
+    Q_PROPERTY(QString color MEMBER color CONSTANT FINAL)
+    // A goal tag's goal; 0 on every other chip.
+    Q_PROPERTY(qint64 id MEMBER id CONSTANT FINAL)
+    // A category chip's use (see categoryUses); 0 on every other chip.
+    Q_PROPERTY(int uses MEMBER uses CONSTANT FINAL)
+
+public:
+    QString label;
+    bool selected = false;
+    QString color;
+    qint64 id = 0;
+    int uses = 0;
+
+    bool operator==(const FilterChipData&) const = default;
+};
+
+FilterChipData filterChip(const QString& label, bool selected, Argb color);
 
 // One chip per type, coloured by its type colour or `accent`.
-QVariantList typeFilterChips(const QStringList& typeOptions, const QStringList& selected, Argb accent);
-// One chip per category, all in `accent`, each also carrying its "uses" (see categoryUses).
-QVariantList categoryFilterChips(const QStringList& categories, const QStringList& selected, Argb accent,
-                                 const QHash<QString, int>& uses = {});
+QList<FilterChipData> typeFilterChips(const QStringList& typeOptions, const QStringList& selected,
+                                      Argb accent);
+// One chip per category, all in `accent`, each also carrying its use (see categoryUses).
+QList<FilterChipData> categoryFilterChips(const QStringList& categories, const QStringList& selected,
+                                          Argb accent, const QHash<QString, int>& uses = {});
 
 // How much each category is used: the number of months holding an entry of
 // it. Counted from each month's category list, so it costs a walk over the
@@ -65,8 +86,8 @@ QString moreChipsLabel(int count);
 // the rest behind the "+N more" chip, from the chips' measured widths.
 class ChipOverflow : public QObject {
     Q_OBJECT
-    // The chips as the page gives them ({"label", "selected", "uses", …}).
-    Q_PROPERTY(QVariantList chips READ chips WRITE setChips NOTIFY changed FINAL)
+    // The category chips as the page gives them.
+    Q_PROPERTY(QList<aurelo::FilterChipData> chips READ chips WRITE setChips NOTIFY changed FINAL)
     // The widths of what always leads the chips and is not a chip (the separator).
     Q_PROPERTY(QVariantList leadWidths READ leadWidths WRITE setLeadWidths NOTIFY changed FINAL)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed FINAL)
@@ -79,7 +100,7 @@ class ChipOverflow : public QObject {
     // Per chip, whether it shows.
     Q_PROPERTY(QVariantList shown READ shown NOTIFY changed FINAL)
     // The chips behind "+N more", in their order.
-    Q_PROPERTY(QVariantList moreChips READ moreChips NOTIFY changed FINAL)
+    Q_PROPERTY(QList<aurelo::FilterChipData> moreChips READ moreChips NOTIFY changed FINAL)
     Q_PROPERTY(QString moreLabel READ moreLabel NOTIFY changed FINAL)
     // What a screen reader says of the "+N more" chip.
     Q_PROPERTY(QString moreName READ moreName NOTIFY changed FINAL)
@@ -87,8 +108,8 @@ class ChipOverflow : public QObject {
 public:
     using QObject::QObject;
 
-    [[nodiscard]] QVariantList chips() const { return m_chips; }
-    void setChips(const QVariantList& chips);
+    [[nodiscard]] QList<FilterChipData> chips() const { return m_chips; }
+    void setChips(const QList<FilterChipData>& chips);
     // Each chip tells its width once it is made and whenever it changes, by
     // its label: a category chip, or a lead chip (a type) that always shows.
     // A chip not measured yet counts as a whole line, so it is not shown by mistake.
@@ -108,7 +129,7 @@ public:
     void setTailWidth(double width);
 
     [[nodiscard]] QVariantList shown() const;
-    [[nodiscard]] QVariantList moreChips() const;
+    [[nodiscard]] QList<FilterChipData> moreChips() const;
     [[nodiscard]] QString moreLabel() const;
     [[nodiscard]] QString moreName() const;
 
@@ -118,7 +139,7 @@ Q_SIGNALS:
 private:
     void refit();
 
-    QVariantList m_chips;
+    QList<FilterChipData> m_chips;
     QHash<QString, double> m_widths;
     QHash<QString, double> m_leadMeasured;
     QVariantList m_leadWidths;
@@ -130,9 +151,9 @@ private:
     ChipFit m_fit;
 };
 // The "Emergency Fund" tag.
-QVariantMap emergencyFundTagChip(bool efOnly);
-// One tag per goal, in the goal's colour, each also carrying the goal's "id".
-QVariantList goalTagChips(const QList<Goal>& goals, const QList<qint64>& selectedIds);
+FilterChipData emergencyFundTagChip(bool efOnly);
+// One tag per goal, in the goal's colour, each carrying the goal's id.
+QList<FilterChipData> goalTagChips(const QList<Goal>& goals, const QList<qint64>& selectedIds);
 
 // A selection with `value` removed when present, appended otherwise.
 QStringList toggledFilter(QStringList selection, const QString& value);

@@ -35,52 +35,26 @@ template <typename List> QList<EntryRecord> recordsOf(const List& items, const Q
 
 } // namespace
 
-TransactionPage::TransactionPage(QObject* parent) : QObject(parent) {}
+TransactionPage::TransactionPage(QObject* parent) : StateClient(parent) {}
 
 TransactionPage::TransactionPage(AppState* state, TransactionType pageType, QObject* parent)
-    : QObject(parent), m_pageType(pageType), m_hasPageType(true)
+    : StateClient(parent), m_pageType(pageType), m_hasPageType(true)
 {
     setState(state);
 }
 
-void TransactionPage::setState(AppState* state)
+// Shown again: as a page opened anew.
+void TransactionPage::shownAgain()
 {
-    if (m_state == state)
-        return;
-    if (m_state)
-        disconnect(m_state, nullptr, this, nullptr);
-    m_state = state;
-    if (m_state)
-        connect(m_state, &AppState::changed, this, [this] {
-            if (m_active)
-                rebuild();
-            else
-                m_stale = true;
-        });
+    m_selTypes.clear();
+    m_selCats.clear();
+    m_selGoalIds.clear();
+    m_efOnly = false;
+    m_cards.clear();
+    m_pendingTaken = false;
     takePendingFilter();
-    rebuild();
-    Q_EMIT stateChanged();
-}
-
-void TransactionPage::setActive(bool active)
-{
-    if (m_active == active)
-        return;
-    m_active = active;
-    if (active) {
-        // Shown again: as a page opened anew.
-        m_selTypes.clear();
-        m_selCats.clear();
-        m_selGoalIds.clear();
-        m_efOnly = false;
-        m_cards.clear();
-        m_pendingTaken = false;
-        m_stale = false;
-        takePendingFilter();
-        rebuild();
-        Q_EMIT cardStatesChanged();
-    }
-    Q_EMIT activeChanged();
+    markStale();
+    Q_EMIT cardStatesChanged();
 }
 
 QString TransactionPage::pageKey() const
@@ -103,12 +77,12 @@ void TransactionPage::setPageKey(const QString& key)
 // forgets it at the same time, so reopening the page shows it unfiltered.
 void TransactionPage::takePendingFilter()
 {
-    if (m_pendingTaken || !m_state || !m_hasPageType)
+    if (m_pendingTaken || !state() || !m_hasPageType)
         return;
     m_pendingTaken = true;
     switch (m_pageType) {
     case TransactionType::networth: {
-        const auto [category, type] = m_state->consumePendingNwFilter();
+        const auto [category, type] = state()->consumePendingNwFilter();
         if (type)
             m_selTypes = toggledFilter({}, *type);
         if (category)
@@ -116,11 +90,11 @@ void TransactionPage::takePendingFilter()
         break;
     }
     case TransactionType::income:
-        if (const auto category = m_state->consumePendingIncFilter())
+        if (const auto category = state()->consumePendingIncFilter())
             m_selCats = toggledFilter({}, *category);
         break;
     case TransactionType::expense:
-        if (const auto category = m_state->consumePendingExpFilter())
+        if (const auto category = state()->consumePendingExpFilter())
             m_selCats = toggledFilter({}, *category);
         break;
     }
@@ -133,7 +107,7 @@ QStringList TransactionPage::typeOptions() const
 
 Argb TransactionPage::accent() const
 {
-    return m_state ? m_state->tweaks().accentColor : kDefaultAccentColor;
+    return state() ? state()->tweaks().accentColor : kDefaultAccentColor;
 }
 
 QString TransactionPage::accentColor() const
@@ -143,40 +117,40 @@ QString TransactionPage::accentColor() const
 
 QStringList TransactionPage::formCategories() const
 {
-    return m_state && m_hasPageType ? entryFormCategories(*m_state, m_pageType) : QStringList();
+    return state() && m_hasPageType ? entryFormCategories(*state(), m_pageType) : QStringList();
 }
 
 QVariantList TransactionPage::formGoals() const
 {
-    return m_state && m_hasPageType ? entryFormGoals(*m_state, m_pageType) : QVariantList();
+    return state() && m_hasPageType ? entryFormGoals(*state(), m_pageType) : QVariantList();
 }
 
 QList<EntryRecord> TransactionPage::allRecords() const
 {
-    if (!m_state)
+    if (!state())
         return {};
     switch (m_pageType) {
     case TransactionType::networth:
-        return recordsOf(m_state->nwItems(), m_state->goals());
+        return recordsOf(state()->nwItems(), state()->goals());
     case TransactionType::income:
-        return recordsOf(m_state->incItems());
+        return recordsOf(state()->incItems());
     case TransactionType::expense:
-        return recordsOf(m_state->expItems());
+        return recordsOf(state()->expItems());
     }
     return {};
 }
 
 QList<EntryRecord> TransactionPage::monthRecords() const
 {
-    if (!m_state)
+    if (!state())
         return {};
     switch (m_pageType) {
     case TransactionType::networth:
-        return recordsOf(m_state->curNwItems(), m_state->goals());
+        return recordsOf(state()->curNwItems(), state()->goals());
     case TransactionType::income:
-        return recordsOf(m_state->curIncItems());
+        return recordsOf(state()->curIncItems());
     case TransactionType::expense:
-        return recordsOf(m_state->curExpItems());
+        return recordsOf(state()->curExpItems());
     }
     return {};
 }
@@ -185,11 +159,11 @@ QStringList TransactionPage::allCategories() const
 {
     switch (m_pageType) {
     case TransactionType::networth:
-        return m_state->nwItems().categories(true);
+        return state()->nwItems().categories(true);
     case TransactionType::income:
-        return m_state->incItems().categories(true);
+        return state()->incItems().categories(true);
     case TransactionType::expense:
-        return m_state->expItems().categories(true);
+        return state()->expItems().categories(true);
     }
     return {};
 }
@@ -198,11 +172,11 @@ QHash<QString, int> TransactionPage::allCategoryUses() const
 {
     switch (m_pageType) {
     case TransactionType::networth:
-        return categoryUses(m_state->nwItems());
+        return categoryUses(state()->nwItems());
     case TransactionType::income:
-        return categoryUses(m_state->incItems());
+        return categoryUses(state()->incItems());
     case TransactionType::expense:
-        return categoryUses(m_state->expItems());
+        return categoryUses(state()->expItems());
     }
     return {};
 }
@@ -223,14 +197,14 @@ bool TransactionPage::passes(const EntryCard& card) const
 void TransactionPage::rebuild()
 {
     View view;
-    if (m_state && m_hasPageType) {
+    if (state() && m_hasPageType) {
         // Every month's categories, so a chip stays put while months are stepped.
         view.filterCategories = allCategories();
         view.categoryUses = allCategoryUses();
 
         if (m_pageType == TransactionType::networth) {
-            const auto counts = m_state->goalNwLinkCounts();
-            for (const Goal& goal : m_state->goals()) {
+            const auto counts = state()->goalNwLinkCounts();
+            for (const Goal& goal : state()->goals()) {
                 if (counts.contains(goal.id))
                     view.tagGoals.append(goal);
             }
@@ -251,15 +225,15 @@ void TransactionPage::rebuild()
         const Argb accentColor = accent();
         switch (m_pageType) {
         case TransactionType::networth:
-            for (const NetWorthItem& item : m_state->curNwItems())
-                take(entryCardOf(item, m_state->goals(), accentColor));
+            for (const NetWorthItem& item : state()->curNwItems())
+                take(entryCardOf(item, state()->goals(), accentColor));
             break;
         case TransactionType::income:
-            for (const IncomeItem& item : m_state->curIncItems())
+            for (const IncomeItem& item : state()->curIncItems())
                 take(entryCardOf(item, accentColor));
             break;
         case TransactionType::expense:
-            for (const ExpenseItem& item : m_state->curExpItems())
+            for (const ExpenseItem& item : state()->curExpItems())
                 take(entryCardOf(item, accentColor));
             break;
         }
@@ -287,24 +261,21 @@ void TransactionPage::rebuild()
         Q_EMIT cardStatesChanged();
 }
 
-QVariantList TransactionPage::typeTotalsView() const
+QList<TypeTotalData> TransactionPage::typeTotalsView() const
 {
-    QVariantList totals;
-    for (const auto& [type, sum] : m_view.typeTotals) {
-        totals.append(QVariantMap{{QStringLiteral("type"), type},
-                                  {QStringLiteral("color"), argbName(entryTypeColor(type, accent()))},
-                                  {QStringLiteral("amount"), sum},
-                                  {QStringLiteral("amountText"), formatAmount(sum)}});
-    }
+    QList<TypeTotalData> totals;
+    totals.reserve(m_view.typeTotals.size());
+    for (const auto& [type, sum] : m_view.typeTotals)
+        totals.append({type, argbName(entryTypeColor(type, accent())), sum, formatAmount(sum)});
     return totals;
 }
 
-QVariantList TransactionPage::typeChips() const
+QList<FilterChipData> TransactionPage::typeChips() const
 {
     return typeFilterChips(typeOptions(), m_selTypes, accent());
 }
 
-QVariantList TransactionPage::categoryChips() const
+QList<FilterChipData> TransactionPage::categoryChips() const
 {
     return categoryFilterChips(m_view.filterCategories, m_selCats, accent(), m_view.categoryUses);
 }
@@ -319,20 +290,12 @@ bool TransactionPage::showFilterClear() const
     return !m_selTypes.isEmpty() || !m_selCats.isEmpty();
 }
 
-QVariantList TransactionPage::selectedGoalIdsView() const
-{
-    QVariantList ids;
-    for (qint64 id : m_selGoalIds)
-        ids.append(id);
-    return ids;
-}
-
-QVariantMap TransactionPage::efChip() const
+FilterChipData TransactionPage::efChip() const
 {
     return emergencyFundTagChip(m_efOnly);
 }
 
-QVariantList TransactionPage::goalChips() const
+QList<FilterChipData> TransactionPage::goalChips() const
 {
     return goalTagChips(m_view.tagGoals, m_selGoalIds);
 }
@@ -344,15 +307,6 @@ QList<EntryRecord> TransactionPage::shownRecords() const
     for (const EntryCard& card : m_view.shown)
         records.append(entryCardRecord(card));
     return records;
-}
-
-QVariantList TransactionPage::entries() const
-{
-    QVariantList cards;
-    cards.reserve(m_view.shown.size());
-    for (const EntryCard& card : m_view.shown)
-        cards.append(entryCardView(card));
-    return cards;
 }
 
 QString TransactionPage::countText() const
@@ -390,8 +344,7 @@ QVariantMap TransactionPage::cardStatesView() const
 {
     QVariantMap states;
     for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) {
-        states.insert(QString::number(it.key()), QVariantMap{{QStringLiteral("expanded"), it->expanded},
-                                                             {QStringLiteral("confirming"), it->confirming}});
+        states.insert(QString::number(it.key()), QVariant::fromValue(*it));
     }
     return states;
 }
@@ -440,23 +393,23 @@ void TransactionPage::clearTags()
 
 void TransactionPage::saveItem(const QVariantMap& result)
 {
-    if (m_state && m_hasPageType)
-        saveEditedItem(*m_state, pageKey(), result);
+    if (state() && m_hasPageType)
+        saveEditedItem(*state(), pageKey(), result);
 }
 
 void TransactionPage::deleteItem(qint64 id)
 {
-    if (!m_state || !m_hasPageType)
+    if (!state() || !m_hasPageType)
         return;
     switch (m_pageType) {
     case TransactionType::networth:
-        m_state->deleteNwItem(id);
+        state()->deleteNwItem(id);
         break;
     case TransactionType::income:
-        m_state->deleteIncItem(id);
+        state()->deleteIncItem(id);
         break;
     case TransactionType::expense:
-        m_state->deleteExpItem(id);
+        state()->deleteExpItem(id);
         break;
     }
 }

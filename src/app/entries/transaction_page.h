@@ -8,49 +8,59 @@
 #include "app_state.h"
 #include "entry_card.h"
 #include "entry_record.h"
+#include "filter_bar.h"
+#include "state_client.h"
 
 #include <QHash>
-#include <QObject>
-#include <QPointer>
 
 namespace aurelo {
 
-class TransactionPage : public QObject {
+// The month's total of one type, for its card at the top of the page.
+struct TypeTotalData {
+    Q_GADGET
+    Q_PROPERTY(QString type MEMBER type CONSTANT FINAL)
+    Q_PROPERTY(QString color MEMBER color CONSTANT FINAL)
+    Q_PROPERTY(double amount MEMBER amount CONSTANT FINAL)
+    Q_PROPERTY(QString amountText MEMBER amountText CONSTANT FINAL)
+
+public:
+    QString type;
+    QString color;
+    double amount = 0;
+    QString amountText;
+
+    bool operator==(const TypeTotalData&) const = default;
+};
+
+class TransactionPage : public StateClient {
     Q_OBJECT
-    Q_PROPERTY(aurelo::AppState* state READ state WRITE setState NOTIFY stateChanged FINAL)
     // "networth", "income" or "expense".
     Q_PROPERTY(QString pageKey READ pageKey WRITE setPageKey NOTIFY changed FINAL)
-    Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged FINAL)
 
     Q_PROPERTY(QStringList typeOptions READ typeOptions NOTIFY changed FINAL)
     Q_PROPERTY(QString accentColor READ accentColor NOTIFY changed FINAL)
 
-    // What the entry form is opened with for an edit.
+    // The kind the entry form is opened with for an edit.
     Q_PROPERTY(QString formKind READ typeKey NOTIFY changed FINAL)
-    Q_PROPERTY(QStringList formCategories READ formCategories NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList formGoals READ formGoals NOTIFY changed FINAL)
 
-    // One card per type present in the month: {"type", "color", "amount", "amountText"}.
-    Q_PROPERTY(QVariantList typeTotals READ typeTotalsView NOTIFY changed FINAL)
+    // One card per type present in the month.
+    Q_PROPERTY(QList<aurelo::TypeTotalData> typeTotals READ typeTotalsView NOTIFY changed FINAL)
 
     Q_PROPERTY(QStringList filterCategories READ filterCategories NOTIFY changed FINAL)
     Q_PROPERTY(QStringList selectedTypes READ selectedTypes NOTIFY changed FINAL)
     Q_PROPERTY(QStringList selectedCategories READ selectedCategories NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList typeChips READ typeChips NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList categoryChips READ categoryChips NOTIFY changed FINAL)
+    Q_PROPERTY(QList<aurelo::FilterChipData> typeChips READ typeChips NOTIFY changed FINAL)
+    Q_PROPERTY(QList<aurelo::FilterChipData> categoryChips READ categoryChips NOTIFY changed FINAL)
     Q_PROPERTY(bool showFilterSeparator READ showFilterSeparator NOTIFY changed FINAL)
     Q_PROPERTY(bool showFilterClear READ showFilterClear NOTIFY changed FINAL)
 
     Q_PROPERTY(bool showTagBar READ showTagBar NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList selectedGoalIds READ selectedGoalIdsView NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantMap efChip READ efChip NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList goalChips READ goalChips NOTIFY changed FINAL)
+    Q_PROPERTY(aurelo::FilterChipData efChip READ efChip NOTIFY changed FINAL)
+    Q_PROPERTY(QList<aurelo::FilterChipData> goalChips READ goalChips NOTIFY changed FINAL)
     Q_PROPERTY(bool showGoalSeparator READ showGoalSeparator NOTIFY changed FINAL)
     Q_PROPERTY(bool showTagClear READ showTagClear NOTIFY changed FINAL)
 
-    // The shown cards, see entryCardView.
-    Q_PROPERTY(QVariantList entries READ entries NOTIFY changed FINAL)
-    // The same cards as a model for a list view; it changes row by row.
+    // The shown cards as a model for a list view; it changes row by row.
     Q_PROPERTY(QAbstractItemModel* cardModel READ cardModel CONSTANT FINAL)
     Q_PROPERTY(bool hasEntries READ hasEntries NOTIFY changed FINAL)
     Q_PROPERTY(int count READ count NOTIFY changed FINAL)
@@ -63,21 +73,20 @@ class TransactionPage : public QObject {
     Q_PROPERTY(QString netWorthText READ netWorthText NOTIFY changed FINAL)
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY changed FINAL)
 
-    // Entry id (as text) to {"expanded", "confirming"}; only unfolded cards are listed.
+    // Entry id (as text) to its EntryCardState; only unfolded cards are listed.
     Q_PROPERTY(QVariantMap cardStates READ cardStatesView NOTIFY cardStatesChanged FINAL)
 
 public:
     explicit TransactionPage(QObject* parent = nullptr);
     TransactionPage(AppState* state, TransactionType pageType, QObject* parent = nullptr);
 
-    [[nodiscard]] AppState* state() const { return m_state; }
-    void setState(AppState* state);
     [[nodiscard]] QString pageKey() const;
     void setPageKey(const QString& key);
 
     [[nodiscard]] QString typeKey() const { return pageKey(); }
     [[nodiscard]] QStringList typeOptions() const;
     [[nodiscard]] QString accentColor() const;
+    // The categories and goals the entry form offers for an edit.
     [[nodiscard]] QStringList formCategories() const;
     [[nodiscard]] QVariantList formGoals() const;
 
@@ -89,25 +98,23 @@ public:
     [[nodiscard]] const QList<Goal>& tagGoals() const { return m_view.tagGoals; }
     // Sum per type over the whole month, in the order the types first occur.
     [[nodiscard]] const QList<QPair<QString, double>>& typeTotals() const { return m_view.typeTotals; }
-    [[nodiscard]] QVariantList typeTotalsView() const;
+    [[nodiscard]] QList<TypeTotalData> typeTotalsView() const;
 
     [[nodiscard]] QStringList filterCategories() const { return m_view.filterCategories; }
     [[nodiscard]] QStringList selectedTypes() const { return m_selTypes; }
     [[nodiscard]] QStringList selectedCategories() const { return m_selCats; }
-    [[nodiscard]] QVariantList typeChips() const;
-    [[nodiscard]] QVariantList categoryChips() const;
+    [[nodiscard]] QList<FilterChipData> typeChips() const;
+    [[nodiscard]] QList<FilterChipData> categoryChips() const;
     [[nodiscard]] bool showFilterSeparator() const;
     [[nodiscard]] bool showFilterClear() const;
 
     [[nodiscard]] bool showTagBar() const { return m_pageType == TransactionType::networth; }
     [[nodiscard]] const QList<qint64>& selectedGoalIds() const { return m_selGoalIds; }
-    [[nodiscard]] QVariantList selectedGoalIdsView() const;
-    [[nodiscard]] QVariantMap efChip() const;
-    [[nodiscard]] QVariantList goalChips() const;
+    [[nodiscard]] FilterChipData efChip() const;
+    [[nodiscard]] QList<FilterChipData> goalChips() const;
     [[nodiscard]] bool showGoalSeparator() const { return !m_view.tagGoals.isEmpty(); }
     [[nodiscard]] bool showTagClear() const { return m_efOnly || !m_selGoalIds.isEmpty(); }
 
-    [[nodiscard]] QVariantList entries() const;
     [[nodiscard]] EntryCardModel* cardModel() { return &m_cardModel; }
     [[nodiscard]] bool hasEntries() const { return !m_view.shown.isEmpty(); }
     [[nodiscard]] int count() const { return int(m_view.shown.size()); }
@@ -140,14 +147,14 @@ public:
     // The confirming "Delete": removes the entry at once.
     Q_INVOKABLE void confirmDelete(qint64 id);
 
-    [[nodiscard]] bool isActive() const { return m_active; }
-    void setActive(bool active);
-
 Q_SIGNALS:
-    void stateChanged();
-    void activeChanged();
     void changed();
     void cardStatesChanged();
+
+protected:
+    void refresh() override { rebuild(); }
+    void stateReplaced() override { takePendingFilter(); }
+    void shownAgain() override;
 
 private:
     struct View {
@@ -168,12 +175,9 @@ private:
     [[nodiscard]] Argb accent() const;
     void setCardState(qint64 id, EntryCardState state);
 
-    QPointer<AppState> m_state;
     TransactionType m_pageType = TransactionType::networth;
     bool m_hasPageType = false;
     bool m_pendingTaken = false;
-    bool m_active = true;
-    bool m_stale = false;
     QStringList m_selTypes;
     QStringList m_selCats;
     QList<qint64> m_selGoalIds;

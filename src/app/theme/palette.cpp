@@ -23,6 +23,17 @@ Argb mixed(Argb color, Argb target, double amount)
     return 0xFF000000U | channel(16) | channel(8) | channel(0);
 }
 
+// `top` laid over the opaque `ground` at `alpha` of 255.
+Argb over(Argb top, int alpha, Argb ground)
+{
+    return mixed(ground | 0xFF000000U, top, double(alpha) / 255.0);
+}
+
+// How strongly a chip's wash and its pointer shades are drawn (of 255).
+constexpr int kChipWashAlpha = 24;
+constexpr int kChipHoverAlpha = 8;
+constexpr int kChipPressedAlpha = 18;
+
 } // namespace
 
 const Palette& lightPalette()
@@ -126,6 +137,23 @@ Argb readableOn(Argb color, std::initializer_list<Argb> backgrounds, double minR
     return target;
 }
 
+Argb chipFillUnder(Argb fill, bool pressed, bool dark)
+{
+    return over(paletteFor(dark).textDark, pressed ? kChipPressedAlpha : kChipHoverAlpha, fill);
+}
+
+ChipColors chipColors(Argb color, bool selected, bool dark)
+{
+    const Palette& p = paletteFor(dark);
+    if (!selected)
+        return {p.surface, p.lightGrey, p.textMuted, p.grey};
+    const Argb fill = over(color, kChipWashAlpha, p.surface);
+    const std::initializer_list<Argb> grounds{fill, chipFillUnder(fill, false, dark),
+                                              chipFillUnder(fill, true, dark)};
+    return {fill, color | 0xFF000000U, readableOn(color, grounds, kBodyTextMinContrast),
+            readableOn(color, grounds, kLargeTextMinContrast)};
+}
+
 Argb focusRingFor(Argb accent, bool dark)
 {
     if (!dark)
@@ -172,6 +200,30 @@ void ThemePalette::setAccent(const QString& accentName)
 QString ThemePalette::textOn(const QString& fillName)
 {
     return colorName(textOnFill(parseArgbName(fillName).value_or(kDefaultAccentColor)));
+}
+
+QString ThemePalette::readable(const QString& colorName, bool dark)
+{
+    const Palette& p = paletteFor(dark);
+    return aurelo::colorName(readableOn(parseArgbName(colorName).value_or(kDefaultAccentColor),
+                                        {p.background, p.surface, p.surfaceAlt}, kBodyTextMinContrast));
+}
+
+QString ThemePalette::ring(const QString& colorName, bool dark)
+{
+    return aurelo::colorName(focusRingFor(parseArgbName(colorName).value_or(kDefaultAccentColor), dark));
+}
+
+QVariantMap ThemePalette::chip(const QString& colorName, bool selected, bool dark)
+{
+    const ChipColors colors =
+        chipColors(parseArgbName(colorName).value_or(kDefaultAccentColor), selected, dark);
+    return {{QStringLiteral("fill"), aurelo::colorName(colors.fill)},
+            {QStringLiteral("hover"), aurelo::colorName(chipFillUnder(colors.fill, false, dark))},
+            {QStringLiteral("pressed"), aurelo::colorName(chipFillUnder(colors.fill, true, dark))},
+            {QStringLiteral("border"), aurelo::colorName(colors.border)},
+            {QStringLiteral("label"), aurelo::colorName(colors.label)},
+            {QStringLiteral("cross"), aurelo::colorName(colors.cross)}};
 }
 
 void ThemePalette::rebuild()

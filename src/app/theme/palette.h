@@ -66,6 +66,22 @@ Argb textOnFill(Argb fill);
 // person's accent stays recognisable as a text or ring colour this way.
 Argb readableOn(Argb color, std::initializer_list<Argb> backgrounds, double minRatio);
 
+// A filter chip drawn in `color`, chosen or not, in one theme. A chosen chip
+// is a faint wash of its colour with its colour as outline, label and cross,
+// the label and cross darkened (light theme) or lightened (dark theme) until
+// they read on the wash, also under the pointer and held down. An idle chip
+// takes the theme's surface, outline and muted text.
+struct ChipColors {
+    Argb fill;
+    Argb border;
+    Argb label;
+    Argb cross;
+};
+ChipColors chipColors(Argb color, bool selected, bool dark);
+// What a chip's fill turns into under the pointer (`pressed` false) or held
+// down: the theme's text colour laid faintly over it, as the chip draws it.
+Argb chipFillUnder(Argb fill, bool pressed, bool dark);
+
 // The keyboard focus ring for `accent` in this theme, and what goes between the
 // ring and the control it surrounds.
 Argb focusRingFor(Argb accent, bool dark);
@@ -92,6 +108,14 @@ public:
 
     // The text colour for a fill named as QML names colours.
     Q_INVOKABLE static QString textOn(const QString& fillName);
+    // The colours of a filter chip in `colorName` ("fill", "hover", "pressed",
+    // "border", "label", "cross"; see chipColors).
+    // A text in `colorName` (a goal's, an account's or a type's own colour),
+    // darkened or lightened until it reads on the window, a card and a panel.
+    Q_INVOKABLE static QString readable(const QString& colorName, bool dark);
+    // The focus ring for a control drawn in `colorName` (see focusRingFor).
+    Q_INVOKABLE static QString ring(const QString& colorName, bool dark);
+    Q_INVOKABLE static QVariantMap chip(const QString& colorName, bool selected, bool dark);
 
 Q_SIGNALS:
     void changed();

@@ -214,7 +214,7 @@ TEST_F(DashboardTest, BreakdownCardsNameTheirKindAndJumpToTheFilteredList)
 // after today and a mistyped year far back do not stretch the chart.
 TEST(TrendWindow, ReachesBackToTheEarliestMonthWithAnEntry)
 {
-    setMonthsTodayForTesting(QDate(2026, 4, 15));
+    setMonthsTodayForTesting(kTestNow.date());
     struct Case {
         const char* name;
         std::optional<QString> earliest;

@@ -197,7 +197,7 @@ TEST_F(EmergencyFundTest, FormBuildsTheEntryAsTyped)
     const auto second = efEntryFromForm({QStringLiteral("April 26"), QStringLiteral("1"), {}, {}});
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->monthYear, QStringLiteral("April 26"));
-    EXPECT_GE(first->id, QDateTime(QDate(2026, 4, 15), QTime(10, 0)).toMSecsSinceEpoch());
+    EXPECT_GE(first->id, kTestNow.toMSecsSinceEpoch());
     EXPECT_NE(first->id, second->id);
 }
 

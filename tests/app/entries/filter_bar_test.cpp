@@ -111,11 +111,12 @@ TEST(FilterChipFit, ABoxNotLaidOutYetShowsEveryChip)
 TEST(FilterChipFit, OverflowTellsTheViewWhatShowsAndWhatTheMoreChipOpens)
 {
     ChipOverflow overflow;
-    QVariantList chips;
+    QList<FilterChipData> chips;
     for (int i = 0; i < 30; ++i) {
-        chips.append(QVariantMap{{QStringLiteral("label"), QStringLiteral("Category %1").arg(i)},
-                                 {QStringLiteral("selected"), false},
-                                 {QStringLiteral("uses"), i == 7 ? 50 : 1}});
+        FilterChipData chip;
+        chip.label = QStringLiteral("Category %1").arg(i);
+        chip.uses = i == 7 ? 50 : 1;
+        chips.append(chip);
     }
     overflow.setChips(chips);
     overflow.setWidth(300);
@@ -134,9 +135,9 @@ TEST(FilterChipFit, OverflowTellsTheViewWhatShowsAndWhatTheMoreChipOpens)
     EXPECT_TRUE(shown[0].toBool());
     EXPECT_TRUE(shown[1].toBool());
     EXPECT_FALSE(shown[2].toBool());
-    const QVariantList more = overflow.moreChips();
+    const QList<FilterChipData> more = overflow.moreChips();
     ASSERT_EQ(more.size(), 27);
-    EXPECT_EQ(more.first().toMap().value(QStringLiteral("label")), QStringLiteral("Category 2"));
+    EXPECT_EQ(more.first().label, QStringLiteral("Category 2"));
 
     overflow.setWidth(5000);
     EXPECT_TRUE(overflow.moreLabel().isEmpty());
@@ -166,10 +167,10 @@ TEST_F(CategoryUsesTest, CountsTheMonthsHoldingEachCategory)
     EXPECT_EQ(uses.value(QStringLiteral("Gifts")), 1);
 
     TransactionPage page(&state, TransactionType::expense);
-    const QVariantList chips = page.categoryChips();
+    const QList<FilterChipData> chips = page.categoryChips();
     ASSERT_EQ(chips.size(), 3);
-    EXPECT_EQ(chips[1].toMap().value(QStringLiteral("label")), QStringLiteral("Rent"));
-    EXPECT_EQ(chips[1].toMap().value(QStringLiteral("uses")), 6) << "the page's chips carry their use";
+    EXPECT_EQ(chips[1].label, QStringLiteral("Rent"));
+    EXPECT_EQ(chips[1].uses, 6) << "the page's chips carry their use";
 }
 
 } // namespace

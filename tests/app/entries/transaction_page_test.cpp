@@ -48,7 +48,7 @@ TEST_F(TransactionPageTest, MonthFiguresTotalEveryShownEntryAndTypesInFirstSeenO
     TransactionPage page(&state, TransactionType::networth);
     EXPECT_EQ(idsOf(page.shownRecords()), QList<qint64>({10, 11, 12}));
     EXPECT_EQ(page.typeTotals(), (QList<QPair<QString, double>>{{kLiability, 400}, {kAsset, 1250}}));
-    EXPECT_EQ(page.typeTotalsView().first().toMap().value(QStringLiteral("color")), argbName(kRed));
+    EXPECT_EQ(page.typeTotalsView().first().color, argbName(kRed));
     EXPECT_EQ(page.total(), 1650) << "liabilities add to the total, it is not a net figure";
     EXPECT_EQ(page.countText(), QStringLiteral("3 entries"));
     EXPECT_EQ(page.totalText(), QStringLiteral("Assets + liabilities: ") + formatAmount(1650));
@@ -110,18 +110,16 @@ TEST_F(TransactionPageTest, TypeChipsShowOnlyTypesWhenNoCategoryExists)
     load({});
     TransactionPage page(&state, TransactionType::income);
     EXPECT_FALSE(page.showFilterSeparator());
-    const QVariantList chips = page.typeChips();
+    const QList<FilterChipData> chips = page.typeChips();
     ASSERT_EQ(chips.size(), 2);
-    const QVariantMap active = chips[0].toMap();
-    EXPECT_EQ(active.value(QStringLiteral("label")), QStringLiteral("Active Income"));
-    // Idle, it draws in the theme's colours (no white chip on a dark card).
-    EXPECT_FALSE(active.contains(QStringLiteral("fillColor")));
+    const FilterChipData active = chips[0];
+    EXPECT_EQ(active.label, QStringLiteral("Active Income"));
+    EXPECT_FALSE(active.selected);
 
     page.toggleType(QStringLiteral("Active Income"));
-    const QVariantMap selected = page.typeChips()[0].toMap();
-    EXPECT_TRUE(selected.value(QStringLiteral("selected")).toBool());
-    EXPECT_EQ(selected.value(QStringLiteral("fillColor")), QStringLiteral("#18039be5"));
-    EXPECT_EQ(selected.value(QStringLiteral("labelColor")), QStringLiteral("#ff039be5"));
+    const FilterChipData selected = page.typeChips()[0];
+    EXPECT_TRUE(selected.selected);
+    EXPECT_EQ(selected.color, QStringLiteral("#ff039be5"));
 }
 
 TEST_F(TransactionPageTest, GoalTagsFollowTheMonthButTheirSelectionStays)
@@ -138,7 +136,7 @@ TEST_F(TransactionPageTest, GoalTagsFollowTheMonthButTheirSelectionStays)
 
     page.toggleGoal(2);
     EXPECT_EQ(idsOf(page.shownRecords()), QList<qint64>({11})) << "an unmatched link fails any goal tag";
-    EXPECT_TRUE(page.goalChips()[0].toMap().value(QStringLiteral("selected")).toBool());
+    EXPECT_TRUE(page.goalChips()[0].selected);
 
     state.setMonthIdx(1);
     EXPECT_EQ(page.tagGoals().first().name, QStringLiteral("Trip"));
@@ -152,7 +150,7 @@ TEST_F(TransactionPageTest, GoalTagsFollowTheMonthButTheirSelectionStays)
     state.setMonthIdx(0);
     page.toggleEf();
     EXPECT_EQ(idsOf(page.shownRecords()), QList<qint64>({11}));
-    EXPECT_TRUE(page.efChip().value(QStringLiteral("selected")).toBool());
+    EXPECT_TRUE(page.efChip().selected);
     EXPECT_TRUE(page.showTagClear());
 }
 
@@ -351,24 +349,24 @@ TEST_F(TransactionPageTest, CardsShowBadgesOnlyForWhatTheEntryCarries)
     state.addIncItem(incEntry(20, QStringLiteral("Active Income"), QStringLiteral("Salary"), 5000));
     state.addIncItem(incEntry(21, QStringLiteral("Bonus"), QStringLiteral("Salary"), 1500));
 
-    const QVariantList nwCards = TransactionPage(&state, TransactionType::networth).entries();
-    const QVariantMap linked = nwCards[1].toMap();
-    EXPECT_TRUE(linked.value(QStringLiteral("showEf")).toBool());
-    EXPECT_EQ(linked.value(QStringLiteral("goalName")), QStringLiteral("House"));
-    EXPECT_EQ(linked.value(QStringLiteral("amountText")), formatAmount(1000));
-    EXPECT_EQ(linked.value(QStringLiteral("borderColor")), QStringLiteral("#4026a69a"));
-    const QVariantMap ghost = nwCards[2].toMap();
-    EXPECT_FALSE(ghost.value(QStringLiteral("showEf")).toBool());
-    EXPECT_EQ(ghost.value(QStringLiteral("goalName")), QStringLiteral("Boat"));
-    EXPECT_FALSE(nwCards[0].toMap().value(QStringLiteral("showGoal")).toBool());
+    TransactionPage netWorth(&state, TransactionType::networth);
+    const QAbstractItemModel* nwCards = netWorth.cardModel();
+    const auto nw = [nwCards](int row, int role) { return nwCards->index(row, 0).data(role); };
+    EXPECT_TRUE(nw(1, EntryCardModel::ShowEfRole).toBool());
+    EXPECT_EQ(nw(1, EntryCardModel::GoalNameRole), QStringLiteral("House"));
+    EXPECT_EQ(nw(1, EntryCardModel::AmountTextRole), formatAmount(1000));
+    EXPECT_EQ(nw(1, EntryCardModel::BorderColorRole), QStringLiteral("#4026a69a"));
+    EXPECT_FALSE(nw(2, EntryCardModel::ShowEfRole).toBool());
+    EXPECT_EQ(nw(2, EntryCardModel::GoalNameRole), QStringLiteral("Boat"));
+    EXPECT_FALSE(nw(0, EntryCardModel::ShowGoalRole).toBool());
 
     TransactionPage income(&state, TransactionType::income);
-    const QVariantList incCards = income.entries();
-    for (const QVariant& card : incCards) {
-        EXPECT_FALSE(card.toMap().value(QStringLiteral("showEf")).toBool());
-        EXPECT_FALSE(card.toMap().value(QStringLiteral("showGoal")).toBool());
+    const QAbstractItemModel* incCards = income.cardModel();
+    for (int row = 0; row < incCards->rowCount(); ++row) {
+        EXPECT_FALSE(incCards->index(row, 0).data(EntryCardModel::ShowEfRole).toBool());
+        EXPECT_FALSE(incCards->index(row, 0).data(EntryCardModel::ShowGoalRole).toBool());
     }
-    EXPECT_EQ(incCards[1].toMap().value(QStringLiteral("color")), state.accentColorName())
+    EXPECT_EQ(incCards->index(1, 0).data(EntryCardModel::ColorRole), state.accentColorName())
         << "a type without a colour takes the accent";
     EXPECT_EQ(income.typeTotals().last(), (QPair<QString, double>{QStringLiteral("Bonus"), 1500}));
     EXPECT_TRUE(income.formGoals().isEmpty());

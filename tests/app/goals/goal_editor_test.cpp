@@ -45,7 +45,7 @@ TEST_F(GoalEditorTest, NewGoalIsTrimmedAndTakesItsIdFromTheClock)
     EXPECT_FALSE(goal->deadline.has_value());
     EXPECT_FALSE(goal->description.has_value());
     EXPECT_EQ(goal->color, 0xFF039BE5u);
-    EXPECT_EQ(goal->id, QDateTime(QDate(2026, 4, 15), QTime(10, 0)).toMSecsSinceEpoch());
+    EXPECT_EQ(goal->id, kTestNow.toMSecsSinceEpoch());
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(goalFromVariant(spy.first().at(0).toMap()), *goal);
 }
@@ -135,7 +135,7 @@ TEST_F(GoalEditorTest, DeadlinePickingAndClearing)
     editor.clearDeadline();
     EXPECT_FALSE(editor.hasDeadline());
     EXPECT_FALSE(editor.handleSave()->deadline.has_value());
-    EXPECT_EQ(editor.pickerInitialDate(), QDate(2026, 4, 15));
+    EXPECT_EQ(editor.pickerInitialDate(), QDate(2026, 4, 10)); // kTestNow's day
     EXPECT_EQ(editor.pickerLastDate(), QDate(2076, 1, 1));
 }
 

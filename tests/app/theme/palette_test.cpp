@@ -109,6 +109,8 @@ TEST(Palette, AccentTextAndFocusRingStandOutInBothThemes)
 {
     std::vector<Argb> accents(kAccentChoices.begin(), kAccentChoices.end());
     accents.insert(accents.end(), {0xFFFFFFFF, 0xFF000000, 0xFFFFEB3B, 0xFF263238});
+    // A field in a goal's or a sheet's own colour rings in that colour.
+    accents.insert(accents.end(), kPalette.begin(), kPalette.end());
     for (const bool dark : {false, true}) {
         const Palette& p = paletteFor(dark);
         for (const Argb accent : accents) {
@@ -123,6 +125,38 @@ TEST(Palette, AccentTextAndFocusRingStandOutInBothThemes)
             EXPECT_GE(contrastRatio(ring, focusInnerFor(dark)), kFocusRingMinContrast);
         }
     }
+}
+
+// A filter chip's label and cross, chosen or idle, in every colour a chip can
+// take (the accents for categories, the entry types', the fund's green, the
+// goals'), at rest, under the pointer and held down, in both themes.
+TEST(Palette, EveryChipLabelReadsOnItsChip)
+{
+    std::vector<Argb> colors = fills();
+    colors.push_back(kGreen);
+    for (const Argb type : kTypeColors())
+        colors.push_back(type);
+    for (const bool dark : {false, true}) {
+        for (const Argb color : colors) {
+            for (const bool selected : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << (dark ? "dark " : "light ") << std::hex << color
+                                                  << (selected ? " chosen" : " idle"));
+                const ChipColors chip = chipColors(color, selected, dark);
+                for (const Argb ground : {chip.fill, chipFillUnder(chip.fill, false, dark),
+                                          chipFillUnder(chip.fill, true, dark)}) {
+                    EXPECT_GE(contrastRatio(chip.label, ground), kBodyTextMinContrast);
+                    EXPECT_GE(contrastRatio(chip.cross, ground), kLargeTextMinContrast);
+                }
+            }
+        }
+    }
+    // A chosen chip keeps its own colour as its outline and tints its fill with it.
+    const ChipColors blue = chipColors(0xFF039BE5, true, false);
+    EXPECT_EQ(blue.border, Argb(0xFF039BE5));
+    EXPECT_NE(blue.fill, lightPalette().surface);
+    EXPECT_EQ(chipColors(0xFF039BE5, false, true).fill, darkPalette().surface);
+    // A colour that already reads stays as it is.
+    EXPECT_EQ(chipColors(0xFF263238, true, false).label, Argb(0xFF263238));
 }
 
 TEST(Palette, ReadableOnKeepsAColourThatAlreadyReads)
@@ -155,4 +189,11 @@ TEST(Palette, QmlSeesTheColoursOfTheThemeInForce)
     palette.setDark(true);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(ThemePalette::textOn(QStringLiteral("#ffa726")), colorName(lightPalette().ink));
+    const QString orange = ThemePalette::readable(QStringLiteral("#ffffa726"), false);
+    EXPECT_GE(contrastRatio(parseArgbName(orange).value(), lightPalette().surfaceAlt), kBodyTextMinContrast);
+    EXPECT_EQ(ThemePalette::ring(QStringLiteral("#ff7e57c2"), true),
+              colorName(focusRingFor(0xFF7E57C2, true)));
+    const QVariantMap chip = ThemePalette::chip(QStringLiteral("#ff039be5"), true, true);
+    EXPECT_EQ(chip.value(QStringLiteral("label")).toString(),
+              colorName(chipColors(0xFF039BE5, true, true).label));
 }
