@@ -119,7 +119,10 @@ FilterBox {
                     checkable: true
                     checked: modelData.selected
                     Accessible.name: "Filter by " + modelData.label
-                    onTriggered: bar.toggleCategory(modelData.label)
+                    // Toggled once the menu has taken the choice: the toggle
+                    // shows the chip and takes this item out of the menu, and an
+                    // item gone inside its own handler would leave the menu open.
+                    onTriggered: Qt.callLater(bar.toggleCategory, modelData.label)
                 }
             }
         }
