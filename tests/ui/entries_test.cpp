@@ -201,44 +201,50 @@ TEST(EntryViews, FormDialogAndListPagesShowWithoutQmlWarningsAtBothWidths)
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }
 
-TEST(EntryViews, ChipUnderThePointerStaysPutWhenTheFilterBoxGrows)
+TEST(EntryViews, ChipsUnderThePointerStayPutWhenOneIsPressed)
 {
     ViewHarness harness({fixtureDir()});
     harness.session().state().setPage(QStringLiteral("expense"));
     QObject* page = harness.find(QStringLiteral("transactionPage"));
     ASSERT_TRUE(page);
-    // The chips are made afresh on every change, so each press finds its chip again.
-    const QString chipName =
-        QStringLiteral("categoryChip_") + page->property("filterCategories").toStringList().last();
-    const auto chipTop = [&] {
-        auto* chip = qobject_cast<QQuickItem*>(harness.find(chipName));
-        return chip ? chip->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
+    const QStringList categories = page->property("filterCategories").toStringList();
+    // Where each shown category chip stands. The chips are made afresh on
+    // every change, so each look finds them again.
+    const auto shownChips = [&] {
+        QList<std::pair<QString, QPointF>> tops;
+        for (const QString& category : categories) {
+            auto* chip = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("categoryChip_") + category));
+            if (isShown(chip))
+                tops.append({category, chip->mapToScene(QPointF(0, 0))});
+        }
+        return tops;
     };
-    const auto headerHeight = [&] {
-        auto* header = harness.find(QStringLiteral("entryList"))->property("headerItem").value<QQuickItem*>();
-        return header ? header->height() : -1.0;
-    };
-    bool grew = false;
-    for (int width = 360; width <= 480; width += 8) {
+    bool overflowed = false;
+    bool wrapped = false;
+    // From widths where the demo's categories wrap behind a "+N more" chip to
+    // widths where they all show on two lines.
+    for (int width = 400; width <= 760; width += 24) {
         harness.resize(width, 800);
         // Scrolled a little, as a person reaching down to the chips leaves it.
         QObject* list = harness.find(QStringLiteral("entryList"));
-        const bool scrolled = width % 16 == 0;
+        const bool scrolled = width % 48 == 0;
         list->setProperty("contentY", list->property("originY").toDouble() + (scrolled ? 120 : 0));
         harness.waitUntilStill();
+        const QList<std::pair<QString, QPointF>> idle = shownChips();
+        ASSERT_FALSE(idle.isEmpty()) << "width " << width;
+        overflowed |= isShown(harness.find(QStringLiteral("filterMoreChip")));
+        wrapped |= idle.first().second.y() != idle.last().second.y();
+        // The last chip shown ends the second line: the first to move were the
+        // selected chip, with its bold label and cross, or the clear button to take more room.
+        const QString pressed = idle.last().first;
         for (int press = 0; press < 2; ++press) {
-            const double height = headerHeight();
-            const QPointF before = chipTop();
-            ASSERT_TRUE(click(harness, harness.find(chipName)));
-            grew |= headerHeight() != height;
-            EXPECT_EQ(chipTop(), before)
-                << "press " << press << " at width " << width << (scrolled ? ", scrolled" : "");
+            ASSERT_TRUE(click(harness, harness.find(QStringLiteral("categoryChip_") + pressed)));
+            EXPECT_EQ(shownChips(), idle) << "press " << press << " of " << pressed.toStdString()
+                                          << " at width " << width << (scrolled ? ", scrolled" : "");
         }
     }
-    // Where the categories overflow, the box keeps two lines and the clear
-    // button's room, so it does not grow; the chips must stay put all the same.
-    EXPECT_TRUE(grew || isShown(harness.find(QStringLiteral("filterMoreChip"))))
-        << "no width made the box change its height";
+    EXPECT_TRUE(overflowed) << "no width put categories behind the more chip";
+    EXPECT_TRUE(wrapped) << "no width took a second line of chips";
 }
 
 TEST(EntryViews, ManyCategoriesKeepToTwoLinesAndTheRestAreReachedByKeysFromTheMoreChip)
