@@ -44,12 +44,17 @@ Dialog {
 
     PopupFocus {
         popup: picker
-        initialFocus: page.item ? page.item.keys : null
+        // The shown page's grid, which holds the focus within the page.
+        initialFocus: page
     }
 
     background: Rectangle {
         radius: 20
         color: Theme.surface
+    }
+
+    Overlay.modal: Rectangle {
+        color: Theme.withAlpha(Theme.shadow, 82)
     }
 
     footer: RowLayout {
@@ -80,7 +85,8 @@ Dialog {
         }
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 8
 
         RowLayout {
@@ -174,7 +180,8 @@ Dialog {
             id: page
 
             Layout.fillWidth: true
-            Layout.preferredHeight: item ? item.implicitHeight : 0
+            // The loaded page's own height.
+            Layout.preferredHeight: implicitHeight
             sourceComponent: picker.pick.days ? dayPage : monthPage
         }
 
@@ -182,9 +189,6 @@ Dialog {
             id: dayPage
 
             ColumnLayout {
-                // What takes the focus when the picker opens.
-                readonly property Item keys: dayGrid
-
                 spacing: 8
 
                 DayOfWeekRow {
@@ -206,6 +210,7 @@ Dialog {
                     id: dayGrid
 
                     objectName: picker.objectName + "Grid"
+                    focus: true
                     focusPolicy: Qt.StrongFocus
                     Accessible.role: Accessible.Table
                     Accessible.name: "Day"
@@ -285,10 +290,8 @@ Dialog {
             Control {
                 id: monthGrid
 
-                // What takes the focus when the picker opens.
-                readonly property Item keys: monthGrid
-
                 objectName: picker.objectName + "Months"
+                focus: true
                 focusPolicy: Qt.StrongFocus
                 padding: 0
                 Accessible.role: Accessible.Table
@@ -299,8 +302,13 @@ Dialog {
                 Keys.onDownPressed: picker.pick.move(3)
                 Keys.onReturnPressed: picker.take()
                 Keys.onEnterPressed: picker.take()
+                implicitWidth: monthCells.implicitWidth
+                implicitHeight: monthCells.implicitHeight
 
-                contentItem: GridLayout {
+                GridLayout {
+                    id: monthCells
+
+                    anchors.fill: parent
                     columns: 3
                     rowSpacing: 6
                     columnSpacing: 6
