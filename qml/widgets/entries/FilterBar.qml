@@ -89,7 +89,7 @@ FilterBox {
             })
         Accessible.role: Accessible.ButtonMenu
         Accessible.name: overflow.moreName
-        ToolTip.visible: (hovered || visualFocus) && visible
+        ToolTip.visible: (hovered || visualFocus) && visible && !moreMenu.visible
         ToolTip.text: "Show the other categories"
         ToolTip.delay: 300
         onClicked: moreMenu.open()
@@ -105,6 +105,15 @@ FilterBox {
 
             objectName: "filterMoreMenu"
             y: moreChip.height + 4
+
+            // Drawn in the theme as the sheets are, so it reads over the list in either theme.
+            background: Rectangle {
+                implicitWidth: 220
+                radius: 12
+                color: Theme.surface
+                border.width: 1
+                border.color: Theme.border
+            }
 
             Instantiator {
                 model: overflow.moreChips
