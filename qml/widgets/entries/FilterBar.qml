@@ -105,10 +105,13 @@ FilterBox {
 
             objectName: "filterMoreMenu"
             y: moreChip.height + 4
+            // Eight rows, then it scrolls, so a long list opens under its chip
+            // instead of covering the window.
+            height: Math.min(implicitHeight, 8 * 48 + topPadding + bottomPadding)
 
             // Drawn in the theme as the sheets are, so it reads over the list in either theme.
             background: Rectangle {
-                implicitWidth: 220
+                implicitWidth: 300
                 radius: 12
                 color: Theme.surface
                 border.width: 1
@@ -124,7 +127,7 @@ FilterBox {
                     required property var modelData
 
                     objectName: "moreCategory_" + modelData.label
-                    text: modelData.label
+                    text: modelData.menuText
                     checkable: true
                     checked: modelData.selected
                     Accessible.name: "Filter by " + modelData.label

@@ -23,6 +23,8 @@ struct FilterChipData {
     Q_PROPERTY(qint64 id MEMBER id CONSTANT FINAL)
     // A category chip's use (see categoryUses); 0 on every other chip.
     Q_PROPERTY(int uses MEMBER uses CONSTANT FINAL)
+    // The label as a menu item's text, where "&" would mark a shortcut key.
+    Q_PROPERTY(QString menuText READ menuText CONSTANT FINAL)
 
 public:
     QString label;
@@ -30,6 +32,12 @@ public:
     QString color;
     qint64 id = 0;
     int uses = 0;
+
+    [[nodiscard]] QString menuText() const
+    {
+        QString text = label;
+        return text.replace(u'&', QStringLiteral("&&"));
+    }
 
     bool operator==(const FilterChipData&) const = default;
 };

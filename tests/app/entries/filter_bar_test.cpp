@@ -144,6 +144,14 @@ TEST(FilterChipFit, OverflowTellsTheViewWhatShowsAndWhatTheMoreChipOpens)
     EXPECT_TRUE(overflow.moreChips().isEmpty());
 }
 
+TEST(FilterChipFit, TheMoreMenuShowsAnAmpersandAsWritten)
+{
+    const FilterChipData chip = filterChip(QStringLiteral("Books & Magazines & more"), false, 0xFF000000);
+    EXPECT_EQ(chip.menuText(), QStringLiteral("Books && Magazines && more"));
+    EXPECT_EQ(chip.label, QStringLiteral("Books & Magazines & more"))
+        << "the label toggles the filter as stored";
+}
+
 class CategoryUsesTest : public EntryStoreTest {};
 
 TEST_F(CategoryUsesTest, CountsTheMonthsHoldingEachCategory)
