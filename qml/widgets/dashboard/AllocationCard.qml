@@ -209,6 +209,8 @@ ChartCard {
                                 wrapMode: Text.Wrap
                                 maximumLineCount: 2
                                 lineHeight: 0.95
+                                // Its box is as tall as two lines; one line stands in the middle of the row.
+                                verticalAlignment: Text.AlignVCenter
                                 text: row.info.label ?? ""
                                 color: row.lit ? Theme.textDark : Theme.textMuted
                                 font.pixelSize: Theme.textSize(13)
