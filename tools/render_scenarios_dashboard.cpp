@@ -207,11 +207,19 @@ const bool registered = [] {
                           }
                           h.settle(200);
                       }});
-    registerScenario({QStringLiteral("dashboard-goal-editor-picker"), [](ViewHarness& h) {
+    registerScenario({QStringLiteral("dashboard-goal-editor-picker"),
+                      [](ViewHarness& h) {
                           showDashboard(h, 800);
                           openGoalEditor(h, true);
-                          clickItem(h, h.find(QStringLiteral("field_deadline")));
-                      }});
+                          clickItem(h, h.find(QStringLiteral("goalDeadlineButton")));
+                      },
+                      false, QStringLiteral("goalDeadlinePickerMonths")});
+    registerScenario({QStringLiteral("dashboard-month-picker"),
+                      [](ViewHarness& h) {
+                          showDashboard(h, 800);
+                          clickItem(h, h.find(QStringLiteral("monthPickerOpen")));
+                      },
+                      false, QStringLiteral("monthPickerDialogMonths")});
     registerScenario({QStringLiteral("dashboard-ef-sheet"), [](ViewHarness& h) {
                           showDashboard(h, 800);
                           scrollTo(h, QStringLiteral("ef_card"));

@@ -6,6 +6,8 @@
 #include "render_scenarios.h"
 
 #include <QAbstractItemModel>
+#include <QQuickItem>
+#include <QTest>
 #include <QVariantMap>
 
 namespace aurelo {
@@ -50,6 +52,16 @@ void openForm(ViewHarness& h, const QString& kind, const QVariantMap& existing =
 {
     h.session().shell().openEntryForm(kind, existing);
     h.settle(400);
+}
+
+void clickItem(ViewHarness& h, QObject* object)
+{
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item)
+        return;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(h.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    h.settle(500);
 }
 
 QObject* openCopyDialog(ViewHarness& h, const QString& key)
@@ -152,6 +164,27 @@ const bool registered = [] {
                           emptySelectedMonth(h, QStringLiteral("income"));
                           openCopyDialog(h, QStringLiteral("income"));
                       }});
+    // The month pickers of the entry form and the copy dialog, and the menu of
+    // the categories a narrow or crowded filter box leaves out.
+    registerScenario({QStringLiteral("entry-form-month-picker"),
+                      [](ViewHarness& h) {
+                          listPage(h, QStringLiteral("expense"));
+                          openForm(h, QStringLiteral("expense"));
+                          clickItem(h, h.find(QStringLiteral("monthBoxButton")));
+                      },
+                      false, QStringLiteral("monthBoxPickerMonths")});
+    registerScenario({QStringLiteral("copy-dialog-picker"),
+                      [](ViewHarness& h) {
+                          openCopyDialog(h, QStringLiteral("expense"));
+                          clickItem(h, h.find(QStringLiteral("copyToMonthButton")));
+                      },
+                      false, QStringLiteral("copyToMonthPickerMonths")});
+    registerScenario({QStringLiteral("expense-more-menu"),
+                      [](ViewHarness& h) {
+                          listPage(h, QStringLiteral("expense"));
+                          clickItem(h, h.find(QStringLiteral("filterMoreChip")));
+                      },
+                      false, QStringLiteral("filterMoreMenu")});
     return true;
 }();
 

@@ -139,6 +139,27 @@ const bool registered = [] {
                           clickItem(h, h.find(QStringLiteral("accountEditButton")));
                       },
                       false, QStringLiteral("accountEditorSheet")});
+    registerScenario({QStringLiteral("goals-delete-question"),
+                      [](ViewHarness& h) {
+                          show(h, "goals");
+                          clickItem(h, h.find(QStringLiteral("goalDeleteButton")));
+                      },
+                      false, QStringLiteral("goalConfirm")});
+    registerScenario({QStringLiteral("goals-deleted"), [](ViewHarness& h) {
+                          show(h, "goals");
+                          AppState& state = h.session().state();
+                          if (!state.goals().isEmpty())
+                              state.deleteGoal(state.goals().first().id);
+                          h.settle(400);
+                      }});
+    registerScenario({QStringLiteral("accounts-editor-date-picker"),
+                      [](ViewHarness& h) {
+                          show(h, "accounts");
+                          clickItem(h, firstAccountsPageItem(h, "accountCard_"));
+                          clickItem(h, h.find(QStringLiteral("accountEditButton")));
+                          clickItem(h, h.find(QStringLiteral("field_startDateButton")));
+                      },
+                      false, QStringLiteral("field_startDatePickerGrid")});
     registerScenario({QStringLiteral("accounts-editor-errors"),
                       [](ViewHarness& h) {
                           show(h, "accounts");

@@ -234,15 +234,17 @@ FocusScope {
                         label: "Month"
                         error: form.errors["monthYear"] ?? ""
 
-                        EntryComboBox {
+                        DateField {
                             objectName: "monthBox"
                             Layout.fillWidth: true
-                            model: form.monthItems
-                            currentIndex: form.monthIndex
-                            failed: form.errors["monthYear"] !== undefined
+                            what: "Month"
+                            months: form.monthOptions
+                            value: form.monthYear
+                            errorText: form.errors["monthYear"] ?? ""
+                            errorBelow: false
+                            boxHeight: 44
                             accent: screen.accent
-                            Accessible.name: "Month"
-                            onChosen: value => form.chooseMonth(value)
+                            onPicked: text => form.chooseMonth(text)
                         }
                     }
                 }
@@ -251,8 +253,8 @@ FocusScope {
             EntrySection {
                 objectName: "optionsSection"
                 Layout.fillWidth: true
-                visible: form.showOptions
-                hasContent: form.optionControlsVisible
+                // A liability has none of the options: no empty card for it.
+                visible: form.optionControlsVisible
                 caption: "OPTIONS"
 
                 AbstractButton {

@@ -5,7 +5,7 @@ import Aurelo
 
 // The goals page: overall progress of every goal, the active goals, then the
 // completed ones; goals are added and edited in the goal editor sheet and
-// deleted from their card at once.
+// deleted from their card after a confirmation inside it.
 Item {
     id: screen
 
@@ -153,7 +153,11 @@ Item {
                     Layout.fillWidth: true
                     goal: modelData
                     onEdit: goalEditor.openGoal(modelData.goal, modelData.linkedCount, modelData.current)
-                    onRemove: page.deleteGoal(modelData.id)
+                    confirming: page.confirming[page.keyOf(modelData.id)] === true
+                    confirmText: page.confirmText
+                    onAskDelete: page.askDelete(modelData.id)
+                    onCancelDelete: page.cancelDelete(modelData.id)
+                    onConfirmDelete: page.deleteGoal(modelData.id)
                 }
             }
 
@@ -187,7 +191,11 @@ Item {
                     Layout.fillWidth: true
                     goal: modelData
                     onEdit: goalEditor.openGoal(modelData.goal, modelData.linkedCount, modelData.current)
-                    onRemove: page.deleteGoal(modelData.id)
+                    confirming: page.confirming[page.keyOf(modelData.id)] === true
+                    confirmText: page.confirmText
+                    onAskDelete: page.askDelete(modelData.id)
+                    onCancelDelete: page.cancelDelete(modelData.id)
+                    onConfirmDelete: page.deleteGoal(modelData.id)
                 }
             }
         }

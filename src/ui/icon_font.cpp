@@ -37,15 +37,37 @@ QString IconFont::glyph(const QString& name) const
 
 void loadBundledFonts()
 {
-    const char* files[] = {"DMSans_400Regular.ttf", "DMSans_500Medium.ttf", "DMSans_600SemiBold.ttf",
-                           "DMSans_700Bold.ttf", "MaterialIcons-Regular.ttf"};
+    const char* files[] = {"DMSans_400Regular.ttf",
+                           "DMSans_500Medium.ttf",
+                           "DMSans_600SemiBold.ttf",
+                           "DMSans_700Bold.ttf",
+                           "Inter-GreekCyrillic_400Regular.ttf",
+                           "Inter-GreekCyrillic_500Medium.ttf",
+                           "Inter-GreekCyrillic_600SemiBold.ttf",
+                           "Inter-GreekCyrillic_700Bold.ttf",
+                           "MaterialIcons-Regular.ttf"};
     for (const char* name : files) {
         if (QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/") + QLatin1String(name)) < 0)
             qWarning("AURELO font could not be loaded: %s", name);
     }
-    QFont font(QStringLiteral("DM Sans"));
+    // Views name "DM Sans" alone (QML's font has no list of families), so
+    // Inter stands in for the glyphs DM Sans lacks wherever DM Sans is asked for.
+    QFont::insertSubstitutions(QStringLiteral("DM Sans"), textFontFamilies().mid(1));
+    QFont font = textFont();
     font.setPixelSize(scaledTextSize(SystemFont::kBaseTextPixels, SystemFont::instance()->scale()));
     QGuiApplication::setFont(font);
+}
+
+QStringList textFontFamilies()
+{
+    return {QStringLiteral("DM Sans"), QStringLiteral("Inter")};
+}
+
+QFont textFont()
+{
+    QFont font;
+    font.setFamilies(textFontFamilies());
+    return font;
 }
 
 } // namespace aurelo

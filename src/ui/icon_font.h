@@ -1,9 +1,11 @@
 // Names of the bundled icon font's glyphs, as QML asks for them.
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace aurelo {
@@ -24,7 +26,14 @@ private:
     QHash<QString, QString> m_glyphs;
 };
 
-// Loads the bundled DM Sans and icon fonts and makes DM Sans the default font.
+// Loads the bundled DM Sans, its Greek and Cyrillic companion and the icon
+// font, and makes DM Sans the default font.
 void loadBundledFonts();
+// The families every text is drawn in: DM Sans, then Inter for the Greek and
+// Cyrillic letters DM Sans lacks, so those names match the rest of the text
+// instead of falling back to whatever wider font the system has.
+QStringList textFontFamilies();
+// A font of those families.
+QFont textFont();
 
 } // namespace aurelo

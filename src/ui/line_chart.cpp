@@ -1,6 +1,7 @@
 #include "line_chart.h"
 
 #include "chart_data.h"
+#include "icon_font.h"
 #include "system_font.h"
 
 #include <QFontMetricsF>
@@ -32,7 +33,7 @@ double textScale()
 
 QFont chartFont(int pixelSize, QFont::Weight weight = QFont::Normal)
 {
-    QFont font(QStringLiteral("DM Sans"));
+    QFont font = textFont();
     font.setPixelSize(int(std::lround(pixelSize * textScale())));
     font.setWeight(weight);
     return font;

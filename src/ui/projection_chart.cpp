@@ -1,5 +1,6 @@
 #include "projection_chart.h"
 
+#include "icon_font.h"
 #include "line_chart_math.h"
 
 #include <QFontMetricsF>
@@ -22,7 +23,7 @@ constexpr double kYearTitleRoom = 48;
 
 QFont chartFont(int pixelSize)
 {
-    QFont font(QStringLiteral("DM Sans"));
+    QFont font = textFont();
     font.setPixelSize(pixelSize);
     return font;
 }

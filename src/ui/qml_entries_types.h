@@ -1,9 +1,12 @@
 // Publishes the rules of the monthly entry pages to QML: the entry form, the
-// list page, the copy-month dialog, the quick-add button and the month picker.
+// list page, the copy-month dialog, the quick-add button, the month picker and
+// the date picker every form shares.
 #pragma once
 
 #include "copy_month.h"
+#include "date_pick.h"
 #include "entry_form.h"
+#include "filter_bar.h"
 #include "month_picker.h"
 #include "quick_add.h"
 #include "transaction_page.h"
@@ -55,6 +58,18 @@ struct MonthPickerForeign {
     Q_GADGET
     QML_FOREIGN(aurelo::MonthPicker)
     QML_NAMED_ELEMENT(MonthPicker)
+};
+
+struct ChipOverflowForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::ChipOverflow)
+    QML_NAMED_ELEMENT(ChipOverflow)
+};
+
+struct DatePickForeign {
+    Q_GADGET
+    QML_FOREIGN(aurelo::DatePick)
+    QML_NAMED_ELEMENT(DatePick)
 };
 
 } // namespace aurelo

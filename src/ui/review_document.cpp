@@ -1,5 +1,6 @@
 #include "review_document.h"
 
+#include "icon_font.h"
 #include "line_chart.h"
 
 #include <QFontMetricsF>
@@ -28,7 +29,7 @@ constexpr Argb kStripe = 0xFFF5F7FA;
 
 QFont font(int size, QFont::Weight weight = QFont::Normal)
 {
-    QFont f(QStringLiteral("DM Sans"));
+    QFont f = textFont();
     f.setPixelSize(size);
     f.setWeight(weight);
     f.setHintingPreference(QFont::PreferNoHinting);

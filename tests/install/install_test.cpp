@@ -82,7 +82,8 @@ TEST_F(InstallTest, InstallsTheProgramAndTheLicences)
     const QFileInfo program(path(u"bin/aurelo"_s));
     EXPECT_TRUE(program.isFile() && program.isExecutable());
     for (const QString& licence :
-         {u"LICENSE"_s, u"assets/fonts/DMSans-OFL.txt"_s, u"assets/fonts/MaterialIcons-LICENSE.txt"_s}) {
+         {u"LICENSE"_s, u"assets/fonts/DMSans-OFL.txt"_s, u"assets/fonts/Inter-OFL.txt"_s,
+          u"assets/fonts/MaterialIcons-LICENSE.txt"_s}) {
         SCOPED_TRACE(qPrintable(licence));
         const QByteArray text = readAll(path(u"share/doc/aurelo/"_s + QFileInfo(licence).fileName()));
         EXPECT_FALSE(text.isEmpty());

@@ -137,15 +137,14 @@ TEST(Dashboard, GoalEditorTypedAndSavedAddsExactlyOneGoal)
     typeText(harness, "50000");
     harness.waitUntilStill();
 
-    // The picker opens on today's month; one month on, the 17th gives January's deadline.
-    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("field_deadline"))));
-    QObject* picker = harness.find(QStringLiteral("deadlinePicker"));
+    // The picker opens on today's year; a year on, January gives January's deadline.
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("goalDeadlineButton"))));
+    QObject* picker = harness.find(QStringLiteral("goalDeadlinePicker"));
     ASSERT_TRUE(picker && picker->property("opened").toBool());
-    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("pickerNextMonth"))));
-    ASSERT_TRUE(
-        click(harness, findIn(harness, QStringLiteral("pickerGrid"), QStringLiteral("pickerDay_17"))));
-    QMetaObject::invokeMethod(picker, "accept");
-    harness.waitUntilStill();
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("goalDeadlinePickerNext"))));
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("goalDeadlinePickerMonth_1"))));
+    ASSERT_TRUE(click(harness, harness.find(QStringLiteral("goalDeadlinePickerOk"))));
+    EXPECT_FALSE(picker->property("opened").toBool());
     EXPECT_EQ(harness.find(QStringLiteral("goalDeadlineText"))->property("text").toString(),
               QStringLiteral("2027-Jan"));
     ASSERT_TRUE(click(harness, save));

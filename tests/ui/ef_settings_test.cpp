@@ -256,12 +256,12 @@ TEST(EfSettingsViews, SavingTheFormStoresExactlyOneEntry)
     const qsizetype before = state.efEntries().size();
 
     ASSERT_TRUE(click(harness, scrolledTo(harness, QStringLiteral("efAddEntryButton"))));
-    auto* month = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("efMonthFieldInput")));
+    auto* month = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("efMonthFieldText")));
     ASSERT_TRUE(month);
     // The newest month without a log line; the fixture logs December back to April.
     const QString startMonth = efFirstUnloggedMonth(kMonths(), state.efEntries());
     EXPECT_EQ(startMonth, QStringLiteral("2026-03"));
-    EXPECT_EQ(month->property("text").toString(), startMonth);
+    EXPECT_EQ(month->property("text").toString(), QStringLiteral("Mar 2026"));
 
     ASSERT_TRUE(click(harness, harness.find(QStringLiteral("efBalanceFieldInput"))));
     typeText(harness.window(), QStringLiteral("325000"));

@@ -201,39 +201,122 @@ TEST(EntryViews, FormDialogAndListPagesShowWithoutQmlWarningsAtBothWidths)
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }
 
-TEST(EntryViews, ChipUnderThePointerStaysPutWhenTheFilterBoxGrows)
+TEST(EntryViews, ChipsUnderThePointerStayPutWhenOneIsPressed)
 {
     ViewHarness harness({fixtureDir()});
     harness.session().state().setPage(QStringLiteral("expense"));
     QObject* page = harness.find(QStringLiteral("transactionPage"));
     ASSERT_TRUE(page);
-    // The chips are made afresh on every change, so each press finds its chip again.
-    const QString chipName =
-        QStringLiteral("categoryChip_") + page->property("filterCategories").toStringList().last();
-    const auto chipTop = [&] {
-        auto* chip = qobject_cast<QQuickItem*>(harness.find(chipName));
-        return chip ? chip->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
+    const QStringList categories = page->property("filterCategories").toStringList();
+    // Where each shown category chip stands. The chips are made afresh on
+    // every change, so each look finds them again.
+    const auto shownChips = [&] {
+        QList<std::pair<QString, QPointF>> tops;
+        for (const QString& category : categories) {
+            auto* chip = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("categoryChip_") + category));
+            if (isShown(chip))
+                tops.append({category, chip->mapToScene(QPointF(0, 0))});
+        }
+        return tops;
     };
-    const auto headerHeight = [&] {
-        auto* header = harness.find(QStringLiteral("entryList"))->property("headerItem").value<QQuickItem*>();
-        return header ? header->height() : -1.0;
-    };
-    bool grew = false;
-    for (int width = 360; width <= 480; width += 8) {
+    bool overflowed = false;
+    bool wrapped = false;
+    // From widths where the demo's categories wrap behind a "+N more" chip to
+    // widths where they all show on two lines.
+    for (int width = 400; width <= 760; width += 24) {
         harness.resize(width, 800);
         // Scrolled a little, as a person reaching down to the chips leaves it.
         QObject* list = harness.find(QStringLiteral("entryList"));
-        const bool scrolled = width % 16 == 0;
+        const bool scrolled = width % 48 == 0;
         list->setProperty("contentY", list->property("originY").toDouble() + (scrolled ? 120 : 0));
         harness.waitUntilStill();
+        const QList<std::pair<QString, QPointF>> idle = shownChips();
+        ASSERT_FALSE(idle.isEmpty()) << "width " << width;
+        overflowed |= isShown(harness.find(QStringLiteral("filterMoreChip")));
+        wrapped |= idle.first().second.y() != idle.last().second.y();
+        // The last chip shown ends the second line: the first to move were the
+        // selected chip, with its bold label and cross, or the clear button to take more room.
+        const QString pressed = idle.last().first;
         for (int press = 0; press < 2; ++press) {
-            const double height = headerHeight();
-            const QPointF before = chipTop();
-            ASSERT_TRUE(click(harness, harness.find(chipName)));
-            grew |= headerHeight() != height;
-            EXPECT_EQ(chipTop(), before)
-                << "press " << press << " at width " << width << (scrolled ? ", scrolled" : "");
+            ASSERT_TRUE(click(harness, harness.find(QStringLiteral("categoryChip_") + pressed)));
+            EXPECT_EQ(shownChips(), idle) << "press " << press << " of " << pressed.toStdString()
+                                          << " at width " << width << (scrolled ? ", scrolled" : "");
         }
     }
-    EXPECT_TRUE(grew) << "no width made the box change its height";
+    EXPECT_TRUE(overflowed) << "no width put categories behind the more chip";
+    EXPECT_TRUE(wrapped) << "no width took a second line of chips";
+}
+
+TEST(EntryViews, ManyCategoriesKeepToTwoLinesAndTheRestAreReachedByKeysFromTheMoreChip)
+{
+    ViewHarness harness({fixtureDir() + QStringLiteral("/../large")});
+    harness.resize(1280, 800);
+    AppState& state = harness.session().state();
+    state.setPage(QStringLiteral("expense"));
+    harness.waitUntilStill();
+    QObject* page = harness.find(QStringLiteral("transactionPage"));
+    ASSERT_TRUE(page);
+    const QStringList categories = page->property("filterCategories").toStringList();
+    ASSERT_GT(categories.size(), 30);
+
+    auto* more = qobject_cast<QQuickItem*>(harness.find(QStringLiteral("filterMoreChip")));
+    ASSERT_TRUE(isShown(more));
+    QStringList shown;
+    for (const QString& category : categories) {
+        if (isShown(harness.find(QStringLiteral("categoryChip_") + category)))
+            shown.append(category);
+    }
+    EXPECT_EQ(more->property("chipData").toMap().value(QStringLiteral("label")).toString(),
+              QStringLiteral("+%1 more").arg(categories.size() - shown.size()));
+    ASSERT_FALSE(shown.isEmpty());
+    // Two lines of chips: the more chip is no lower than the second line.
+    auto* firstChip =
+        qobject_cast<QQuickItem*>(harness.find(QStringLiteral("categoryChip_") + shown.first()));
+    EXPECT_LE(more->mapToScene(QPointF(0, 0)).y() - firstChip->mapToScene(QPointF(0, 0)).y(),
+              more->height() + 8 + 1);
+
+    // The more chip takes the focus and opens its menu with the keyboard; a choice filters.
+    more->forceActiveFocus(Qt::TabFocusReason);
+    harness.waitUntilStill();
+    EXPECT_TRUE(more->hasActiveFocus());
+    QTest::keyClick(harness.window(), Qt::Key_Space);
+    harness.waitUntilStill();
+    QObject* menu = harness.find(QStringLiteral("filterMoreMenu"));
+    ASSERT_TRUE(menu && menu->property("opened").toBool());
+    EXPECT_EQ(menu->property("count").toInt(), categories.size() - shown.size())
+        << "the menu lists the categories behind the chip";
+    QTest::keyClick(harness.window(), Qt::Key_Down);
+    harness.waitUntilStill();
+    QQuickItem* item = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item),
+                              Q_ARG(int, menu->property("currentIndex").toInt()));
+    ASSERT_TRUE(item);
+    const QString chosen = item->property("text").toString();
+    EXPECT_FALSE(shown.contains(chosen)) << "a category from behind the more chip: " << chosen.toStdString();
+    QTest::keyClick(harness.window(), Qt::Key_Return);
+    harness.waitUntilStill();
+    EXPECT_FALSE(menu->property("opened").toBool());
+    const QStringList selected = page->property("selectedCategories").toStringList();
+    ASSERT_EQ(selected, QStringList{chosen});
+    EXPECT_TRUE(isShown(harness.find(QStringLiteral("categoryChip_") + selected.first())))
+        << "its chip comes into view, selected";
+}
+
+TEST(EntryViews, OptionsCardShowsOnlyForAnAssetWhoseOptionsItHolds)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(400, 800);
+    harness.session().state().setPage(QStringLiteral("networth"));
+    harness.waitUntilStill();
+    QTest::keyClick(harness.window(), Qt::Key_N, Qt::ControlModifier);
+    harness.waitUntilStill();
+    QObject* form = harness.find(QStringLiteral("entryForm"));
+    ASSERT_TRUE(form);
+    const std::pair<const char*, bool> cases[] = {
+        {"Liability", false}, {"Asset", true}, {"Liability", false}};
+    for (const auto& [type, shown] : cases) {
+        form->setProperty("type", QString::fromLatin1(type));
+        harness.waitUntilStill();
+        EXPECT_EQ(isShown(harness.find(QStringLiteral("optionsSection"))), shown) << type;
+    }
 }

@@ -150,6 +150,32 @@ TEST(GoalsAccountsViews, ConfirmedDeleteOfAnAccountRemovesItsRules)
     EXPECT_FALSE(harness.find(QStringLiteral("accountCard_%1").arg(next))->property("expanded").toBool());
 }
 
+TEST(GoalsAccountsViews, AGoalDeleteAsksFirstAndKeepsTheGoalUntilAnswered)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    AppState& state = harness.session().state();
+    state.setPage(QStringLiteral("goals"));
+    harness.waitUntilStill();
+    const QList<Goal> before = state.goals();
+    ASSERT_FALSE(before.isEmpty());
+    const QString card = QStringLiteral("goalCard_%1").arg(before.first().id);
+    const auto in = [&](const char* name) { return findIn(harness, card, QString::fromLatin1(name)); };
+
+    ASSERT_TRUE(click(harness, in("goalDeleteButton")));
+    EXPECT_EQ(state.goals(), before) << "asking deletes nothing";
+    auto* confirm = qobject_cast<QQuickItem*>(in("goalConfirmDeleteButton"));
+    ASSERT_TRUE(isShown(confirm));
+    EXPECT_TRUE(confirm->hasActiveFocus()) << "the question's first answer takes the focus";
+    ASSERT_TRUE(click(harness, in("goalCancelDeleteButton")));
+    EXPECT_EQ(state.goals(), before);
+    EXPECT_FALSE(isShown(in("goalConfirm")));
+
+    ASSERT_TRUE(click(harness, in("goalDeleteButton")));
+    ASSERT_TRUE(click(harness, in("goalConfirmDeleteButton")));
+    EXPECT_EQ(state.goals().size(), before.size() - 1);
+}
+
 TEST(GoalsAccountsViews, RuleOfAMissingAccountOpensWithThatDropDownOnSelect)
 {
     ViewHarness harness({fixtureDir()});

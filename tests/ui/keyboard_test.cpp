@@ -355,13 +355,14 @@ TEST(KeyboardEditors, GoalSavesWithKeysAloneAndItsDeadlineIsPickedWithArrows)
                             ->property("pickerInitialDate")
                             .toDate();
     press(harness, Qt::Key_Space);
-    ASSERT_TRUE(popupBecomes(harness, QStringLiteral("deadlinePicker"), true));
-    EXPECT_EQ(focusedName(harness), QStringLiteral("pickerGrid"));
-    // Down a week five times from the picker's start.
+    ASSERT_TRUE(popupBecomes(harness, QStringLiteral("goalDeadlinePicker"), true));
+    EXPECT_EQ(focusedName(harness), QStringLiteral("goalDeadlinePickerMonths"));
+    // Down a row of three months five times from the picker's start, then one back.
     for (int i = 0; i < 5; ++i)
         press(harness, Qt::Key_Down);
+    press(harness, Qt::Key_Left);
     press(harness, Qt::Key_Return);
-    EXPECT_TRUE(popupBecomes(harness, QStringLiteral("deadlinePicker"), false));
+    EXPECT_TRUE(popupBecomes(harness, QStringLiteral("goalDeadlinePicker"), false));
     EXPECT_EQ(focusedName(harness), QStringLiteral("goalDeadlineButton"));
     ASSERT_TRUE(tabTo(harness, QStringLiteral("goalTargetField"), 3) ||
                 focused(harness)->parentItem()->objectName() == QStringLiteral("goalTargetField"));
@@ -370,7 +371,7 @@ TEST(KeyboardEditors, GoalSavesWithKeysAloneAndItsDeadlineIsPickedWithArrows)
     EXPECT_TRUE(popupBecomes(harness, QStringLiteral("goalEditorSheet"), false));
     EXPECT_TRUE(fileGains(harness, QStringLiteral("goals"), QStringLiteral("Keyboard goal,9000")))
         << fileText(harness, QStringLiteral("goals")).toStdString();
-    EXPECT_TRUE(fileText(harness, QStringLiteral("goals")).contains(start.addDays(35).toString(u"yyyy-MM")))
+    EXPECT_TRUE(fileText(harness, QStringLiteral("goals")).contains(start.addMonths(14).toString(u"yyyy-MM")))
         << fileText(harness, QStringLiteral("goals")).toStdString();
 
     // Adding another starts again in the name field, not where the last one ended.
@@ -415,7 +416,7 @@ TEST(KeyboardEditors, EmergencyFundEntrySavesWithKeysAloneInView)
     harness.waitUntilStill();
     ASSERT_TRUE(tabTo(harness, QStringLiteral("efAddEntryButton")));
     press(harness, Qt::Key_Return);
-    EXPECT_EQ(focusedName(harness), QStringLiteral("efMonthFieldInput"));
+    EXPECT_EQ(focusedName(harness), QStringLiteral("efMonthFieldButton"));
     ASSERT_TRUE(tabTo(harness, QStringLiteral("efBalanceFieldInput"), 3));
     EXPECT_TRUE(whyHidden(focused(harness)).isEmpty()) << whyHidden(focused(harness)).toStdString();
     type(harness, QStringLiteral("77777"));

@@ -117,32 +117,34 @@ ModalSheet {
                 Layout.fillWidth: true
                 spacing: 12
 
-                AccountFormField {
+                DateField {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     objectName: "field_startDate"
-                    label: "Start Date"
-                    hint: "YYYY-MM-DD"
-                    inputMethodHints: Qt.ImhDate
+                    caption: "Start Date"
+                    days: true
+                    clearable: true
                     errorText: editor.errors["startDate"] ?? ""
                     accent: sheet.accent
-                    text: editor.startDate
-                    onEdited: text => editor.startDate = text
+                    value: editor.startDate
+                    onPicked: text => editor.startDate = text
+                    onCleared: editor.startDate = ""
                 }
 
-                AccountFormField {
+                DateField {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
                     objectName: "field_stopDate"
-                    label: "End Date"
-                    hint: "YYYY-MM-DD"
-                    inputMethodHints: Qt.ImhDate
+                    caption: "End Date"
+                    days: true
+                    clearable: true
                     errorText: editor.errors["stopDate"] ?? ""
                     accent: sheet.accent
-                    text: editor.stopDate
-                    onEdited: text => editor.stopDate = text
+                    value: editor.stopDate
+                    onPicked: text => editor.stopDate = text
+                    onCleared: editor.stopDate = ""
                 }
             }
 

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Aurelo
 
 // Steps the selected month of every monthly view through the offered months:
-// the single arrows go a month older or newer, the double arrows a year.
+// the single arrows go a month older or newer, the double arrows a year, and
+// the month's name opens the month picker to go to any offered month at once.
 Rectangle {
     id: bar
 
@@ -22,6 +23,23 @@ Rectangle {
         state: AppState
 
         active: bar.visible
+    }
+
+    DatePick {
+        id: datePick
+
+        months: picker.months
+        value: picker.month
+    }
+
+    DatePickerDialog {
+        id: dialog
+
+        objectName: "monthPickerDialog"
+        pick: datePick
+        what: "month"
+        accent: AppState.accentColor
+        onTaken: month => picker.goTo(month)
     }
 
     RowLayout {
@@ -52,12 +70,24 @@ Rectangle {
         Label {
             objectName: "monthPickerLabel"
             Layout.preferredWidth: Theme.textSize(120)
+            Layout.preferredHeight: 32
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             text: picker.label
             color: Theme.textDark
             font.pixelSize: Theme.textSize(14)
             font.weight: Font.Bold
             elide: Text.ElideRight
+
+            FocusTapArea {
+                objectName: "monthPickerOpen"
+                corner: 8
+                ToolTip.visible: (hovered || visualFocus) && visible
+                ToolTip.text: "Choose a month"
+                ToolTip.delay: 300
+                Accessible.name: "Month " + picker.label + ": choose a month"
+                onClicked: dialog.show()
+            }
         }
 
         MonthNavButton {

@@ -157,7 +157,8 @@ ChartCard {
 
                     objectName: "allocationRow_" + index
                     width: parent.width
-                    height: 36
+                    // A long name takes a second line rather than being cut short.
+                    height: Math.max(36, nameLabel.implicitHeight + 14)
                     radius: 8
                     color: lit ? info.highlightColor : "transparent"
 
@@ -200,9 +201,16 @@ ChartCard {
                             }
 
                             NameLabel {
+                                id: nameLabel
+
                                 Layout.fillWidth: true
                                 // Takes whatever the figures leave, however long the name.
                                 Layout.preferredWidth: 1
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
+                                lineHeight: 0.95
+                                // Its box is as tall as two lines; one line stands in the middle of the row.
+                                verticalAlignment: Text.AlignVCenter
                                 text: row.info.label ?? ""
                                 color: row.lit ? Theme.textDark : Theme.textMuted
                                 font.pixelSize: Theme.textSize(13)

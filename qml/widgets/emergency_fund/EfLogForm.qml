@@ -12,7 +12,7 @@ Rectangle {
     readonly property bool narrow: width < 340
 
     function focusFirstField() {
-        monthField.input.forceActiveFocus(Qt.TabFocusReason);
+        monthField.button.forceActiveFocus(Qt.TabFocusReason);
     }
 
     objectName: "efForm"
@@ -33,7 +33,7 @@ Rectangle {
         columnSpacing: 10
         rowSpacing: 10
 
-        EfField {
+        DateField {
             id: monthField
 
             objectName: "efMonthField"
@@ -41,9 +41,12 @@ Rectangle {
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
             caption: "Month-Year"
-            hint: "YYYY-MM"
-            text: form.page.monthText
-            onEdited: value => form.page.monthText = value
+            what: "Month"
+            boxHeight: 40
+            months: AppState.months
+            accent: form.accent
+            value: form.page.monthText
+            onPicked: text => form.page.monthText = text
         }
 
         EfField {

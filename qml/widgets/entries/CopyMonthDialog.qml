@@ -30,7 +30,7 @@ Dialog {
 
     PopupFocus {
         popup: dialog
-        initialFocus: fromField.box
+        initialFocus: fromField.button
     }
 
     CopyMonth {
@@ -74,25 +74,27 @@ Dialog {
             wrapMode: Text.WordWrap
         }
 
-        CopyMonthField {
+        DateField {
             id: fromField
 
             objectName: "copyFromMonth"
             Layout.fillWidth: true
             Layout.topMargin: 4
-            label: "From month"
-            model: rules.months
-            currentIndex: rules.fromIndex
-            onChosen: month => rules.fromMonth = month
+            caption: "From month"
+            months: rules.monthKeys
+            value: rules.fromMonth
+            accent: AppState.accentColor
+            onPicked: month => rules.fromMonth = month
         }
 
-        CopyMonthField {
+        DateField {
             objectName: "copyToMonth"
             Layout.fillWidth: true
-            label: "To month"
-            model: rules.months
-            currentIndex: rules.toIndex
-            onChosen: month => rules.toMonth = month
+            caption: "To month"
+            months: rules.monthKeys
+            value: rules.toMonth
+            accent: AppState.accentColor
+            onPicked: month => rules.toMonth = month
         }
 
         Rectangle {

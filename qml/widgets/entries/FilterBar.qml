@@ -2,8 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Aurelo
 
-// The "FILTER" box of a list page: the kind's two types, then every category
-// of the kind; the page owns the selections and the chips' looks.
+// The "FILTER" box of a list page: the kind's two types, then the categories
+// of the kind; the page owns the selections and the chips' looks. Where the
+// categories would take more than two lines, ChipOverflow keeps the selected
+// and the most used that fit, and a "+N more" chip lists the rest in a menu.
 FilterBox {
     id: bar
 
@@ -18,6 +20,18 @@ FilterBox {
 
     caption: "FILTER"
 
+    ChipOverflow {
+        id: overflow
+
+        chips: bar.categoryChips
+        width: bar.rowWidth
+        spacing: bar.chipSpacing
+        lines: 2
+        moreWidth: moreMeasure.implicitWidth
+        tailWidth: clearButton.implicitWidth
+        leadWidths: bar.showSeparator ? [separator.implicitWidth] : []
+    }
+
     Repeater {
         model: bar.typeChips
 
@@ -27,10 +41,14 @@ FilterBox {
             objectName: "typeChip_" + modelData.label
             chipData: modelData
             onClicked: bar.toggleType(modelData.label)
+            onImplicitWidthChanged: overflow.measureLead(modelData.label, implicitWidth)
+            Component.onCompleted: overflow.measureLead(modelData.label, implicitWidth)
         }
     }
 
     FilterSeparator {
+        id: separator
+
         visible: bar.showSeparator
     }
 
@@ -39,14 +57,92 @@ FilterBox {
 
         FilterChip {
             required property var modelData
+            required property int index
 
             objectName: "categoryChip_" + modelData.label
+            visible: overflow.shown[index] ?? true
             chipData: modelData
             onClicked: bar.toggleCategory(modelData.label)
+            onImplicitWidthChanged: overflow.measure(modelData.label, implicitWidth)
+            Component.onCompleted: overflow.measure(modelData.label, implicitWidth)
+        }
+    }
+
+    // Measures the more chip at its widest label, so its width does not move the fit.
+    FilterChip {
+        id: moreMeasure
+
+        visible: false
+        Accessible.ignored: true
+        chipData: ({
+                "label": "+" + bar.categoryChips.length + " more"
+            })
+    }
+
+    FilterChip {
+        id: moreChip
+
+        objectName: "filterMoreChip"
+        visible: overflow.moreLabel.length > 0
+        chipData: ({
+                "label": overflow.moreLabel
+            })
+        Accessible.role: Accessible.ButtonMenu
+        Accessible.name: overflow.moreName
+        ToolTip.visible: (hovered || visualFocus) && visible && !moreMenu.visible
+        ToolTip.text: "Show the other categories"
+        ToolTip.delay: 300
+        onClicked: moreMenu.open()
+
+        FocusRing {
+            anchors.margins: -3
+            shown: moreChip.visualFocus
+            corner: height / 2
+        }
+
+        Menu {
+            id: moreMenu
+
+            objectName: "filterMoreMenu"
+            y: moreChip.height + 4
+            // Eight rows, then it scrolls, so a long list opens under its chip
+            // instead of covering the window.
+            height: Math.min(implicitHeight, 8 * 48 + topPadding + bottomPadding)
+
+            // Drawn in the theme as the sheets are, so it reads over the list in either theme.
+            background: Rectangle {
+                implicitWidth: 300
+                radius: 12
+                color: Theme.surface
+                border.width: 1
+                border.color: Theme.border
+            }
+
+            Instantiator {
+                model: overflow.moreChips
+                onObjectAdded: (index, object) => moreMenu.insertItem(index, object)
+                onObjectRemoved: (index, object) => moreMenu.removeItem(object)
+
+                MenuItem {
+                    required property var modelData
+
+                    objectName: "moreCategory_" + modelData.label
+                    text: modelData.menuText
+                    checkable: true
+                    checked: modelData.selected
+                    Accessible.name: "Filter by " + modelData.label
+                    // Toggled once the menu has taken the choice: the toggle
+                    // shows the chip and takes this item out of the menu, and an
+                    // item gone inside its own handler would leave the menu open.
+                    onTriggered: Qt.callLater(bar.toggleCategory, modelData.label)
+                }
+            }
         }
     }
 
     FilterClearButton {
+        id: clearButton
+
         objectName: "filterClearAll"
         visible: bar.showClear
         onClicked: bar.clearAll()

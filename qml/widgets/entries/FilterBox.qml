@@ -9,6 +9,9 @@ Item {
 
     property string caption
     default property alias chips: flow.data
+    // The width the chips wrap in, and the room between them.
+    readonly property real rowWidth: flow.width
+    readonly property real chipSpacing: flow.spacing
 
     implicitHeight: frame.y + flow.implicitHeight + 28
 

@@ -5,16 +5,21 @@ import Aurelo
 
 // One goal with its progress: a stripe in the goal's colour, name, "Auto"
 // badge and time left, percent and amounts, a bar, the notes, what is left to
-// go and the edit and delete buttons.
+// go and the edit and delete buttons; a delete asks first, in place.
 Rectangle {
     id: card
 
     // One of GoalsPage.activeCards or completedCards.
     property var goal: ({})
     readonly property color tint: goal.color ?? Theme.slate
+    // Asking whether to delete the goal; the page keeps it by the goal's id.
+    property bool confirming: false
+    property string confirmText: ""
 
     signal edit
-    signal remove
+    signal askDelete
+    signal cancelDelete
+    signal confirmDelete
 
     implicitHeight: column.implicitHeight + 32
     radius: 16
@@ -141,6 +146,7 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
+            visible: !card.confirming
             spacing: 8
 
             Label {
@@ -165,7 +171,47 @@ Rectangle {
                 objectName: "goalDeleteButton"
                 kind: "delete"
                 Accessible.name: "Delete " + (card.goal.name ?? "")
-                onClicked: card.remove()
+                onClicked: card.askDelete()
+            }
+        }
+
+        RowLayout {
+            id: confirmRow
+
+            objectName: "goalConfirm"
+            visible: card.confirming
+            Layout.fillWidth: true
+            spacing: 8
+
+            QuestionFocus {
+                question: confirmRow
+            }
+
+            Label {
+                Layout.fillWidth: true
+                objectName: "goalConfirmText"
+                text: card.confirmText
+                color: Theme.textBody
+                font.pixelSize: Theme.textSize(13)
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+            }
+
+            FilledButton {
+                objectName: "goalConfirmDeleteButton"
+                corner: 8
+                font.pixelSize: Theme.textSize(13)
+                text: "Delete"
+                Accessible.name: "Yes, delete goal " + (card.goal.name ?? "")
+                fill: Theme.errorFill
+                onClicked: card.confirmDelete()
+            }
+
+            ActionButton {
+                objectName: "goalCancelDeleteButton"
+                kind: "cancel"
+                Accessible.name: "Keep goal " + (card.goal.name ?? "")
+                onClicked: card.cancelDelete()
             }
         }
     }

@@ -44,14 +44,6 @@ ModalSheet {
         onSaved: goal => sheet.saved(goal)
     }
 
-    DeadlinePicker {
-        id: picker
-
-        objectName: "deadlinePicker"
-        editor: editor
-        accent: sheet.accent
-    }
-
     Flickable {
         id: scroller
 
@@ -104,82 +96,18 @@ ModalSheet {
                 onEdited: text => editor.name = text
             }
 
-            ColumnLayout {
+            DateField {
                 Layout.fillWidth: true
-                spacing: 4
-
-                Label {
-                    text: "Deadline"
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.textSize(12)
-                    font.weight: Font.DemiBold
-                }
-
-                Rectangle {
-                    Layout.fillWidth: true
-                    objectName: "field_deadline"
-                    implicitHeight: 46
-                    radius: 10
-                    color: Theme.surface
-                    border.width: 1.5
-                    border.color: Theme.lightGrey
-
-                    FocusTapArea {
-                        objectName: "goalDeadlineButton"
-                        corner: 10
-                        Accessible.name: "Deadline: " + (editor.hasDeadline ? editor.deadlineDisplay : "Select month")
-                        onClicked: picker.show()
-                    }
-
-                    RowLayout {
-                        anchors.fill: parent
-                        anchors.leftMargin: 14
-                        anchors.rightMargin: 8
-                        spacing: 10
-
-                        MIcon {
-                            name: "calendar_today"
-                            size: 18
-                            color: Theme.grey
-                        }
-
-                        Label {
-                            Layout.fillWidth: true
-                            objectName: "goalDeadlineText"
-                            text: editor.hasDeadline ? editor.deadlineDisplay : "Select month"
-                            color: editor.hasDeadline ? Theme.textDark : Theme.grey
-                            font.pixelSize: Theme.textSize(14)
-                            elide: Text.ElideRight
-                        }
-
-                        ToolButton {
-                            id: clearDeadline
-
-                            objectName: "field_deadline_clear"
-                            visible: editor.hasDeadline
-                            implicitWidth: 30
-                            implicitHeight: 30
-                            padding: 0
-                            focusPolicy: Qt.StrongFocus
-                            ToolTip.visible: (hovered || visualFocus) && visible
-                            ToolTip.text: "Clear deadline"
-                            ToolTip.delay: 300
-                            Accessible.name: "Clear deadline"
-                            onClicked: editor.clearDeadline()
-                            contentItem: MIcon {
-                                name: "close"
-                                size: 16
-                                color: Theme.grey
-                            }
-                            background: Item {
-                                FocusRing {
-                                    shown: clearDeadline.visualFocus
-                                    corner: 15
-                                }
-                            }
-                        }
-                    }
-                }
+                objectName: "goalDeadline"
+                caption: "Deadline"
+                value: editor.deadline
+                shownText: editor.deadlineDisplay
+                first: editor.pickerFirstMonth
+                last: editor.pickerLastMonth
+                clearable: true
+                accent: sheet.accent
+                onPicked: text => editor.deadline = text
+                onCleared: editor.clearDeadline()
             }
 
             RowLayout {

@@ -22,6 +22,25 @@ QString MonthPicker::label() const
     return state() ? monthLabel(state()->curMonth()) : QString();
 }
 
+QString MonthPicker::month() const
+{
+    return state() ? state()->curMonth() : QString();
+}
+
+QStringList MonthPicker::months() const
+{
+    return state() ? state()->months() : QStringList();
+}
+
+void MonthPicker::goTo(const QString& month)
+{
+    if (!state() || !state()->months().contains(month))
+        return;
+    const QDate current = monthStart(kMonths().first());
+    const QDate picked = monthStart(month);
+    state()->setMonthIdx((current.year() - picked.year()) * 12 + current.month() - picked.month());
+}
+
 bool MonthPicker::canGoOlder() const
 {
     return state() && state()->monthIdx() < lastIdx(*state());

@@ -11,6 +11,10 @@ class MonthPicker : public StateClient {
     Q_OBJECT
     // The selected month's name and year, for example "April 2026".
     Q_PROPERTY(QString label READ label NOTIFY changed FINAL)
+    // The selected month ("2026-04") and the offered months, for the month
+    // picker its label opens.
+    Q_PROPERTY(QString month READ month NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList months READ months NOTIFY changed FINAL)
     // The left arrow: an older month exists.
     Q_PROPERTY(bool canGoOlder READ canGoOlder NOTIFY changed FINAL)
     // The right arrow: a newer month exists.
@@ -22,6 +26,8 @@ public:
     using StateClient::StateClient;
 
     [[nodiscard]] QString label() const;
+    [[nodiscard]] QString month() const;
+    [[nodiscard]] QStringList months() const;
     [[nodiscard]] bool canGoOlder() const;
     [[nodiscard]] bool canGoNewer() const;
     [[nodiscard]] QString olderArrowColor() const;
@@ -32,6 +38,8 @@ public:
     // Twelve months back or ahead, stopping at the oldest or newest offered month.
     Q_INVOKABLE void goOlderYear();
     Q_INVOKABLE void goNewerYear();
+    // Selects a month picked from the offered ones ("yyyy-MM"); any other text changes nothing.
+    Q_INVOKABLE void goTo(const QString& month);
 
 Q_SIGNALS:
     void changed();

@@ -141,7 +141,8 @@ void EfPage::setShowForm(bool show)
     if (show) {
         // A fresh log line goes to the newest month without one.
         const AppState* s = state();
-        m_form.monthText = efFirstUnloggedMonth(kMonths(), s ? s->efEntries() : QList<EFEntry>());
+        m_form.monthText =
+            efFirstUnloggedMonth(s ? s->months() : kMonths(), s ? s->efEntries() : QList<EFEntry>());
     }
     Q_EMIT formChanged();
 }

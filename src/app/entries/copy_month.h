@@ -23,6 +23,8 @@ class CopyMonthDialog : public StateClient {
     // The offered months and the next month, newest first: {"value", "text"}
     // with text like "April 2026". Copying ahead into the next month crosses a year end too.
     Q_PROPERTY(QVariantList months READ months NOTIFY changed FINAL)
+    // The same months as "yyyy-MM" keys, for the month pickers.
+    Q_PROPERTY(QStringList monthKeys READ monthKeys NOTIFY changed FINAL)
     Q_PROPERTY(QString fromMonth READ fromMonth WRITE setFromMonth NOTIFY changed FINAL)
     Q_PROPERTY(QString toMonth READ toMonth WRITE setToMonth NOTIFY changed FINAL)
     Q_PROPERTY(int fromIndex READ fromIndex NOTIFY changed FINAL)
@@ -42,6 +44,10 @@ public:
     void setPageKey(const QString& key);
 
     [[nodiscard]] QVariantList months() const;
+    [[nodiscard]] QStringList monthKeys() const
+    {
+        return state() ? copyMonthChoices(*state()) : QStringList();
+    }
     [[nodiscard]] QString fromMonth() const { return m_fromMonth; }
     // An empty choice keeps the previous month.
     void setFromMonth(const QString& month);

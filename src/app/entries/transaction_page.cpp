@@ -168,6 +168,19 @@ QStringList TransactionPage::allCategories() const
     return {};
 }
 
+QHash<QString, int> TransactionPage::allCategoryUses() const
+{
+    switch (m_pageType) {
+    case TransactionType::networth:
+        return categoryUses(state()->nwItems());
+    case TransactionType::income:
+        return categoryUses(state()->incItems());
+    case TransactionType::expense:
+        return categoryUses(state()->expItems());
+    }
+    return {};
+}
+
 bool TransactionPage::passes(const EntryCard& card) const
 {
     if (!m_selTypes.isEmpty() && !m_selTypes.contains(card.entry.type))
@@ -187,6 +200,7 @@ void TransactionPage::rebuild()
     if (state() && m_hasPageType) {
         // Every month's categories, so a chip stays put while months are stepped.
         view.filterCategories = allCategories();
+        view.categoryUses = allCategoryUses();
 
         if (m_pageType == TransactionType::networth) {
             const auto counts = state()->goalNwLinkCounts();
@@ -263,7 +277,7 @@ QList<FilterChipData> TransactionPage::typeChips() const
 
 QList<FilterChipData> TransactionPage::categoryChips() const
 {
-    return categoryFilterChips(m_view.filterCategories, m_selCats, accent());
+    return categoryFilterChips(m_view.filterCategories, m_selCats, accent(), m_view.categoryUses);
 }
 
 bool TransactionPage::showFilterSeparator() const

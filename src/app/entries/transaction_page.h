@@ -160,6 +160,7 @@ private:
     struct View {
         QList<EntryCard> shown;
         QStringList filterCategories;
+        QHash<QString, int> categoryUses;
         QList<Goal> tagGoals;
         QList<QPair<QString, double>> typeTotals;
         double total = 0;
@@ -169,6 +170,7 @@ private:
     void rebuild();
     // The distinct categories of every month, empty text included, sorted.
     [[nodiscard]] QStringList allCategories() const;
+    [[nodiscard]] QHash<QString, int> allCategoryUses() const;
     [[nodiscard]] bool passes(const EntryCard& card) const;
     [[nodiscard]] Argb accent() const;
     void setCardState(qint64 id, EntryCardState state);

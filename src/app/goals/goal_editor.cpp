@@ -194,43 +194,6 @@ QDate GoalEditor::pickerInitialDate() const
     return deadlinePickerInitialDate(m_deadline, clock::now().date());
 }
 
-bool GoalEditor::pickerAllows(int year, int month, int day) const
-{
-    const QDate date(year, month, day);
-    return date.isValid() && date >= pickerFirstDate() && date <= pickerLastDate();
-}
-
-QString GoalEditor::pickerDayName(int year, int month, int day)
-{
-    const QDate date(year, month, day);
-    return date.isValid() ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                .toString(date, QStringLiteral("dddd d MMMM yyyy"))
-                          : QString();
-}
-
-QVariantMap GoalEditor::pickerMonth(int year, int month, int offset) const
-{
-    QDate first(year, month, 1);
-    if (!first.isValid())
-        first = pickerInitialDate();
-    const QDate lowest = pickerFirstDate();
-    const QDate highest = pickerLastDate();
-    QDate shifted = std::clamp(first.addMonths(offset), QDate(lowest.year(), lowest.month(), 1),
-                               QDate(highest.year(), highest.month(), 1));
-    return {{QStringLiteral("year"), shifted.year()}, {QStringLiteral("month"), shifted.month()}};
-}
-
-QVariantMap GoalEditor::pickerDay(int year, int month, int day, int days) const
-{
-    QDate date(year, month, day);
-    if (!date.isValid())
-        date = pickerInitialDate();
-    const QDate shifted = std::clamp(date.addDays(days), pickerFirstDate(), pickerLastDate());
-    return {{QStringLiteral("year"), shifted.year()},
-            {QStringLiteral("month"), shifted.month()},
-            {QStringLiteral("day"), shifted.day()}};
-}
-
 QDate GoalEditor::pickerLastDate() const
 {
     return deadlinePickerLastDate(clock::now().date());

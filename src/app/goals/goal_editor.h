@@ -45,11 +45,9 @@ class GoalEditor : public QObject {
     Q_PROPERTY(QString deadlineDisplay READ deadlineDisplayText NOTIFY deadlineChanged FINAL)
     Q_PROPERTY(bool hasDeadline READ hasDeadline NOTIFY deadlineChanged FINAL)
     Q_PROPERTY(QDate pickerInitialDate READ pickerInitialDate NOTIFY deadlineChanged FINAL)
-    Q_PROPERTY(QDate pickerLastDate READ pickerLastDate NOTIFY inputsChanged FINAL)
-    // The same dates as plain numbers (month 1 to 12), so the view needs no date conversion.
-    Q_PROPERTY(int pickerInitialYear READ pickerInitialYear NOTIFY deadlineChanged FINAL)
-    Q_PROPERTY(int pickerInitialMonth READ pickerInitialMonth NOTIFY deadlineChanged FINAL)
-    Q_PROPERTY(int pickerInitialDay READ pickerInitialDay NOTIFY deadlineChanged FINAL)
+    // The months the deadline's picker offers, as "yyyy-MM".
+    Q_PROPERTY(QString pickerFirstMonth READ pickerFirstMonth CONSTANT FINAL)
+    Q_PROPERTY(QString pickerLastMonth READ pickerLastMonth NOTIFY inputsChanged FINAL)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY descriptionChanged FINAL)
     Q_PROPERTY(QString color READ colorName WRITE setColorName NOTIFY colorChanged FINAL)
     Q_PROPERTY(QVariantList swatches READ swatches NOTIFY colorChanged FINAL)
@@ -88,23 +86,10 @@ public:
     [[nodiscard]] QDate pickerInitialDate() const;
     [[nodiscard]] static QDate pickerFirstDate() { return deadlinePickerFirstDate(); }
     [[nodiscard]] QDate pickerLastDate() const;
+    [[nodiscard]] static QString pickerFirstMonth() { return deadlineFromDate(pickerFirstDate()); }
+    [[nodiscard]] QString pickerLastMonth() const { return deadlineFromDate(pickerLastDate()); }
     // A date chosen in the picker; the day is dropped.
     Q_INVOKABLE void pickDeadline(const QDate& date) { setDeadline(deadlineFromDate(date)); }
-    Q_INVOKABLE void pickDeadlineDay(int year, int month, int day) { pickDeadline(QDate(year, month, day)); }
-    [[nodiscard]] int pickerInitialYear() const { return pickerInitialDate().year(); }
-    [[nodiscard]] int pickerInitialMonth() const { return pickerInitialDate().month(); }
-    [[nodiscard]] int pickerInitialDay() const { return pickerInitialDate().day(); }
-    // Whether the picker offers the day (month 1 to 12): from its first to its last date.
-    Q_INVOKABLE bool pickerAllows(int year, int month, int day) const;
-    // A day of the picker's grid as a screen reader says it ("Wednesday 16
-    // December 2026"); empty for no day.
-    Q_INVOKABLE static QString pickerDayName(int year, int month, int day);
-    // The month `offset` months after year/month, kept within the picker's
-    // range, as a map of year and month.
-    Q_INVOKABLE QVariantMap pickerMonth(int year, int month, int offset) const;
-    // The day `days` days after year/month/day, kept within the picker's range,
-    // as a map of year, month (1 to 12) and day: the arrow keys' step.
-    Q_INVOKABLE QVariantMap pickerDay(int year, int month, int day, int days) const;
     [[nodiscard]] QString description() const { return m_description; }
     void setDescription(const QString& description);
     [[nodiscard]] Argb color() const { return m_color; }

@@ -37,7 +37,15 @@ void GoalsPage::refresh()
     m_linkCounts = s ? s->goalNwLinkCounts() : QHash<qint64, int>();
     m_trackTexts = s ? goalTrackTexts(s->nwItems(), s->goals(), kMonths().first()) : QHash<qint64, QString>();
     m_totals = goalsTotals(m_goals);
+    // A question about a goal that is gone (deleted, undone, reloaded) goes with it.
+    QSet<qint64> ids;
+    for (const Goal& goal : std::as_const(m_goals))
+        ids.insert(goal.id);
+    const QSet<qint64> before = m_confirming;
+    m_confirming.intersect(ids);
     Q_EMIT changed();
+    if (before != m_confirming)
+        Q_EMIT flagsChanged();
 }
 
 QString GoalsPage::overallPercentText() const
@@ -94,8 +102,32 @@ QVariantList GoalsPage::cardsOf(const QList<Goal>& goals) const
     return cards;
 }
 
+QVariantMap GoalsPage::confirming() const
+{
+    QVariantMap keys;
+    for (const qint64 id : m_confirming)
+        keys.insert(keyOf(id), true);
+    return keys;
+}
+
+void GoalsPage::askDelete(qint64 id)
+{
+    if (m_confirming.contains(id))
+        return;
+    m_confirming.insert(id);
+    Q_EMIT flagsChanged();
+}
+
+void GoalsPage::cancelDelete(qint64 id)
+{
+    if (m_confirming.remove(id))
+        Q_EMIT flagsChanged();
+}
+
 void GoalsPage::deleteGoal(qint64 id)
 {
+    if (m_confirming.remove(id))
+        Q_EMIT flagsChanged();
     if (AppState* s = state())
         s->deleteGoal(id);
 }

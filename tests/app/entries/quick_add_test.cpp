@@ -240,4 +240,30 @@ TEST_F(MonthPickerTest, TheNextMonthIsOfferedOnceItHoldsEntries)
     EXPECT_FALSE(picker.canGoNewer());
 }
 
+TEST_F(MonthPickerTest, AMonthPickedFromTheOfferedOnesIsSelected)
+{
+    StorageData data;
+    data.expItems = {
+        expEntry(1, QStringLiteral("Essential"), QStringLiteral("Rent"), 900, QStringLiteral("2021-06"))};
+    load(data);
+    state.addIncItem(incEntry(1, QStringLiteral("Active Income"), QStringLiteral("Salary"), 10,
+                              QStringLiteral("2026-05")));
+    MonthPicker picker;
+    picker.setState(&state);
+    EXPECT_EQ(picker.months(), state.months());
+
+    const std::pair<const char*, const char*> picks[] = {
+        {"2021-06", "2021-06"}, {"2026-05", "2026-05"},  {"2024-02", "2024-02"},
+        {"2021-05", "2024-02"}, // not offered: the selection stays
+        {"2026-06", "2024-02"}, {"Feb 2024", "2024-02"}, {"", "2024-02"},
+    };
+    for (const auto& [pick, selected] : picks) {
+        picker.goTo(QString::fromLatin1(pick));
+        EXPECT_EQ(picker.month(), QString::fromLatin1(selected)) << pick;
+    }
+    EXPECT_EQ(state.curExpItems().size(), 0);
+    picker.goTo(QStringLiteral("2021-06"));
+    EXPECT_EQ(state.curExpItems().size(), 1);
+}
+
 } // namespace

@@ -139,43 +139,13 @@ TEST_F(GoalEditorTest, DeadlinePickingAndClearing)
     EXPECT_EQ(editor.pickerLastDate(), QDate(2076, 1, 1));
 }
 
-TEST_F(GoalEditorTest, PickerOffersDaysFromTwoThousandToJanuaryFiftyYearsAhead)
+TEST_F(GoalEditorTest, PickerOffersMonthsFromTwoThousandToJanuaryFiftyYearsAhead)
 {
     editor.open(std::nullopt);
-    EXPECT_FALSE(editor.pickerAllows(1999, 12, 31));
-    EXPECT_TRUE(editor.pickerAllows(2000, 1, 1));
-    EXPECT_TRUE(editor.pickerAllows(2076, 1, 1));
-    EXPECT_FALSE(editor.pickerAllows(2076, 1, 2));
-    EXPECT_FALSE(editor.pickerAllows(2027, 2, 30)) << "not a day";
-    EXPECT_EQ(GoalEditor::pickerDayName(2026, 12, 16), QStringLiteral("Wednesday 16 December 2026"));
-    EXPECT_EQ(GoalEditor::pickerDayName(2027, 2, 30), QString()) << "not a day";
-
-    const auto month = [&](int year, int m, int offset) {
-        const QVariantMap shifted = editor.pickerMonth(year, m, offset);
-        return std::pair(shifted.value(QStringLiteral("year")).toInt(),
-                         shifted.value(QStringLiteral("month")).toInt());
-    };
-    EXPECT_EQ(month(2026, 12, 1), std::pair(2027, 1));
-    EXPECT_EQ(month(2026, 3, -12), std::pair(2025, 3));
-    EXPECT_EQ(month(2000, 3, -12), std::pair(2000, 1)) << "kept at the first month";
-    EXPECT_EQ(month(2075, 6, 12), std::pair(2076, 1)) << "kept at the last month";
-
-    const auto day = [&](int year, int m, int d, int days) {
-        const QVariantMap shifted = editor.pickerDay(year, m, d, days);
-        return QDate(shifted.value(QStringLiteral("year")).toInt(),
-                     shifted.value(QStringLiteral("month")).toInt(),
-                     shifted.value(QStringLiteral("day")).toInt());
-    };
-    EXPECT_EQ(day(2026, 2, 28, 1), QDate(2026, 3, 1)) << "across a month";
-    EXPECT_EQ(day(2027, 1, 3, -7), QDate(2026, 12, 27)) << "a week back across a year";
-    EXPECT_EQ(day(2000, 1, 3, -7), QDate(2000, 1, 1)) << "kept at the first day";
-    EXPECT_EQ(day(2075, 12, 30, 7), QDate(2076, 1, 1)) << "kept at the last day";
-    EXPECT_EQ(day(2027, 2, 30, 0), editor.pickerInitialDate()) << "no such day: the start";
-
-    editor.pickDeadlineDay(2027, 3, 17);
-    EXPECT_EQ(editor.deadline(), QStringLiteral("2027-03"));
-    EXPECT_EQ(editor.pickerInitialYear(), 2027);
-    EXPECT_EQ(editor.pickerInitialMonth(), 3);
+    EXPECT_EQ(GoalEditor::pickerFirstMonth(), QStringLiteral("2000-01"));
+    EXPECT_EQ(editor.pickerLastMonth(), QStringLiteral("2076-01"));
+    editor.setDeadline(QStringLiteral("2027-03"));
+    EXPECT_EQ(editor.pickerInitialDate(), QDate(2027, 3, 1));
 }
 
 TEST(GoalDeadline, DisplayAndPickerStart)

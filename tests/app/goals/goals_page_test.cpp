@@ -2,6 +2,8 @@
 #include "goal_card.h"
 #include "goals_page.h"
 
+#include <QSignalSpy>
+
 #include "goal_editor.h"
 #include "goal_records.h"
 
@@ -103,6 +105,31 @@ TEST_F(GoalsPageTest, DeleteRemovesTheGoalAndItsLinksAtOnce)
     page.deleteGoal(1);
     EXPECT_FALSE(page.hasGoals());
     EXPECT_FALSE(state.nwItems()[0].goal.has_value());
+}
+
+TEST_F(GoalsPageTest, DeleteAsksFirstAndTheQuestionFollowsItsGoal)
+{
+    state.addGoal(goal(1, 1000, 0));
+    state.addGoal(goal(2, 500, 0));
+    QSignalSpy flags(&page, &GoalsPage::flagsChanged);
+    page.askDelete(1);
+    EXPECT_TRUE(page.isConfirming(1));
+    EXPECT_EQ(page.confirming(), (QVariantMap{{GoalsPage::keyOf(1), true}}));
+    EXPECT_EQ(state.goals().size(), 2) << "asking deletes nothing";
+    page.cancelDelete(1);
+    EXPECT_FALSE(page.isConfirming(1));
+    EXPECT_EQ(state.goals().size(), 2);
+
+    page.askDelete(1);
+    page.askDelete(2);
+    page.deleteGoal(1);
+    EXPECT_EQ(state.goals().size(), 1);
+    EXPECT_EQ(page.confirming(), (QVariantMap{{GoalsPage::keyOf(2), true}})) << "the other card still asks";
+    state.deleteGoal(2);
+    EXPECT_TRUE(page.confirming().isEmpty()) << "a question about a goal that is gone goes with it";
+    state.undo();
+    EXPECT_FALSE(page.isConfirming(2)) << "an undone delete brings the goal back without its question";
+    EXPECT_EQ(flags.size(), 6);
 }
 
 TEST_F(GoalsPageTest, EditorResultsReachTheStore)
