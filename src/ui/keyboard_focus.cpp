@@ -148,6 +148,7 @@ void KeyboardFocus::focusChanged()
     disconnect(m_focusedDestroyed);
     m_focused = item;
     m_focusedName = item->objectName();
+    m_focusedKind = rowKindOf(item);
     m_focusedPlace = scenePlace(item);
     m_focusedAncestors.clear();
     for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
@@ -162,6 +163,7 @@ void KeyboardFocus::focusChanged()
     if (!inPopup(item)) {
         m_outside = item;
         m_outsideName = m_focusedName;
+        m_outsideKind = m_focusedKind;
         m_outsidePlace = m_focusedPlace;
         m_outsideAncestors = m_focusedAncestors;
     }
@@ -176,7 +178,7 @@ bool KeyboardFocus::returnFromPopup()
     for (const QPointer<QQuickItem>& around : m_outsideAncestors) {
         if (!around || around->window() != m_window || !around->isVisible())
             continue;
-        if (QQuickItem* target = nearestControlIn(around, m_outsidePlace, m_outsideName)) {
+        if (QQuickItem* target = nearestControlIn(around, m_outsidePlace, m_outsideName, m_outsideKind)) {
             target->forceActiveFocus(focusReason());
             return true;
         }
@@ -207,7 +209,7 @@ void KeyboardFocus::recover()
     for (const QPointer<QQuickItem>& around : m_focusedAncestors) {
         if (!around || around->window() != m_window || !around->isVisible())
             continue;
-        if (QQuickItem* target = nearestControlIn(around, m_focusedPlace, m_focusedName)) {
+        if (QQuickItem* target = nearestControlIn(around, m_focusedPlace, m_focusedName, m_focusedKind)) {
             m_recoveryTries = 0;
             target->forceActiveFocus(focusReason());
             return;
@@ -237,28 +239,49 @@ QQuickItem* KeyboardFocus::firstControlIn(QQuickItem* scope)
     return controls.empty() ? nullptr : controls.front();
 }
 
-QQuickItem* KeyboardFocus::nearestControlIn(QQuickItem* scope, const QRectF& place, const QString& name)
+QString KeyboardFocus::rowKindOf(const QQuickItem* item)
+{
+    for (const QQuickItem* up = item ? item->parentItem() : nullptr; up; up = up->parentItem()) {
+        const QString name = up->objectName();
+        if (const qsizetype cut = name.lastIndexOf(u'_'); cut > 0)
+            return name.left(cut + 1);
+    }
+    return {};
+}
+
+QQuickItem* KeyboardFocus::nearestControlIn(QQuickItem* scope, const QRectF& place, const QString& name,
+                                            const QString& kind)
 {
     if (!scope || !scope->isVisible())
         return nullptr;
     layOutNow(scope);
     std::vector<QQuickItem*> controls;
     collectControls(scope, controls);
+    const auto ofKind = [&](const QQuickItem* control) {
+        if (kind.isEmpty())
+            return false;
+        for (const QQuickItem* up = control; up && up != scope; up = up->parentItem()) {
+            if (up->objectName().startsWith(kind))
+                return true;
+        }
+        return false;
+    };
     QQuickItem* nearest = nullptr;
     double best = std::numeric_limits<double>::max();
-    bool bestNamed = false;
+    int bestRank = -1;
     for (QQuickItem* control : controls) {
         // A control made anew for the same thing (a chip of a rebuilt filter
-        // row) carries the old one's name: it comes before any mere neighbour.
-        const bool named = !name.isEmpty() && control->objectName() == name;
-        if (bestNamed && !named)
+        // row) carries the old one's name: it comes before any mere neighbour,
+        // and one of the same kind before a control of another.
+        const int rank = !name.isEmpty() && control->objectName() == name ? 2 : ofKind(control) ? 1 : 0;
+        if (rank < bestRank)
             continue;
         const QPointF d = scenePlace(control).center() - place.center();
         const double distance = std::hypot(d.x(), d.y());
-        if (distance < best || (named && !bestNamed)) {
+        if (rank > bestRank || distance < best) {
             best = distance;
             nearest = control;
-            bestNamed = named;
+            bestRank = rank;
         }
     }
     return nearest;

@@ -34,7 +34,14 @@ public:
     static QQuickItem* firstControlIn(QQuickItem* scope);
     // The control inside `scope` nearest to `place` (scene coordinates), one
     // named `name` first when there is one; null when none.
-    static QQuickItem* nearestControlIn(QQuickItem* scope, const QRectF& place, const QString& name = {});
+    // The control nearest to `place` in `scope`: one named `name` first, then
+    // one inside an item whose name starts with `kind` (the next card of a
+    // list whose card went), then any.
+    // The kind of row that holds `item`: the name of its nearest ancestor
+    // named "kind_key" ("entryCard_12"), up to the last underscore.
+    static QString rowKindOf(const QQuickItem* item);
+    static QQuickItem* nearestControlIn(QQuickItem* scope, const QRectF& place, const QString& name = {},
+                                        const QString& kind = {});
 
     // Gives the focus to the first control of `scope`, with its ring when the
     // person was using the keyboard. False when `scope` has none.
@@ -78,6 +85,7 @@ private:
     // (innermost first), to find its nearest neighbour when it goes.
     QPointer<QQuickItem> m_focused;
     QString m_focusedName;
+    QString m_focusedKind;
     QRectF m_focusedPlace;
     std::vector<QPointer<QQuickItem>> m_focusedAncestors;
     QMetaObject::Connection m_focusedVisible;
@@ -85,6 +93,7 @@ private:
     // The same for the last control focused outside every sheet and dialog.
     QPointer<QQuickItem> m_outside;
     QString m_outsideName;
+    QString m_outsideKind;
     QRectF m_outsidePlace;
     std::vector<QPointer<QQuickItem>> m_outsideAncestors;
 };

@@ -55,6 +55,7 @@ void QuestionFocus::shownChanged()
             m_asker = current;
             m_askerName = current->objectName();
             m_askerPlace = current->mapRectToScene(QRectF(0, 0, current->width(), current->height()));
+            m_askerKind = KeyboardFocus::rowKindOf(current);
             m_askerAncestors.clear();
             for (QQuickItem* up = current->parentItem(); up; up = up->parentItem())
                 m_askerAncestors.emplace_back(up);
@@ -99,7 +100,8 @@ void QuestionFocus::giveBack()
     for (const QPointer<QQuickItem>& around : m_askerAncestors) {
         if (!around || around->window() != window || !around->isVisible())
             continue;
-        if (QQuickItem* target = KeyboardFocus::nearestControlIn(around, m_askerPlace, m_askerName)) {
+        if (QQuickItem* target =
+                KeyboardFocus::nearestControlIn(around, m_askerPlace, m_askerName, m_askerKind)) {
             target->forceActiveFocus(reason);
             return;
         }

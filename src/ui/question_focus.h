@@ -40,6 +40,7 @@ private:
     // The control that asked, where it was and the items around it (innermost first).
     QPointer<QQuickItem> m_asker;
     QString m_askerName;
+    QString m_askerKind;
     QRectF m_askerPlace;
     std::vector<QPointer<QQuickItem>> m_askerAncestors;
 };

@@ -193,7 +193,9 @@ TEST(Dashboard, HoveringADonutSliceHighlightsTheSameRowAndLeavingClearsIt)
     QTest::mouseMove(harness.window(), donut->mapToScene(QPointF(side / 2, side / 2)).toPoint());
     harness.waitUntilStill();
     EXPECT_EQ(donut->property("shownIndex").toInt(), -1);
-    EXPECT_EQ(row->property("color").value<QColor>().alpha(), 0);
+    // The row fades back; wait for the fade rather than read it mid-way.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return row->property("color").value<QColor>().alpha() == 0; }, 5000))
+        << row->property("color").value<QColor>().name(QColor::HexArgb).toStdString();
 
     auto* third = qobject_cast<QQuickItem*>(
         findIn(harness, QStringLiteral("expenseCard_list"), QStringLiteral("barRow_2")));

@@ -363,7 +363,9 @@ TEST(KeyboardEditors, GoalSavesWithKeysAloneAndItsDeadlineIsPickedWithArrows)
     press(harness, Qt::Key_Left);
     press(harness, Qt::Key_Return);
     EXPECT_TRUE(popupBecomes(harness, QStringLiteral("goalDeadlinePicker"), false));
-    EXPECT_EQ(focusedName(harness), QStringLiteral("goalDeadlineButton"));
+    // The focus goes back once the picker has closed, a frame or two later on a busy machine.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focusedName(harness) == u"goalDeadlineButton"; }, 5000))
+        << focusedName(harness).toStdString();
     ASSERT_TRUE(tabTo(harness, QStringLiteral("goalTargetField"), 3) ||
                 focused(harness)->parentItem()->objectName() == QStringLiteral("goalTargetField"));
     type(harness, QStringLiteral("9000"));
