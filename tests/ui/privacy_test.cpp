@@ -125,15 +125,17 @@ TEST(Privacy, NoPageShowsAnAmountWhileHidden)
                 QStringList staleCharts;
                 collectStaleCharts(harness.window()->contentItem(), staleCharts);
                 EXPECT_EQ(staleCharts, QStringList()) << qPrintable(page);
-                if (page == QLatin1String("dashboard"))
+                if (page == QLatin1String("dashboard")) {
                     EXPECT_EQ(amountsShownIn(harness, QStringLiteral("monthPickerOpen"),
                                              QStringLiteral("monthPickerDialog")),
                               QStringList());
+                }
                 if (page == QLatin1String("expense") &&
-                    isShown(harness.find(QStringLiteral("filterMoreChip"))))
+                    isShown(harness.find(QStringLiteral("filterMoreChip")))) {
                     EXPECT_EQ(amountsShownIn(harness, QStringLiteral("filterMoreChip"),
                                              QStringLiteral("filterMoreMenu")),
                               QStringList());
+                }
             }
 
             QTest::keyClick(harness.window(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
