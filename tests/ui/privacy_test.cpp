@@ -118,6 +118,7 @@ TEST(Privacy, NoPageShowsAnAmountWhileHidden)
 
             QTest::keyClick(harness.window(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
             ASSERT_TRUE(QTest::qWaitFor([&] { return privacy.amountsHidden(); }, 3000));
+            bool sawMoreMenu = false;
             for (const QString& page : kPages) {
                 state.setPage(page);
                 harness.waitUntilStill();
@@ -132,10 +133,15 @@ TEST(Privacy, NoPageShowsAnAmountWhileHidden)
                 }
                 if (page == QLatin1String("expense") &&
                     isShown(harness.find(QStringLiteral("filterMoreChip")))) {
+                    sawMoreMenu = true;
                     EXPECT_EQ(amountsShownIn(harness, QStringLiteral("filterMoreChip"),
                                              QStringLiteral("filterMoreMenu")),
                               QStringList());
                 }
+            }
+            // The large set's many categories always leave some behind the more chip.
+            if (fixture.endsWith(QLatin1String("large"))) {
+                EXPECT_TRUE(sawMoreMenu);
             }
 
             QTest::keyClick(harness.window(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
