@@ -50,8 +50,11 @@ void scrollToLog(ViewHarness& h)
         return;
     const double top =
         log->mapToItem(qvariant_cast<QQuickItem*>(screen->property("contentItem")), QPointF()).y() - 12;
-    const double end = screen->property("contentHeight").toDouble() - screen->height();
-    screen->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, end)));
+    // The page is a list with everything above the log's rows as its header,
+    // so its content starts at its origin, above zero.
+    const double origin = screen->property("originY").toDouble();
+    const double end = origin + screen->property("contentHeight").toDouble() - screen->height();
+    screen->setProperty("contentY", std::clamp(top, origin, std::max(origin, end)));
 }
 
 // The page with its add-entry form open and holding the given texts; the

@@ -83,35 +83,73 @@ TEST(Privacy, TheCheckSeesAmountsAndNothingElse)
         EXPECT_FALSE(showsAmount(QString::fromUtf8(text))) << text;
 }
 
-// Every page at both widths: amounts show before, none after Ctrl+Shift+H,
-// and they come back with the same keys, without a reload.
+namespace {
+
+// The texts of a popup a button opens over the page (the month picker, the
+// more menu), while it is open; it is closed again with Escape.
+QStringList amountsShownIn(ViewHarness& harness, const QString& opener, const QString& popup)
+{
+    if (!click(harness, harness.find(opener)) || !popupBecomes(harness, popup, true))
+        return {QStringLiteral("could not open ") + popup};
+    const QStringList found = amountsShown(harness);
+    QTest::keyClick(harness.window(), Qt::Key_Escape);
+    if (!popupBecomes(harness, popup, false))
+        return {QStringLiteral("could not close ") + popup};
+    return found;
+}
+
+} // namespace
+
+// Every page at both widths, with the demo data and the large set: amounts
+// show before, none after Ctrl+Shift+H, in the month picker and the more menu
+// of the categories neither, and they come back with the same keys, without a reload.
 TEST(Privacy, NoPageShowsAnAmountWhileHidden)
 {
-    for (const QSize size : {QSize(1280, 800), QSize(400, 800)}) {
-        ViewHarness harness({fixtureDir()});
-        harness.resize(size.width(), size.height());
-        AppState& state = harness.session().state();
-        const Privacy& privacy = harness.session().privacy();
-        state.setPage(QStringLiteral("dashboard"));
-        harness.waitUntilStill();
-        ASSERT_FALSE(amountsShown(harness).isEmpty()) << "the dashboard shows amounts to begin with";
-
-        QTest::keyClick(harness.window(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return privacy.amountsHidden(); }, 3000));
-        for (const QString& page : kPages) {
-            state.setPage(page);
+    for (const QString& fixture : {fixtureDir(), fixtureDir() + QStringLiteral("/../large")}) {
+        for (const QSize size : {QSize(1280, 800), QSize(400, 800)}) {
+            SCOPED_TRACE(::testing::Message() << qPrintable(fixture) << " at " << size.width());
+            ViewHarness harness({fixture});
+            harness.resize(size.width(), size.height());
+            AppState& state = harness.session().state();
+            const Privacy& privacy = harness.session().privacy();
+            state.setPage(QStringLiteral("dashboard"));
             harness.waitUntilStill();
-            EXPECT_EQ(amountsShown(harness), QStringList()) << qPrintable(page) << " at " << size.width();
-            QStringList staleCharts;
-            collectStaleCharts(harness.window()->contentItem(), staleCharts);
-            EXPECT_EQ(staleCharts, QStringList()) << qPrintable(page) << " at " << size.width();
-        }
+            ASSERT_FALSE(amountsShown(harness).isEmpty()) << "the dashboard shows amounts to begin with";
 
-        QTest::keyClick(harness.window(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !privacy.amountsHidden(); }, 3000));
-        state.setPage(QStringLiteral("dashboard"));
-        harness.waitUntilStill();
-        EXPECT_FALSE(amountsShown(harness).isEmpty());
+            QTest::keyClick(harness.window(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return privacy.amountsHidden(); }, 3000));
+            bool sawMoreMenu = false;
+            for (const QString& page : kPages) {
+                state.setPage(page);
+                harness.waitUntilStill();
+                EXPECT_EQ(amountsShown(harness), QStringList()) << qPrintable(page);
+                QStringList staleCharts;
+                collectStaleCharts(harness.window()->contentItem(), staleCharts);
+                EXPECT_EQ(staleCharts, QStringList()) << qPrintable(page);
+                if (page == QLatin1String("dashboard")) {
+                    EXPECT_EQ(amountsShownIn(harness, QStringLiteral("monthPickerOpen"),
+                                             QStringLiteral("monthPickerDialog")),
+                              QStringList());
+                }
+                if (page == QLatin1String("expense") &&
+                    isShown(harness.find(QStringLiteral("filterMoreChip")))) {
+                    sawMoreMenu = true;
+                    EXPECT_EQ(amountsShownIn(harness, QStringLiteral("filterMoreChip"),
+                                             QStringLiteral("filterMoreMenu")),
+                              QStringList());
+                }
+            }
+            // The large set's many categories always leave some behind the more chip.
+            if (fixture.endsWith(QLatin1String("large"))) {
+                EXPECT_TRUE(sawMoreMenu);
+            }
+
+            QTest::keyClick(harness.window(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !privacy.amountsHidden(); }, 3000));
+            state.setPage(QStringLiteral("dashboard"));
+            harness.waitUntilStill();
+            EXPECT_FALSE(amountsShown(harness).isEmpty());
+        }
     }
 }
 
@@ -206,6 +244,23 @@ const std::vector<AmountEditor>& amountEditors()
              return page;
          },
          "balanceInput", "efBalanceField", "efNoteField"},
+        {"fund log form, the month's contribution",
+         [](ViewHarness& harness) {
+             harness.session().state().setPage(QStringLiteral("emergency"));
+             harness.waitUntilStill();
+             QObject* page = harness.find(QStringLiteral("efPage"));
+             if (page)
+                 page->setProperty("showForm", true);
+             return page;
+         },
+         "contributionInput", "efContributionField", "efNoteField"},
+        {"plan, the monthly saving",
+         [](ViewHarness& harness) -> QObject* {
+             harness.session().state().setPage(QStringLiteral("plan"));
+             harness.waitUntilStill();
+             return harness.find(QStringLiteral("planField_saving"));
+         },
+         "text", "planField_saving", "planField_return"},
     };
     return editors;
 }

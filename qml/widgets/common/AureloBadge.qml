@@ -6,11 +6,12 @@ import Aurelo
 Rectangle {
     property string label
     property color tint: Theme.slate
+    readonly property var _colors: Theme.tagColors(tint)
 
     implicitWidth: Math.max(text.implicitWidth + 16, 16)
     implicitHeight: Math.max(22, text.implicitHeight + 6)
     radius: 20
-    color: Theme.withAlpha(tint, 24)
+    color: _colors.wash
 
     Label {
         id: text
@@ -18,7 +19,7 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width - 16)
         text: parent.label
-        color: parent.tint
+        color: parent._colors.label
         font.pixelSize: Theme.textSize(11)
         font.weight: Font.DemiBold
         elide: Text.ElideRight

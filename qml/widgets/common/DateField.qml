@@ -72,7 +72,7 @@ ColumnLayout {
         radius: 10
         color: Theme.surface
         border.width: 1.5
-        border.color: field.errorText.length > 0 ? Theme.red : tap.activeFocus ? field.accent : Theme.lightGrey
+        border.color: field.errorText.length > 0 ? Theme.red : tap.activeFocus ? Theme.ringFor(field.accent) : Theme.lightGrey
 
         FocusTapArea {
             id: tap

@@ -78,6 +78,11 @@ QtObject {
         return ThemeColors.chip(String(c), selected, dark);
     }
 
+    // A tag's or a badge's colours in `c`: {wash, border, label}.
+    function tagColors(c) {
+        return ThemeColors.tag(String(c), dark);
+    }
+
     // `c` with its alpha replaced by `alpha` of 255.
     function withAlpha(c, alpha) {
         const k = Qt.lighter(c, 1);

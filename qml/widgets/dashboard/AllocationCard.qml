@@ -255,7 +255,7 @@ ChartCard {
                                 radius: 6
                                 color: row.info.invalid ? Theme.dangerSoft : Theme.surfaceAlt
                                 border.width: row.info.invalid || field.activeFocus ? 1.5 : 0
-                                border.color: row.info.invalid ? Theme.red : field.activeFocus ? card.accent : Theme.lightGrey
+                                border.color: row.info.invalid ? Theme.red : field.activeFocus ? Theme.ringFor(card.accent) : Theme.lightGrey
 
                                 TextInput {
                                     id: field

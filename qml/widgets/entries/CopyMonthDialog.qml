@@ -98,14 +98,18 @@ Dialog {
         }
 
         Rectangle {
+            id: notice
+
             objectName: "copyNotice"
             Layout.fillWidth: true
             Layout.topMargin: 2
             implicitHeight: noticeRow.implicitHeight + 20
             radius: 10
-            color: Theme.withAlpha(rules.noticeColor, 22)
+            readonly property var tint: Theme.tagColors(rules.noticeColor)
+
+            color: tint.wash
             border.width: 1
-            border.color: Theme.withAlpha(rules.noticeColor, 90)
+            border.color: tint.border
 
             RowLayout {
                 id: noticeRow
@@ -119,14 +123,14 @@ Dialog {
                     Layout.alignment: Qt.AlignTop
                     name: dialog.noticeGlyphs[rules.noticeIcon] ?? "info"
                     size: 18
-                    color: rules.noticeColor
+                    color: notice.tint.label
                 }
 
                 Label {
                     objectName: "copyNoticeText"
                     Layout.fillWidth: true
                     text: rules.noticeText
-                    color: rules.noticeIcon === "warning" ? Theme.warningText : (rules.noticeIcon === "copy" ? rules.noticeColor : Theme.textMuted)
+                    color: rules.noticeIcon === "warning" ? Theme.warningText : (rules.noticeIcon === "copy" ? notice.tint.label : Theme.textMuted)
                     font.pixelSize: Theme.textSize(13)
                     font.weight: Font.Medium
                     wrapMode: Text.WordWrap

@@ -9,12 +9,13 @@ Rectangle {
     property string label
     property string iconName
     property color tint: Theme.green
+    readonly property var _colors: Theme.tagColors(tint)
 
     // From the text's own width: the row's follows the label's cut width, which follows the mark's.
     implicitWidth: text.implicitWidth + (iconName !== "" ? icon.width + 3 : 0) + 12
     implicitHeight: Math.max(20, text.implicitHeight + 4)
     radius: 6
-    color: Theme.withAlpha(tint, 30)
+    color: _colors.wash
 
     Row {
         id: row
@@ -29,7 +30,7 @@ Rectangle {
             visible: mark.iconName !== ""
             name: mark.iconName
             size: 12
-            color: mark.tint
+            color: mark._colors.label
         }
 
         Label {
@@ -40,7 +41,7 @@ Rectangle {
             width: Math.min(implicitWidth, mark.width - 12 - (mark.iconName !== "" ? icon.width + 3 : 0))
             elide: Text.ElideRight
             text: mark.label
-            color: mark.tint
+            color: mark._colors.label
             font.pixelSize: Theme.textSize(10)
             font.weight: Font.Bold
         }

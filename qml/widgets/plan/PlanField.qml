@@ -36,8 +36,8 @@ Column {
         width: parent.width
         text: field.value
         inputMethodHints: Qt.ImhFormattedNumbersOnly
+        amount: field.page.fieldIsAmount(field.key)
         font.pixelSize: Theme.textSize(14)
-        color: Theme.textDark
         leftPadding: 12
         rightPadding: 12
         topPadding: 10
@@ -54,7 +54,7 @@ Column {
             radius: 8
             color: Theme.surface
             border.width: input.activeFocus || field.errorText !== "" ? 2 : 1
-            border.color: field.errorText !== "" ? Theme.red : input.activeFocus ? AppState.accentColor : Theme.border
+            border.color: field.errorText !== "" ? Theme.red : input.activeFocus ? Theme.focusRing : Theme.border
         }
     }
 

@@ -98,7 +98,7 @@ Item {
         }
 
         function onUndoableMessage(text: string, durationMs: int) {
-            snackBar.showWithAction(text, Theme.textDark, durationMs, "Undo");
+            snackBar.showWithAction(text, Theme.snackbar, durationMs, "Undo");
         }
 
         target: Shell

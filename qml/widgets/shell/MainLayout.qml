@@ -31,7 +31,7 @@ Item {
         id: quickAddRules
 
         state: AppState
-        onSavedElsewhere: text => savedElsewhereBar.showWithAction(text, Theme.textDark, 6000, "Show")
+        onSavedElsewhere: text => savedElsewhereBar.showWithAction(text, Theme.snackbar, 6000, "Show")
     }
 
     // Where an entry went when that is not the month on screen, with a way there.
@@ -254,6 +254,10 @@ Item {
         edge: Qt.LeftEdge
         interactive: !layout.desktop
         background: Item {
+        }
+        // The style's own dimming is light in its dark theme; the page is dimmed in the theme's scrim.
+        Overlay.modal: Rectangle {
+            color: Theme.withAlpha(Theme.scrim, 60)
         }
         onOpened: drawerContent.focusSelected()
         onClosed: {

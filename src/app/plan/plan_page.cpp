@@ -180,6 +180,11 @@ QString PlanPage::fieldLabel(const QString& key)
     return {};
 }
 
+bool PlanPage::fieldIsAmount(const QString& key)
+{
+    return key == kSavingKey;
+}
+
 bool PlanPage::setAssumption(const QString& key, const QString& text)
 {
     PlanField field = PlanField::Return;

@@ -90,6 +90,9 @@ public:
     [[nodiscard]] static QString realSwitchText() { return kRealSwitch; }
     // The caption of the field `key`: "Expected return (% a year)".
     Q_INVOKABLE static QString fieldLabel(const QString& key);
+    // Whether the field `key` holds an amount (the monthly saving), which is
+    // hidden with the others until the field has the focus.
+    Q_INVOKABLE static bool fieldIsAmount(const QString& key);
     [[nodiscard]] QString returnText() const;
     [[nodiscard]] QString inflationText() const;
     [[nodiscard]] QString withdrawalText() const;

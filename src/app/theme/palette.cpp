@@ -33,6 +33,9 @@ Argb over(Argb top, int alpha, Argb ground)
 constexpr int kChipWashAlpha = 24;
 constexpr int kChipHoverAlpha = 8;
 constexpr int kChipPressedAlpha = 18;
+// How strongly a tag's wash and its outline are drawn (of 255).
+constexpr int kTagWashAlpha = 28;
+constexpr int kTagBorderAlpha = 60;
 
 } // namespace
 
@@ -154,12 +157,31 @@ ChipColors chipColors(Argb color, bool selected, bool dark)
             readableOn(color, grounds, kLargeTextMinContrast)};
 }
 
+std::vector<Argb> tagGrounds(Argb color, bool dark)
+{
+    const Palette& p = paletteFor(dark);
+    return {over(color, kTagWashAlpha, p.background), over(color, kTagWashAlpha, p.surface),
+            over(color, kTagWashAlpha, p.surfaceAlt)};
+}
+
+TagColors tagColors(Argb color, bool dark)
+{
+    const std::vector<Argb> grounds = tagGrounds(color, dark);
+    const Argb opaque = color | 0xFF000000U;
+    return {(opaque & 0xFFFFFFU) | (Argb(kTagWashAlpha) << 24),
+            (opaque & 0xFFFFFFU) | (Argb(kTagBorderAlpha) << 24),
+            readableOn(color, {grounds[0], grounds[1], grounds[2]}, kBodyTextMinContrast)};
+}
+
 Argb focusRingFor(Argb accent, bool dark)
 {
-    if (!dark)
-        return focusRingColor(accent);
-    const Palette& palette = darkPalette();
-    return readableOn(accent, {palette.background, palette.surface, palette.surfaceAlt},
+    // Besides the window, the cards and the panels, a ring is drawn on the
+    // month bar, round a control under the pointer and round a field's
+    // hovered or failed fill.
+    const Palette& p = paletteFor(dark);
+    const Argb start = dark ? accent : focusRingColor(accent);
+    return readableOn(start,
+                      {p.background, p.surface, p.surfaceAlt, p.track, p.hover, p.fieldHover, p.fieldError},
                       kFocusRingMinContrast);
 }
 
@@ -171,6 +193,11 @@ Argb focusInnerFor(bool dark)
 QString colorName(Argb color)
 {
     return QStringLiteral("#%1").arg(color & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+}
+
+QString colorNameWithAlpha(Argb color)
+{
+    return QStringLiteral("#%1").arg(color, 8, 16, QLatin1Char('0'));
 }
 
 ThemePalette::ThemePalette(QObject* parent) : QObject(parent)
@@ -224,6 +251,14 @@ QVariantMap ThemePalette::chip(const QString& colorName, bool selected, bool dar
             {QStringLiteral("border"), aurelo::colorName(colors.border)},
             {QStringLiteral("label"), aurelo::colorName(colors.label)},
             {QStringLiteral("cross"), aurelo::colorName(colors.cross)}};
+}
+
+QVariantMap ThemePalette::tag(const QString& colorName, bool dark)
+{
+    const TagColors colors = tagColors(parseArgbName(colorName).value_or(kDefaultAccentColor), dark);
+    return {{QStringLiteral("wash"), colorNameWithAlpha(colors.wash)},
+            {QStringLiteral("border"), colorNameWithAlpha(colors.border)},
+            {QStringLiteral("label"), aurelo::colorName(colors.label)}};
 }
 
 void ThemePalette::rebuild()

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include <initializer_list>
+#include <vector>
 
 namespace aurelo {
 
@@ -82,6 +83,20 @@ ChipColors chipColors(Argb color, bool selected, bool dark);
 // down: the theme's text colour laid faintly over it, as the chip draws it.
 Argb chipFillUnder(Argb fill, bool pressed, bool dark);
 
+// A small tag or badge in `color` (a category's on an entry card, the fund's
+// mark, a goal's link, "Auto"): a faint wash of its colour, drawn translucent
+// over whatever it sits on, and its label and icon in its colour, darkened
+// (light theme) or lightened (dark theme) until they read on that wash laid
+// over the window, a card and a panel.
+struct TagColors {
+    Argb wash;   // carries its own alpha
+    Argb border; // carries its own alpha
+    Argb label;
+};
+TagColors tagColors(Argb color, bool dark);
+// The opaque colours a tag's wash makes of the grounds it is drawn on.
+std::vector<Argb> tagGrounds(Argb color, bool dark);
+
 // The keyboard focus ring for `accent` in this theme, and what goes between the
 // ring and the control it surrounds.
 Argb focusRingFor(Argb accent, bool dark);
@@ -89,6 +104,8 @@ Argb focusInnerFor(bool dark);
 
 // "#rrggbb".
 QString colorName(Argb color);
+// "#aarrggbb", for a colour drawn translucent.
+QString colorNameWithAlpha(Argb color);
 
 // The palette in force, for QML: every colour by name, the accent's readable
 // forms and the ring. Changes when the theme or the accent does.
@@ -116,6 +133,8 @@ public:
     // The focus ring for a control drawn in `colorName` (see focusRingFor).
     Q_INVOKABLE static QString ring(const QString& colorName, bool dark);
     Q_INVOKABLE static QVariantMap chip(const QString& colorName, bool selected, bool dark);
+    // The colours of a tag in `colorName` ("wash", "border", "label"; see tagColors).
+    Q_INVOKABLE static QVariantMap tag(const QString& colorName, bool dark);
 
 Q_SIGNALS:
     void changed();

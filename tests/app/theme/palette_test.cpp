@@ -104,7 +104,9 @@ TEST(Palette, TextOnEveryFillIsReadable)
 }
 
 // The accent as text and as the focus ring, for each accent offered, against
-// each ground in both themes; the ring stands out from its inner edge too.
+// each ground in both themes; the ring also against the other grounds it is
+// drawn on (the month bar, a field's hovered or failed fill, a control under
+// the pointer), and it stands out from its inner edge too.
 TEST(Palette, AccentTextAndFocusRingStandOutInBothThemes)
 {
     std::vector<Argb> accents(kAccentChoices.begin(), kAccentChoices.end());
@@ -121,6 +123,9 @@ TEST(Palette, AccentTextAndFocusRingStandOutInBothThemes)
             for (const Argb ground : {p.background, p.surface, p.surfaceAlt}) {
                 EXPECT_GE(contrastRatio(text, ground), kBodyTextMinContrast);
                 EXPECT_GE(contrastRatio(ring, ground), kFocusRingMinContrast);
+            }
+            for (const Argb ground : {p.track, p.hover, p.fieldHover, p.fieldError}) {
+                EXPECT_GE(contrastRatio(ring, ground), kFocusRingMinContrast) << std::hex << ground;
             }
             EXPECT_GE(contrastRatio(ring, focusInnerFor(dark)), kFocusRingMinContrast);
         }
@@ -157,6 +162,37 @@ TEST(Palette, EveryChipLabelReadsOnItsChip)
     EXPECT_EQ(chipColors(0xFF039BE5, false, true).fill, darkPalette().surface);
     // A colour that already reads stays as it is.
     EXPECT_EQ(chipColors(0xFF263238, true, false).label, Argb(0xFF263238));
+}
+
+// A tag's label (a category on an entry card, the fund's and a goal's marks,
+// "Auto") on its own wash, laid over the window, a card or a panel, in every
+// colour a tag can take, in both themes; the wash stays translucent and in
+// the tag's own colour.
+TEST(Palette, EveryTagLabelReadsOnItsOwnWash)
+{
+    std::vector<Argb> colors = fills();
+    colors.push_back(kGreen);
+    for (const Argb type : kTypeColors())
+        colors.push_back(type);
+    for (const bool dark : {false, true}) {
+        const Palette& p = paletteFor(dark);
+        colors.insert(colors.end(), {p.green, p.red, p.blue, p.slate});
+        for (const Argb color : colors) {
+            SCOPED_TRACE(::testing::Message() << (dark ? "dark " : "light ") << std::hex << color);
+            const TagColors tag = tagColors(color, dark);
+            for (const Argb ground : tagGrounds(color, dark))
+                EXPECT_GE(contrastRatio(tag.label, ground), kBodyTextMinContrast);
+            EXPECT_EQ(tag.wash & 0xFFFFFFU, color & 0xFFFFFFU);
+            EXPECT_LT(tag.wash >> 24, 0x80U);
+        }
+    }
+    // The light orange of a category read faint on its pale wash: it is darkened now.
+    const Argb orange = lightPalette().orange;
+    EXPECT_LT(contrastRatio(orange, tagGrounds(orange, false)[1]), kLargeTextMinContrast);
+    EXPECT_LT(relativeLuminance(tagColors(orange, false).label), relativeLuminance(orange));
+    const QVariantMap tag = ThemePalette::tag(QStringLiteral("#ffffa726"), false);
+    EXPECT_EQ(tag.value(QStringLiteral("label")).toString(), colorName(tagColors(orange, false).label));
+    EXPECT_EQ(tag.value(QStringLiteral("wash")).toString().size(), 9);
 }
 
 TEST(Palette, ReadableOnKeepsAColourThatAlreadyReads)
