@@ -2,6 +2,8 @@
 // and a floating message.
 #include "render_scenarios.h"
 
+#include <QQuickItem>
+
 namespace aurelo {
 namespace {
 
@@ -17,6 +19,17 @@ const bool registered = [] {
                           h.session().shell().showMessage(
                               QStringLiteral("Copied 34 entries to November 2026"), QStringLiteral("#37474f"),
                               60000);
+                          h.settle(400);
+                      }});
+    // The narrow window's "More" menu over a list; the wide window has no such menu.
+    registerScenario({QStringLiteral("app-bar-menu"), [](ViewHarness& h) {
+                          h.session().state().setPage(QStringLiteral("expense"));
+                          h.settle(300);
+                          auto* bar = qobject_cast<QQuickItem*>(h.find(QStringLiteral("mobileTopBar")));
+                          if (bar && bar->isVisible()) {
+                              if (QObject* menu = h.find(QStringLiteral("appBarMenu")))
+                                  QMetaObject::invokeMethod(menu, "open");
+                          }
                           h.settle(400);
                       }});
     return true;
