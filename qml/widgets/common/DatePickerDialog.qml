@@ -291,8 +291,8 @@ Dialog {
         Control {
             id: monthGrid
 
-            readonly property real spacing: 6
-            readonly property real cellWidth: (width - 2 * spacing) / 3
+            readonly property real cellSpacing: 6
+            readonly property real cellWidth: (width - 2 * cellSpacing) / 3
             readonly property real cellHeight: 40
 
             objectName: picker.objectName + "Months"
@@ -314,8 +314,8 @@ Dialog {
                 readonly property int cell: picker.pick.days ? -1 : picker.pick.chosenCell
 
                 visible: cell >= 0
-                x: (cell % 3) * (monthGrid.cellWidth + monthGrid.spacing)
-                y: Math.floor(cell / 3) * (monthGrid.cellHeight + monthGrid.spacing)
+                x: (cell % 3) * (monthGrid.cellWidth + monthGrid.cellSpacing)
+                y: Math.floor(cell / 3) * (monthGrid.cellHeight + monthGrid.cellSpacing)
                 width: monthGrid.cellWidth
                 height: monthGrid.cellHeight
                 radius: height / 2
@@ -369,7 +369,7 @@ Dialog {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: mouse => picker.pick.pickCell(Math.floor(mouse.y / (monthGrid.cellHeight + monthGrid.spacing)) * 3 + Math.floor(mouse.x / (monthGrid.cellWidth + monthGrid.spacing)))
+                onClicked: mouse => picker.pick.pickCell(Math.floor(mouse.y / (monthGrid.cellHeight + monthGrid.cellSpacing)) * 3 + Math.floor(mouse.x / (monthGrid.cellWidth + monthGrid.cellSpacing)))
                 onDoubleClicked: picker.take()
             }
         }

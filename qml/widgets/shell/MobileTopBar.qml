@@ -75,7 +75,7 @@ Rectangle {
             Layout.preferredWidth: 48
             Layout.fillHeight: true
             focusPolicy: Qt.StrongFocus
-            ToolTip.visible: hovered || visualFocus
+            ToolTip.visible: (hovered || visualFocus) && visible
             ToolTip.text: Privacy.buttonTip
             Accessible.name: Privacy.buttonName
             onClicked: Privacy.toggle()
@@ -124,6 +124,16 @@ Rectangle {
 
                 objectName: "appBarMenu"
                 y: parent.height
+
+                // Drawn on the theme's surface with an outline, as the other menus
+                // are, so it reads over the page in either theme.
+                background: Rectangle {
+                    implicitWidth: 220
+                    radius: 12
+                    color: Theme.surface
+                    border.width: 1
+                    border.color: Theme.border
+                }
 
                 MenuItem {
                     objectName: "menuUndo"
