@@ -123,7 +123,10 @@ Rectangle {
                 id: appBarMenu
 
                 objectName: "appBarMenu"
-                y: parent.height
+                // Under its button, its right edge on the button's, clear of the window's edge.
+                x: parent.width - width
+                y: parent.height + 4
+                margins: 8
 
                 // Drawn on the theme's surface with an outline, as the other menus
                 // are, so it reads over the page in either theme.
