@@ -30,6 +30,17 @@ const bool registered = [] {
                               60000);
                           h.settle(400);
                       }});
+    // The narrow window's "More" menu over a list; the wide window has no such menu.
+    registerScenario({QStringLiteral("app-bar-menu"), [](ViewHarness& h) {
+                          h.session().state().setPage(QStringLiteral("expense"));
+                          h.settle(300);
+                          auto* bar = qobject_cast<QQuickItem*>(h.find(QStringLiteral("mobileTopBar")));
+                          if (bar && bar->isVisible()) {
+                              if (QObject* menu = h.find(QStringLiteral("appBarMenu")))
+                                  QMetaObject::invokeMethod(menu, "open");
+                          }
+                          h.settle(400);
+                      }});
     return true;
 }();
 

@@ -346,7 +346,7 @@ FocusScope {
                 Layout.preferredWidth: 44
                 Layout.preferredHeight: 44
                 focusPolicy: Qt.TabFocus
-                ToolTip.visible: hovered
+                ToolTip.visible: (hovered || visualFocus) && visible
                 ToolTip.text: "Cancel"
                 Accessible.name: "Cancel"
                 onClicked: screen.cancelled()

@@ -27,9 +27,13 @@ bool openSheet(ViewHarness& harness, const QString& sheetName, const char* metho
 
 void closeSheet(ViewHarness& harness, const QString& sheetName)
 {
-    if (QObject* sheet = harness.find(sheetName))
-        QMetaObject::invokeMethod(sheet, "close");
-    harness.waitUntilStill();
+    QObject* sheet = harness.find(sheetName);
+    if (!sheet)
+        return;
+    QMetaObject::invokeMethod(sheet, "close");
+    // Gone from the screen, not only closing: a closing sheet's shade still takes the next click.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, 5000))
+        << sheetName.toStdString();
 }
 
 QObject* inputOf(ViewHarness& harness, const QString& sheet, const QString& field)
@@ -63,10 +67,10 @@ TEST(GoalsAccountsViews, PagesAndEditorsOpenWithoutQmlWarningsAtBothWidths)
         state.setPage(QStringLiteral("goals"));
         harness.waitUntilStill();
         ASSERT_TRUE(click(harness, harness.find(QStringLiteral("addGoalButton"))));
-        EXPECT_TRUE(harness.find(QStringLiteral("goalEditorSheet"))->property("opened").toBool());
+        EXPECT_TRUE(popupBecomes(harness, QStringLiteral("goalEditorSheet"), true));
         closeSheet(harness, QStringLiteral("goalEditorSheet"));
         ASSERT_TRUE(click(harness, harness.find(QStringLiteral("goalEditButton"))));
-        EXPECT_TRUE(harness.find(QStringLiteral("goalEditorSheet"))->property("opened").toBool());
+        EXPECT_TRUE(popupBecomes(harness, QStringLiteral("goalEditorSheet"), true));
         closeSheet(harness, QStringLiteral("goalEditorSheet"));
 
         state.setPage(QStringLiteral("accounts"));
@@ -86,7 +90,7 @@ TEST(GoalsAccountsViews, PagesAndEditorsOpenWithoutQmlWarningsAtBothWidths)
         closeSheet(harness, QStringLiteral("transferRuleEditorSheet"));
         const qint64 ruleId = state.transferRules().value(0).id;
         ASSERT_TRUE(click(harness, harness.find(QStringLiteral("transferRule_%1").arg(ruleId))));
-        EXPECT_TRUE(harness.find(QStringLiteral("transferRuleEditorSheet"))->property("opened").toBool());
+        EXPECT_TRUE(popupBecomes(harness, QStringLiteral("transferRuleEditorSheet"), true));
         closeSheet(harness, QStringLiteral("transferRuleEditorSheet"));
     }
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();

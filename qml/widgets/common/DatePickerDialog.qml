@@ -45,7 +45,7 @@ Dialog {
     PopupFocus {
         popup: picker
         // The shown page's grid, which holds the focus within the page.
-        initialFocus: page
+        initialFocus: picker.pick.days ? dayGrid : monthGrid
     }
 
     background: Rectangle {
@@ -174,190 +174,203 @@ Dialog {
             }
         }
 
-        // A month of days or a year of months; made anew when the kind changes,
-        // so each lays out at its own size.
-        Loader {
-            id: page
-
+        // A month of days: six weeks from the day DatePick starts them on. The
+        // cells only draw what DatePick says of them; the picked day's disc, the
+        // focus ring and the clicks belong to the grid.
+        ColumnLayout {
             Layout.fillWidth: true
-            // The loaded page's own height.
-            Layout.preferredHeight: implicitHeight
-            sourceComponent: picker.pick.days ? dayPage : monthPage
-        }
+            visible: picker.pick.days
+            spacing: 8
 
-        Component {
-            id: dayPage
+            Row {
+                Layout.fillWidth: true
+                Accessible.ignored: true
 
-            ColumnLayout {
-                spacing: 8
+                Repeater {
+                    model: picker.pick.weekDayLetters
 
-                DayOfWeekRow {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 20
-                    locale: dayGrid.locale
                     delegate: Label {
-                        required property string shortName
+                        required property string modelData
 
-                        text: shortName.charAt(0)
+                        width: parent ? parent.width / 7 : 0
+                        text: modelData
                         horizontalAlignment: Text.AlignHCenter
                         color: Theme.grey
                         font.pixelSize: Theme.textSize(12)
                         font.weight: Font.DemiBold
                     }
                 }
+            }
 
-                MonthGrid {
-                    id: dayGrid
+            Control {
+                id: dayGrid
 
-                    objectName: picker.objectName + "Grid"
-                    focus: true
-                    focusPolicy: Qt.StrongFocus
-                    Accessible.role: Accessible.Table
-                    Accessible.name: "Day"
-                    Keys.onLeftPressed: picker.pick.move(-1)
-                    Keys.onRightPressed: picker.pick.move(1)
-                    Keys.onUpPressed: picker.pick.move(-7)
-                    Keys.onDownPressed: picker.pick.move(7)
-                    Keys.onReturnPressed: picker.take()
-                    Keys.onEnterPressed: picker.take()
-                    Layout.fillWidth: true
-                    // Six weeks of 36-pixel days; the grid sizes its cells from its own size.
-                    Layout.preferredHeight: 6 * 36
-                    // A month grid made before the picker is set (year 0) would stay empty.
-                    year: picker.pick.shownYear > 0 ? picker.pick.shownYear : 2000
-                    month: picker.pick.shownMonth > 0 ? picker.pick.shownMonth - 1 : 0
-                    locale: Qt.locale("en_GB")
+                readonly property real cellWidth: width / 7
+                readonly property real cellHeight: 36
 
-                    delegate: Item {
-                        id: cell
+                objectName: picker.objectName + "Grid"
+                focusPolicy: Qt.StrongFocus
+                padding: 0
+                Accessible.role: Accessible.Table
+                Accessible.name: "Day"
+                Keys.onLeftPressed: picker.pick.move(-1)
+                Keys.onRightPressed: picker.pick.move(1)
+                Keys.onUpPressed: picker.pick.move(-7)
+                Keys.onDownPressed: picker.pick.move(7)
+                Keys.onReturnPressed: picker.take()
+                Keys.onEnterPressed: picker.take()
+                Layout.fillWidth: true
+                implicitHeight: dayCells.implicitHeight
 
-                        required property int year
-                        required property int month
-                        required property int day
-                        readonly property bool inMonth: month === dayGrid.month
-                        readonly property bool allowed: inMonth && picker.pick.allows(year, month + 1, day)
-                        readonly property bool chosen: inMonth && picker.pick.pickedYear === year && picker.pick.pickedMonth === month + 1 && picker.pick.pickedDay === day
+                Grid {
+                    id: dayCells
 
-                        objectName: inMonth ? picker.objectName + "Day_" + day : ""
-                        implicitHeight: 36
-                        implicitWidth: 36
+                    width: parent.width
+                    columns: 7
+
+                    Repeater {
+                        model: picker.pick.dayCells
+                        onItemAdded: (index, item) => item.objectName = picker.objectName + "Day_" + picker.pick.dayCells[index].day
+
                         // A cell of the grid, selected when it is the day picked; the
                         // neighbouring months' days fill the grid and are not offered.
-                        Accessible.role: Accessible.Cell
-                        Accessible.name: picker.pick.dayName(year, month + 1, day)
-                        Accessible.selectable: allowed
-                        Accessible.selected: chosen
-                        Accessible.ignored: !inMonth
+                        delegate: Label {
+                            required property var modelData
 
-                        Rectangle {
-                            anchors.centerIn: parent
-                            width: 34
-                            height: 34
-                            radius: 17
-                            color: cell.chosen ? picker.accent : "transparent"
-
-                            FocusRing {
-                                shown: cell.chosen && dayGrid.visualFocus
-                                corner: 17
-                            }
-                        }
-
-                        Label {
-                            anchors.centerIn: parent
-                            visible: cell.inMonth
-                            Accessible.ignored: true
-                            text: cell.day
-                            color: cell.chosen ? Theme.textOn(picker.accent) : cell.allowed ? Theme.textDark : Theme.lightGrey
+                            width: parent ? parent.width / 7 : 0
+                            height: 36
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            text: modelData.inMonth && !modelData.chosen ? modelData.day : ""
+                            color: modelData.allowed ? Theme.textDark : Theme.lightGrey
                             font.pixelSize: Theme.textSize(13)
-                            font.weight: cell.chosen ? Font.Bold : Font.Normal
-                        }
-
-                        MouseArea {
-                            anchors.fill: parent
-                            enabled: cell.allowed
-                            onClicked: picker.pick.pick(cell.year, cell.month + 1, cell.day)
-                            onDoubleClicked: picker.take()
+                            Accessible.role: Accessible.Cell
+                            Accessible.name: modelData.name
+                            Accessible.selectable: modelData.allowed
+                            Accessible.selected: modelData.chosen
+                            Accessible.ignored: !modelData.inMonth
                         }
                     }
+                }
+
+                Rectangle {
+                    readonly property int cell: picker.pick.days ? picker.pick.chosenCell : -1
+
+                    visible: cell >= 0
+                    x: (cell % 7) * dayGrid.cellWidth + (dayGrid.cellWidth - width) / 2
+                    y: Math.floor(cell / 7) * dayGrid.cellHeight + (dayGrid.cellHeight - height) / 2
+                    width: 34
+                    height: 34
+                    radius: 17
+                    color: picker.accent
+
+                    Label {
+                        anchors.centerIn: parent
+                        Accessible.ignored: true
+                        text: picker.pick.pickedDay
+                        color: Theme.textOn(picker.accent)
+                        font.pixelSize: Theme.textSize(13)
+                        font.weight: Font.Bold
+                    }
+
+                    FocusRing {
+                        shown: dayGrid.visualFocus
+                        corner: 17
+                    }
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: mouse => picker.pick.pickCell(Math.floor(mouse.y / dayGrid.cellHeight) * 7 + Math.floor(mouse.x / dayGrid.cellWidth))
+                    onDoubleClicked: picker.take()
                 }
             }
         }
 
-        Component {
-            id: monthPage
+        // A year's months, three to a row; drawn as the days are.
+        Control {
+            id: monthGrid
 
-            // A year's months, three to a row.
-            Control {
-                id: monthGrid
+            readonly property real cellSpacing: 6
+            readonly property real cellWidth: (width - 2 * cellSpacing) / 3
+            readonly property real cellHeight: 40
 
-                objectName: picker.objectName + "Months"
-                focus: true
-                focusPolicy: Qt.StrongFocus
-                padding: 0
-                Accessible.role: Accessible.Table
-                Accessible.name: "Month"
-                Keys.onLeftPressed: picker.pick.move(-1)
-                Keys.onRightPressed: picker.pick.move(1)
-                Keys.onUpPressed: picker.pick.move(-3)
-                Keys.onDownPressed: picker.pick.move(3)
-                Keys.onReturnPressed: picker.take()
-                Keys.onEnterPressed: picker.take()
-                implicitWidth: monthCells.implicitWidth
-                implicitHeight: monthCells.implicitHeight
+            objectName: picker.objectName + "Months"
+            visible: !picker.pick.days
+            focusPolicy: Qt.StrongFocus
+            padding: 0
+            Accessible.role: Accessible.Table
+            Accessible.name: "Month"
+            Keys.onLeftPressed: picker.pick.move(-1)
+            Keys.onRightPressed: picker.pick.move(1)
+            Keys.onUpPressed: picker.pick.move(-3)
+            Keys.onDownPressed: picker.pick.move(3)
+            Keys.onReturnPressed: picker.take()
+            Keys.onEnterPressed: picker.take()
+            Layout.fillWidth: true
+            implicitHeight: monthCells.implicitHeight
 
-                GridLayout {
-                    id: monthCells
+            Rectangle {
+                readonly property int cell: picker.pick.days ? -1 : picker.pick.chosenCell
 
-                    anchors.fill: parent
-                    columns: 3
-                    rowSpacing: 6
-                    columnSpacing: 6
+                visible: cell >= 0
+                x: (cell % 3) * (monthGrid.cellWidth + monthGrid.cellSpacing)
+                y: Math.floor(cell / 3) * (monthGrid.cellHeight + monthGrid.cellSpacing)
+                width: monthGrid.cellWidth
+                height: monthGrid.cellHeight
+                radius: height / 2
+                color: picker.accent
 
-                    Repeater {
-                        model: 12
+                Label {
+                    anchors.centerIn: parent
+                    Accessible.ignored: true
+                    text: picker.pick.monthShortName(picker.pick.pickedMonth)
+                    color: Theme.textOn(picker.accent)
+                    font.pixelSize: Theme.textSize(14)
+                    font.weight: Font.Bold
+                }
 
-                        delegate: Rectangle {
-                            id: monthCell
+                FocusRing {
+                    shown: monthGrid.visualFocus
+                    corner: 20
+                }
+            }
 
-                            required property int index
-                            readonly property int month: index + 1
-                            readonly property bool allowed: picker.pick.allowsMonth(picker.pick.shownYear, month)
-                            readonly property bool chosen: picker.pick.pickedYear === picker.pick.shownYear && picker.pick.pickedMonth === month
+            Grid {
+                id: monthCells
 
-                            objectName: picker.objectName + "Month_" + month
-                            Layout.fillWidth: true
-                            implicitHeight: 40
-                            radius: 20
-                            color: chosen ? picker.accent : "transparent"
-                            Accessible.role: Accessible.Cell
-                            Accessible.name: picker.pick.monthName(picker.pick.shownYear, month)
-                            Accessible.selectable: allowed
-                            Accessible.selected: chosen
+                width: parent.width
+                columns: 3
+                rowSpacing: 6
+                columnSpacing: 6
 
-                            FocusRing {
-                                shown: monthCell.chosen && monthGrid.visualFocus
-                                corner: 20
-                            }
+                Repeater {
+                    model: picker.pick.monthCells
+                    onItemAdded: (index, item) => item.objectName = picker.objectName + "Month_" + (index + 1)
 
-                            Label {
-                                anchors.centerIn: parent
-                                Accessible.ignored: true
-                                text: picker.pick.monthShortName(monthCell.month)
-                                color: monthCell.chosen ? Theme.textOn(picker.accent) : monthCell.allowed ? Theme.textDark : Theme.lightGrey
-                                font.pixelSize: Theme.textSize(14)
-                                font.weight: monthCell.chosen ? Font.Bold : Font.Normal
-                            }
+                    delegate: Label {
+                        required property var modelData
 
-                            MouseArea {
-                                anchors.fill: parent
-                                enabled: monthCell.allowed
-                                cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-                                onClicked: picker.pick.pick(picker.pick.shownYear, monthCell.month, 1)
-                                onDoubleClicked: picker.take()
-                            }
-                        }
+                        width: parent ? (parent.width - 12) / 3 : 0
+                        height: 40
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: modelData.chosen ? "" : modelData.shortName
+                        color: modelData.allowed ? Theme.textDark : Theme.lightGrey
+                        font.pixelSize: Theme.textSize(14)
+                        Accessible.role: Accessible.Cell
+                        Accessible.name: modelData.name
+                        Accessible.selectable: modelData.allowed
+                        Accessible.selected: modelData.chosen
                     }
                 }
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: mouse => picker.pick.pickCell(Math.floor(mouse.y / (monthGrid.cellHeight + monthGrid.cellSpacing)) * 3 + Math.floor(mouse.x / (monthGrid.cellWidth + monthGrid.cellSpacing)))
+                onDoubleClicked: picker.take()
             }
         }
     }

@@ -5,15 +5,17 @@ import Aurelo
 
 // A labelled text field of the editor sheets: white box with rounded corners,
 // a border in grey, the accent colour when focused or red in error, and
-// "Required" under it while it is in error. A field that falls in error takes
-// the focus (unless another field in error has it), and a screen reader says
-// its error with its name.
+// what is wrong under it while it is in error ("Required" unless told). A
+// field that falls in error takes the focus (unless another field in error
+// has it), and a screen reader says its error with its name.
 ColumnLayout {
     id: field
 
     property string label
     property string hint
     property bool hasError: false
+    // What is wrong while in error, as the editor says it.
+    property string errorText: "Required"
     property color accent: Theme.slate
     property alias text: input.text
     property alias input: input
@@ -51,7 +53,7 @@ ColumnLayout {
         font.pixelSize: Theme.textSize(14)
         selectByMouse: true
         Accessible.name: field.label
-        Accessible.description: field.hasError ? "Required" : ""
+        Accessible.description: field.hasError ? field.errorText : ""
         onTextEdited: field.edited(text)
 
         background: Rectangle {
@@ -64,7 +66,7 @@ ColumnLayout {
 
     Label {
         visible: field.hasError
-        text: "Required"
+        text: field.errorText
         color: Theme.red
         font.pixelSize: Theme.textSize(12)
     }

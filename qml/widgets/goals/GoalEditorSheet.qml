@@ -126,6 +126,7 @@ ModalSheet {
                         label: editor.targetLabel
                         hint: "0"
                         hasError: editor.targetError
+                        errorText: editor.targetErrorText
                         accent: sheet.accent
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
                         amount: true

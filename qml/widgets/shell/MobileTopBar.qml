@@ -75,7 +75,7 @@ Rectangle {
             Layout.preferredWidth: 48
             Layout.fillHeight: true
             focusPolicy: Qt.StrongFocus
-            ToolTip.visible: hovered || visualFocus
+            ToolTip.visible: (hovered || visualFocus) && visible
             ToolTip.text: Privacy.buttonTip
             Accessible.name: Privacy.buttonName
             onClicked: Privacy.toggle()
@@ -123,7 +123,20 @@ Rectangle {
                 id: appBarMenu
 
                 objectName: "appBarMenu"
-                y: parent.height
+                // Under its button, its right edge on the button's, clear of the window's edge.
+                x: parent.width - width
+                y: parent.height + 4
+                margins: 8
+
+                // Drawn on the theme's surface with an outline, as the other menus
+                // are, so it reads over the page in either theme.
+                background: Rectangle {
+                    implicitWidth: 220
+                    radius: 12
+                    color: Theme.surface
+                    border.width: 1
+                    border.color: Theme.border
+                }
 
                 // Drawn in the theme as the sheets are, not in the style's own grey.
                 background: Rectangle {

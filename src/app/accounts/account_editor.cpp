@@ -1,6 +1,7 @@
 #include "account_editor.h"
 
 #include "account_records.h"
+#include "amount_input.h"
 #include "clock.h"
 #include "formatters.h"
 #include "numbers.h"
@@ -20,6 +21,12 @@ std::optional<double> nonNegative(const QString& text)
     if (!value || !std::isfinite(*value) || *value < 0)
         return std::nullopt;
     return value;
+}
+
+// A balance as typed: 0 or more, with the currency's digit grouping.
+AmountInput readBalance(const QString& text)
+{
+    return readAmount(text, activeCurrency(), AmountRule::zeroOrMore);
 }
 
 std::optional<QString> nonEmpty(const QString& text)
@@ -93,10 +100,26 @@ void AccountEditor::setText(QString& field, const QString& text)
     if (field == text)
         return;
     field = text;
+    clearFixedErrors();
     Q_EMIT changed();
 }
 
-bool AccountEditor::validate()
+void AccountEditor::clearFixedErrors()
+{
+    // A marked field loses its mark once it passes (or shows its new fault);
+    // an unmarked one waits for the next save.
+    if (m_errors.isEmpty())
+        return;
+    const QVariantMap now = currentErrors();
+    QVariantMap kept;
+    for (auto it = m_errors.cbegin(); it != m_errors.cend(); ++it) {
+        if (now.contains(it.key()))
+            kept.insert(it.key(), now.value(it.key()));
+    }
+    m_errors = kept;
+}
+
+QVariantMap AccountEditor::currentErrors() const
 {
     const QString name = m_name.trimmed();
     const QString balance = m_balance.trimmed();
@@ -107,8 +130,11 @@ bool AccountEditor::validate()
     QVariantMap errors;
     if (name.isEmpty())
         errors.insert(QStringLiteral("name"), kRequired);
-    if (!balance.isEmpty() && !nonNegative(balance))
-        errors.insert(QStringLiteral("balance"), kBadBalance);
+    if (!balance.isEmpty()) {
+        const AmountInput read = readBalance(balance);
+        if (!read.value)
+            errors.insert(QStringLiteral("balance"), read.error);
+    }
     const bool startBad = !start.isEmpty() && !isValidYmd(start);
     if (startBad)
         errors.insert(QStringLiteral("startDate"), kBadDate);
@@ -120,8 +146,12 @@ bool AccountEditor::validate()
     }
     if (!rate.isEmpty() && !nonNegative(rate))
         errors.insert(QStringLiteral("interestRate"), kBadRate);
+    return errors;
+}
 
-    m_errors = errors;
+bool AccountEditor::validate()
+{
+    m_errors = currentErrors();
     Q_EMIT changed();
     return m_errors.isEmpty();
 }
@@ -134,7 +164,7 @@ std::optional<Account> AccountEditor::handleSave()
     const QString rate = m_interestRate.trimmed();
     const Account account{m_existing ? m_existing->id : clock::nextId(),
                           m_name.trimmed(),
-                          balance.isEmpty() ? std::nullopt : nonNegative(balance),
+                          balance.isEmpty() ? std::nullopt : readBalance(balance).value,
                           nonEmpty(m_note.trimmed()),
                           nonEmpty(m_startDate.trimmed()),
                           nonEmpty(m_stopDate.trimmed()),

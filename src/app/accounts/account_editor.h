@@ -72,7 +72,6 @@ public:
     Q_INVOKABLE bool save() { return handleSave().has_value(); }
 
     static inline const QString kRequired = QStringLiteral("Required");
-    static inline const QString kBadBalance = QStringLiteral("Enter a valid non-negative amount");
     static inline const QString kBadDate = QStringLiteral("Invalid date (YYYY-MM-DD)");
     static inline const QString kStopBeforeStart = QStringLiteral("Must be on/after start date");
     static inline const QString kBadRate = QStringLiteral("Enter a valid non-negative rate");
@@ -82,6 +81,8 @@ Q_SIGNALS:
     void saved(const QVariantMap& account);
 
 private:
+    [[nodiscard]] QVariantMap currentErrors() const;
+    void clearFixedErrors();
     void setText(QString& field, const QString& text);
 
     std::optional<Account> m_existing;

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <cstdlib>
@@ -67,6 +68,14 @@ QString pickedDateDisplay(const QString& text, DatePrecision precision)
         return text;
     const QString month = monthShortWithYear(monthKey(*date));
     return precision == DatePrecision::Day ? QString::number(date->day()) + QLatin1Char(' ') + month : month;
+}
+
+QDate calendarStart(const QDate& dayOfMonth, Qt::DayOfWeek weekStart)
+{
+    if (!dayOfMonth.isValid())
+        return {};
+    const QDate first = monthOf(dayOfMonth);
+    return first.addDays(-((first.dayOfWeek() - weekStart + 7) % 7));
 }
 
 void DatePick::setDays(bool days)
@@ -277,6 +286,84 @@ bool DatePick::pickedAllowed() const
 QString DatePick::pickedText() const
 {
     return pickedAllowed() ? pickedDateText(m_picked, m_precision) : QString();
+}
+
+QVariantList DatePick::dayCells() const
+{
+    QVariantList cells;
+    if (!days() || !m_shown.isValid())
+        return cells;
+    const QDate start = calendarStart(m_shown);
+    cells.reserve(kCalendarWeeks * 7);
+    for (int i = 0; i < kCalendarWeeks * 7; ++i) {
+        const QDate date = start.addDays(i);
+        const bool inMonth = date.month() == m_shown.month();
+        cells.append(QVariantMap{
+            {QStringLiteral("year"), date.year()},
+            {QStringLiteral("month"), date.month()},
+            {QStringLiteral("day"), date.day()},
+            {QStringLiteral("inMonth"), inMonth},
+            {QStringLiteral("allowed"), inMonth && offered(date)},
+            {QStringLiteral("chosen"), inMonth && date == m_picked},
+            {QStringLiteral("name"), dayName(date.year(), date.month(), date.day())},
+        });
+    }
+    return cells;
+}
+
+QVariantList DatePick::monthCells() const
+{
+    QVariantList cells;
+    if (days() || !m_shown.isValid())
+        return cells;
+    cells.reserve(12);
+    for (int month = 1; month <= 12; ++month) {
+        cells.append(QVariantMap{
+            {QStringLiteral("month"), month},
+            {QStringLiteral("allowed"), allowsMonth(m_shown.year(), month)},
+            {QStringLiteral("chosen"), m_picked.year() == m_shown.year() && m_picked.month() == month},
+            {QStringLiteral("name"), monthName(m_shown.year(), month)},
+            {QStringLiteral("shortName"), monthShortName(month)},
+        });
+    }
+    return cells;
+}
+
+int DatePick::chosenCell() const
+{
+    if (!m_shown.isValid() || !m_picked.isValid())
+        return -1;
+    if (days()) {
+        if (monthOf(m_picked) != m_shown)
+            return -1;
+        return static_cast<int>(calendarStart(m_shown).daysTo(m_picked));
+    }
+    return m_picked.year() == m_shown.year() ? m_picked.month() - 1 : -1;
+}
+
+void DatePick::pickCell(int index)
+{
+    if (!m_shown.isValid())
+        return;
+    if (days()) {
+        if (index < 0 || index >= kCalendarWeeks * 7)
+            return;
+        const QDate date = calendarStart(m_shown).addDays(index);
+        if (date.month() == m_shown.month())
+            pick(date.year(), date.month(), date.day());
+    } else if (index >= 0 && index < 12) {
+        pick(m_shown.year(), index + 1, 1);
+    }
+}
+
+QStringList DatePick::weekDayLetters()
+{
+    QStringList letters;
+    for (int i = 0; i < 7; ++i) {
+        const int day = (kWeekStart - 1 + i) % 7 + 1;
+        letters.append(namesLocale().dayName(day, QLocale::NarrowFormat));
+    }
+    return letters;
 }
 
 QString DatePick::dayName(int year, int month, int day)

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QObject>
 #include <QStringList>
+#include <QVariantList>
 
 #include <optional>
 
@@ -19,6 +20,15 @@ enum class DatePrecision { Month, Day };
 std::optional<QDate> parsePickedDate(const QString& text, DatePrecision precision);
 // The stored text of `date`: "2026-04" or "2026-04-17".
 QString pickedDateText(const QDate& date, DatePrecision precision);
+// The day the app's weeks start on.
+inline constexpr Qt::DayOfWeek kWeekStart = Qt::Monday;
+// The first day a month's calendar shows: the month's 1st when it falls on
+// `weekStart`, else the `weekStart` before it, so the first week always holds
+// the 1st and no week of the calendar is empty of the month.
+QDate calendarStart(const QDate& dayOfMonth, Qt::DayOfWeek weekStart = kWeekStart);
+// The weeks a calendar shows, always six, so it keeps its size from month to month.
+inline constexpr int kCalendarWeeks = 6;
+
 // What a field shows: "Apr 2026" or "17 Apr 2026"; any text but the stored
 // form ("2027-3", " 2027-03") comes back unchanged, so an oddity stays visible.
 QString pickedDateDisplay(const QString& text, DatePrecision precision);
@@ -43,6 +53,17 @@ class DatePick : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
     Q_PROPERTY(bool canStepBack READ canStepBack NOTIFY changed FINAL)
     Q_PROPERTY(bool canStepForward READ canStepForward NOTIFY changed FINAL)
+    // The shown month's calendar: six weeks from calendarStart, each cell a map
+    // of year, month (1 to 12), day, inMonth, allowed, chosen and name (what a
+    // screen reader says).
+    Q_PROPERTY(QVariantList dayCells READ dayCells NOTIFY changed FINAL)
+    // The shown year's twelve months, each a map of month (1 to 12), allowed,
+    // chosen, name and shortName ("Mar").
+    Q_PROPERTY(QVariantList monthCells READ monthCells NOTIFY changed FINAL)
+    // Where the picked day or month stands among the shown cells; -1 off the page.
+    Q_PROPERTY(int chosenCell READ chosenCell NOTIFY changed FINAL)
+    // The calendar's column heads from the week's first day: "M", "T", ….
+    Q_PROPERTY(QStringList weekDayLetters READ weekDayLetters CONSTANT FINAL)
     // The cell picked in the popup, and whether it may be taken.
     Q_PROPERTY(int pickedYear READ pickedYear NOTIFY changed FINAL)
     Q_PROPERTY(int pickedMonth READ pickedMonth NOTIFY changed FINAL)
@@ -71,6 +92,10 @@ public:
     [[nodiscard]] QString title() const;
     [[nodiscard]] bool canStepBack() const;
     [[nodiscard]] bool canStepForward() const;
+    [[nodiscard]] QVariantList dayCells() const;
+    [[nodiscard]] QVariantList monthCells() const;
+    [[nodiscard]] int chosenCell() const;
+    [[nodiscard]] static QStringList weekDayLetters();
     [[nodiscard]] int pickedYear() const { return m_picked.year(); }
     [[nodiscard]] int pickedMonth() const { return m_picked.month(); }
     [[nodiscard]] int pickedDay() const { return m_picked.day(); }
@@ -90,6 +115,9 @@ public:
     Q_INVOKABLE void move(int cells);
     // A cell clicked: the day (ignored for months) of month 1 to 12.
     Q_INVOKABLE void pick(int year, int month, int day);
+    // A cell of the shown page clicked, counted from 0 as dayCells or
+    // monthCells list them; ignored when it may not be picked.
+    Q_INVOKABLE void pickCell(int index);
     // Whether the cell may be picked.
     Q_INVOKABLE bool allows(int year, int month, int day) const;
     Q_INVOKABLE bool allowsMonth(int year, int month) const;

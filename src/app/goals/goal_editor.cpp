@@ -3,6 +3,7 @@
 #include "colour_names.h"
 #include "goal_records.h"
 
+#include "amount_input.h"
 #include "app_constants.h"
 #include "app_state.h"
 #include "chart_data.h"
@@ -27,14 +28,11 @@ std::optional<QString> nonEmpty(const QString& text)
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
 
-// A target the store can hold: a plain decimal number above 0. Infinity, which
-// an overlong exponent reads as, is no amount.
-std::optional<double> validTarget(const QString& text)
+// A target as typed: above 0, up to the largest amount, with the currency's
+// digit grouping; its error says what is wrong.
+AmountInput readTarget(const QString& text)
 {
-    const auto value = parseDecimal(text);
-    if (!value || !std::isfinite(*value) || *value <= 0)
-        return std::nullopt;
-    return value;
+    return readAmount(text, activeCurrency(), AmountRule::positive);
 }
 
 } // namespace
@@ -165,6 +163,7 @@ void GoalEditor::setName(const QString& name)
         return;
     m_name = name;
     Q_EMIT nameChanged();
+    clearFixedErrors();
 }
 
 void GoalEditor::setTarget(const QString& target)
@@ -173,11 +172,12 @@ void GoalEditor::setTarget(const QString& target)
         return;
     m_target = target;
     Q_EMIT targetChanged();
+    clearFixedErrors();
 }
 
 QString GoalEditor::targetPreview() const
 {
-    const auto value = validTarget(m_target);
+    const auto value = readTarget(m_target).value;
     return value ? formatAmount(*value) : QString();
 }
 
@@ -237,14 +237,35 @@ QVariantList GoalEditor::swatches() const
     return list;
 }
 
-bool GoalEditor::validate()
+QSet<QString> GoalEditor::currentErrors() const
 {
     QSet<QString> errors;
     if (m_name.trimmed().isEmpty())
         errors.insert(QStringLiteral("name"));
-    if (!validTarget(m_target))
+    if (!readTarget(m_target).value)
         errors.insert(QStringLiteral("target"));
-    m_errors = errors;
+    return errors;
+}
+
+void GoalEditor::clearFixedErrors()
+{
+    // A marked field loses its mark once it passes, and says its new fault if
+    // it fails differently; an unmarked one waits for the next save.
+    if (m_errors.isEmpty())
+        return;
+    const QSet<QString> kept = m_errors & currentErrors();
+    const QString targetText = readTarget(m_target).error;
+    if (kept == m_errors && targetText == m_targetErrorText)
+        return;
+    m_errors = kept;
+    m_targetErrorText = targetText;
+    Q_EMIT errorsChanged();
+}
+
+bool GoalEditor::validate()
+{
+    m_errors = currentErrors();
+    m_targetErrorText = readTarget(m_target).error;
     Q_EMIT errorsChanged();
     return m_errors.isEmpty();
 }
@@ -255,7 +276,7 @@ std::optional<Goal> GoalEditor::handleSave()
         return std::nullopt;
     const Goal goal{m_existing ? m_existing->id : clock::nextId(),
                     m_name.trimmed(),
-                    *validTarget(m_target),
+                    *readTarget(m_target).value,
                     currentValue(),
                     nonEmpty(m_deadline),
                     nonEmpty(m_description),

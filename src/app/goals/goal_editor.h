@@ -53,6 +53,8 @@ class GoalEditor : public QObject {
     Q_PROPERTY(QVariantList swatches READ swatches NOTIFY colorChanged FINAL)
     Q_PROPERTY(bool nameError READ nameError NOTIFY errorsChanged FINAL)
     Q_PROPERTY(bool targetError READ targetError NOTIFY errorsChanged FINAL)
+    // What is wrong with the target while it is marked: "Required", "Not a number", ….
+    Q_PROPERTY(QString targetErrorText READ targetErrorText NOTIFY errorsChanged FINAL)
 
 public:
     explicit GoalEditor(QObject* parent = nullptr);
@@ -101,6 +103,7 @@ public:
 
     [[nodiscard]] bool nameError() const { return m_errors.contains(QStringLiteral("name")); }
     [[nodiscard]] bool targetError() const { return m_errors.contains(QStringLiteral("target")); }
+    [[nodiscard]] QString targetErrorText() const { return targetError() ? m_targetErrorText : QString(); }
     [[nodiscard]] const QSet<QString>& errors() const { return m_errors; }
 
     // Marks exactly the fields in error; true when there are none.
@@ -122,6 +125,8 @@ Q_SIGNALS:
     void saved(const QVariantMap& goal);
 
 private:
+    [[nodiscard]] QSet<QString> currentErrors() const;
+    void clearFixedErrors();
     std::optional<Goal> m_existing;
     int m_linkedCount = 0;
     double m_autoComputedCurrent = 0;
@@ -131,6 +136,7 @@ private:
     QString m_description;
     Argb m_color = 0;
     QSet<QString> m_errors;
+    QString m_targetErrorText;
     bool m_handedOver = false;
 };
 

@@ -94,9 +94,9 @@ TEST_F(AccountEditorTest, EachFieldFailsWithItsOwnMessage)
     };
     const QList<Case> cases{
         {&AccountEditor::setName, "   ", "name", "Required"},
-        {&AccountEditor::setBalance, "-5", "balance", "Enter a valid non-negative amount"},
-        {&AccountEditor::setBalance, "1,000", "balance", "Enter a valid non-negative amount"},
-        {&AccountEditor::setBalance, "1e999", "balance", "Enter a valid non-negative amount"},
+        {&AccountEditor::setBalance, "-5", "balance", "Must be 0 or more"},
+        {&AccountEditor::setBalance, "1,00,0", "balance", "Not a number"},
+        {&AccountEditor::setBalance, "1e999", "balance", "Too large"},
         {&AccountEditor::setStartDate, "2023-02-29", "startDate", "Invalid date (YYYY-MM-DD)"},
         {&AccountEditor::setStopDate, "2024-4-05", "stopDate", "Invalid date (YYYY-MM-DD)"},
         {&AccountEditor::setInterestRate, "-0.5", "interestRate", "Enter a valid non-negative rate"},
@@ -133,20 +133,49 @@ TEST_F(AccountEditorTest, EndDateMustNotComeBeforeAValidStartDate)
     }
 }
 
-TEST_F(AccountEditorTest, ErrorsAreRecomputedOnlyAtTheNextSave)
+TEST_F(AccountEditorTest, AMarkedFieldLosesItsMarkOnceFixedAndAnUnmarkedOneWaitsForTheSave)
 {
     editor.setName(QString());
     editor.setBalance(QStringLiteral("-1"));
     EXPECT_FALSE(editor.handleSave());
     EXPECT_EQ(errorKeys(), (QStringList{QStringLiteral("balance"), QStringLiteral("name")}));
     editor.setName(QStringLiteral("SBI"));
-    EXPECT_EQ(errorKeys().size(), 2);
-    EXPECT_FALSE(editor.handleSave());
-    EXPECT_EQ(errorKeys(), QStringList{QStringLiteral("balance")});
+    EXPECT_EQ(errorKeys(), QStringList{QStringLiteral("balance")}) << "fixed: its mark goes at once";
+    editor.setBalance(QStringLiteral("lots"));
+    EXPECT_EQ(errorOf("balance"), QStringLiteral("Not a number")) << "a new fault is told as it is";
+    editor.setInterestRate(QStringLiteral("-2"));
+    EXPECT_EQ(errorKeys(), QStringList{QStringLiteral("balance")}) << "an unmarked field waits for the save";
     editor.setBalance(QStringLiteral("0"));
+    EXPECT_TRUE(errorKeys().isEmpty());
+    editor.setInterestRate(QStringLiteral("7.1"));
     const auto account = editor.handleSave();
     ASSERT_TRUE(account);
     EXPECT_EQ(account->balance, 0.0);
+}
+
+TEST_F(AccountEditorTest, BalanceTakesTheChosenCurrencysGrouping)
+{
+    struct Case {
+        const char* currency;
+        const char* text;
+        double balance;
+    };
+    const Case cases[] = {{"INR", "1,45,000", 145000}, {"INR", "12,500", 12500}, {"USD", "1,450.50", 1450.5}};
+    for (const Case& c : cases) {
+        setActiveCurrency(QString::fromLatin1(c.currency));
+        editor.open(std::nullopt);
+        editor.setName(QStringLiteral("SBI"));
+        editor.setBalance(QString::fromLatin1(c.text));
+        const auto account = editor.handleSave();
+        ASSERT_TRUE(account) << c.text;
+        EXPECT_EQ(account->balance, c.balance) << c.text;
+    }
+    setActiveCurrency(QStringLiteral("USD"));
+    editor.open(std::nullopt);
+    editor.setName(QStringLiteral("SBI"));
+    editor.setBalance(QStringLiteral("1,45,000"));
+    EXPECT_FALSE(editor.handleSave()) << "the lakh style is the rupee's";
+    EXPECT_EQ(errorOf("balance"), QStringLiteral("Not a number"));
 }
 
 TEST_F(AccountEditorTest, EditingShowsStoredNumbersSoAnUntouchedSaveKeepsThem)

@@ -171,4 +171,101 @@ TEST(DatePick, DaysWithoutARangeRunFrom1900ToFiftyYearsAhead)
     EXPECT_EQ(pick.lastDate(), QDate(2026, 4, 30)) << "a month as the end offers its every day";
 }
 
+TEST(DatePick, CalendarWeeksStartOnMondayWithTheFirstInTheFirstWeek)
+{
+    struct Case {
+        QDate month; // its 1st falls on each weekday in turn
+        int before;  // days of the month before shown in the first week, weeks from Monday
+        int beforeFromSunday;
+    };
+    const Case cases[] = {
+        {QDate(2026, 6, 1), 0, 1},  {QDate(2026, 12, 1), 1, 2}, {QDate(2026, 4, 1), 2, 3},
+        {QDate(2026, 1, 1), 3, 4},  {QDate(2026, 5, 1), 4, 5},  {QDate(2026, 8, 1), 5, 6},
+        {QDate(2026, 11, 1), 6, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.month.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(calendarStart(c.month), c.month.addDays(-c.before)) << name;
+        EXPECT_EQ(calendarStart(c.month.addDays(20)), c.month.addDays(-c.before)) << name << ": any day";
+        EXPECT_EQ(calendarStart(c.month, Qt::Sunday), c.month.addDays(-c.beforeFromSunday)) << name;
+        EXPECT_EQ(calendarStart(c.month).dayOfWeek(), Qt::Monday) << name;
+
+        DatePick pick;
+        pick.setDays(true);
+        pick.setValue(c.month.addDays(9).toString(Qt::ISODate));
+        pick.begin();
+        const QVariantList cells = pick.dayCells();
+        ASSERT_EQ(cells.size(), kCalendarWeeks * 7) << name;
+        const auto cell = [&](int i) { return cells.at(i).toMap(); };
+        EXPECT_EQ(cell(c.before).value(QStringLiteral("day")).toInt(), 1) << name;
+        EXPECT_TRUE(cell(c.before).value(QStringLiteral("inMonth")).toBool()) << name;
+        if (c.before > 0) {
+            EXPECT_FALSE(cell(c.before - 1).value(QStringLiteral("inMonth")).toBool()) << name;
+        }
+        const int last = c.before + c.month.daysInMonth() - 1;
+        EXPECT_LT(last, kCalendarWeeks * 7) << name << ": the month's last day is shown";
+        EXPECT_EQ(cell(last).value(QStringLiteral("day")).toInt(), c.month.daysInMonth()) << name;
+        EXPECT_TRUE(cell(c.before + 9).value(QStringLiteral("chosen")).toBool()) << name;
+        EXPECT_EQ(pick.chosenCell(), c.before + 9) << name;
+        pick.pickCell(c.before);
+        EXPECT_EQ(pick.pickedText(), c.month.toString(Qt::ISODate))
+            << name << ": the first cell of the month";
+        if (c.before > 0) {
+            pick.pickCell(c.before - 1);
+            EXPECT_EQ(pick.pickedText(), c.month.toString(Qt::ISODate))
+                << name << ": a day before it is not offered";
+        }
+        EXPECT_EQ(cell(c.before + 9).value(QStringLiteral("name")).toString(),
+                  DatePick::dayName(c.month.year(), c.month.month(), 10))
+            << name;
+    }
+    EXPECT_EQ(DatePick::weekDayLetters(),
+              QStringList({QStringLiteral("M"), QStringLiteral("T"), QStringLiteral("W"), QStringLiteral("T"),
+                           QStringLiteral("F"), QStringLiteral("S"), QStringLiteral("S")}));
+}
+
+TEST(DatePick, CalendarCellsOfferOnlyTheRangesDays)
+{
+    DatePick pick;
+    pick.setDays(true);
+    pick.setFirst(QStringLiteral("2026-06-10"));
+    pick.setLast(QStringLiteral("2026-06-20"));
+    pick.setValue(QStringLiteral("2026-06-15"));
+    pick.begin();
+    for (const QVariant& value : pick.dayCells()) {
+        const QVariantMap cell = value.toMap();
+        const int day = cell.value(QStringLiteral("day")).toInt();
+        const bool inMonth = cell.value(QStringLiteral("inMonth")).toBool();
+        EXPECT_EQ(cell.value(QStringLiteral("allowed")).toBool(), inMonth && day >= 10 && day <= 20) << day;
+    }
+    pick.pickCell(6); // 7 June 2026, before the range
+    EXPECT_EQ(pick.pickedText(), QStringLiteral("2026-06-15"));
+    pick.pickCell(15); // 16 June
+    EXPECT_EQ(pick.pickedText(), QStringLiteral("2026-06-16"));
+    pick.step(1);
+    EXPECT_EQ(pick.chosenCell(), 15) << "kept in range, the page stays on June";
+
+    pick.setDays(false);
+    EXPECT_TRUE(pick.dayCells().isEmpty()) << "months have no calendar";
+    pick.setFirst(QStringLiteral("2026-03"));
+    pick.setLast(QStringLiteral("2027-02"));
+    pick.setValue(QStringLiteral("2026-06"));
+    pick.begin();
+    const QVariantList months = pick.monthCells();
+    ASSERT_EQ(months.size(), 12);
+    EXPECT_EQ(pick.chosenCell(), 5);
+    for (int i = 0; i < 12; ++i) {
+        const QVariantMap cell = months.at(i).toMap();
+        EXPECT_EQ(cell.value(QStringLiteral("allowed")).toBool(), i >= 2) << i;
+        EXPECT_EQ(cell.value(QStringLiteral("chosen")).toBool(), i == 5) << i;
+    }
+    EXPECT_EQ(months.at(2).toMap().value(QStringLiteral("shortName")).toString(), QStringLiteral("Mar"));
+    pick.pickCell(1);
+    EXPECT_EQ(pick.pickedText(), QStringLiteral("2026-06")) << "February 2026 is before the range";
+    pick.step(1);
+    EXPECT_EQ(pick.chosenCell(), -1) << "the picked month is not on 2027's page";
+    pick.pickCell(1);
+    EXPECT_EQ(pick.pickedText(), QStringLiteral("2027-02"));
+}
+
 } // namespace

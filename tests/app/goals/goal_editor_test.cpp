@@ -63,33 +63,69 @@ TEST_F(GoalEditorTest, HandsOverOneGoalPerOpening)
     EXPECT_EQ(spy.count(), 2);
 }
 
-TEST_F(GoalEditorTest, TargetMustBeAPositiveNumber)
+TEST_F(GoalEditorTest, TargetMustBeAPositiveNumberAndSaysWhatIsWrong)
 {
     editor.open(std::optional<Goal>(), 0, 0);
     editor.setName(QStringLiteral("Car"));
-    for (const char* bad : {"0", "-5", "abc", "", "1,000", "1e999"}) {
-        editor.setTarget(QString::fromLatin1(bad));
-        EXPECT_FALSE(editor.handleSave().has_value()) << bad;
-        EXPECT_TRUE(editor.targetError()) << bad;
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case bad[] = {{"0", "Must be more than 0"}, {"-5", "Must be more than 0"},
+                        {"abc", "Not a number"},      {"", "Required"},
+                        {"1,00,0", "Not a number"},   {"1e999", "Too large"}};
+    for (const Case& c : bad) {
+        editor.setTarget(QString::fromLatin1(c.text));
+        EXPECT_FALSE(editor.handleSave().has_value()) << c.text;
+        EXPECT_TRUE(editor.targetError()) << c.text;
+        EXPECT_EQ(editor.targetErrorText(), QString::fromLatin1(c.error)) << c.text;
         EXPECT_FALSE(editor.nameError());
-        EXPECT_TRUE(editor.targetPreview().isEmpty()) << bad;
+        EXPECT_TRUE(editor.targetPreview().isEmpty()) << c.text;
     }
     editor.setTarget(QStringLiteral(" 1e3 "));
+    EXPECT_FALSE(editor.targetError()) << "fixed: its mark goes at once";
+    EXPECT_TRUE(editor.targetErrorText().isEmpty());
     const auto goal = editor.handleSave();
     ASSERT_TRUE(goal.has_value());
     EXPECT_EQ(goal->target, 1000);
 }
 
-TEST_F(GoalEditorTest, ErrorsAreRecomputedOnEachSave)
+TEST_F(GoalEditorTest, TargetTakesTheChosenCurrencysGrouping)
+{
+    struct Case {
+        const char* currency;
+        const char* text;
+        double target;
+    };
+    const Case cases[] = {
+        {"INR", "1,45,000", 145000}, {"INR", "2,50,00,000", 25000000}, {"USD", "12,500", 12500}};
+    for (const Case& c : cases) {
+        setActiveCurrency(QString::fromLatin1(c.currency));
+        editor.open(std::optional<Goal>(), 0, 0);
+        editor.setName(QStringLiteral("Car"));
+        editor.setTarget(QString::fromLatin1(c.text));
+        EXPECT_FALSE(editor.targetPreview().isEmpty()) << c.text;
+        const auto goal = editor.handleSave();
+        ASSERT_TRUE(goal.has_value()) << c.text;
+        EXPECT_EQ(goal->target, c.target) << c.text;
+    }
+}
+
+TEST_F(GoalEditorTest, AMarkedFieldLosesItsMarkOnceFixed)
 {
     editor.open(std::optional<Goal>(), 0, 0);
     EXPECT_FALSE(editor.save());
     EXPECT_TRUE(editor.nameError());
     EXPECT_TRUE(editor.targetError());
+    EXPECT_EQ(editor.targetErrorText(), QStringLiteral("Required"));
     editor.setName(QStringLiteral("Car"));
-    EXPECT_TRUE(editor.nameError()) << "errors stay while typing";
+    EXPECT_FALSE(editor.nameError()) << "fixed: its mark goes at once";
+    editor.setTarget(QStringLiteral("abc"));
+    EXPECT_EQ(editor.targetErrorText(), QStringLiteral("Not a number")) << "a new fault is told as it is";
+    editor.setName(QString());
+    EXPECT_FALSE(editor.nameError()) << "an unmarked field waits for the save";
     EXPECT_FALSE(editor.save());
-    EXPECT_EQ(editor.errors(), QSet<QString>{QStringLiteral("target")});
+    EXPECT_EQ(editor.errors(), (QSet<QString>{QStringLiteral("name"), QStringLiteral("target")}));
 }
 
 TEST_F(GoalEditorTest, EditingKeepsTheStoredTargetExactly)
