@@ -14,15 +14,6 @@ const bool registered = [] {
                               QMetaObject::invokeMethod(drawer, "open");
                           h.settle(500);
                       }});
-    // The narrow window's menu at the end of the app bar (drawn at the phone width only).
-    registerScenario({QStringLiteral("app-bar-menu"), [](ViewHarness& h) {
-                          h.session().state().setPage(QStringLiteral("dashboard"));
-                          QObject* menu = h.find(QStringLiteral("appBarMenu"));
-                          auto* button = menu ? menu->property("parent").value<QQuickItem*>() : nullptr;
-                          if (button && button->isVisible())
-                              QMetaObject::invokeMethod(menu, "open");
-                          h.settle(500);
-                      }});
     registerScenario({QStringLiteral("message"), [](ViewHarness& h) {
                           h.session().state().setPage(QStringLiteral("dashboard"));
                           h.session().shell().showMessage(

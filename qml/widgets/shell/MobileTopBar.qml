@@ -138,15 +138,6 @@ Rectangle {
                     border.color: Theme.border
                 }
 
-                // Drawn in the theme as the sheets are, not in the style's own grey.
-                background: Rectangle {
-                    implicitWidth: 200
-                    radius: 12
-                    color: Theme.surface
-                    border.width: 1
-                    border.color: Theme.border
-                }
-
                 MenuItem {
                     objectName: "menuUndo"
                     text: AppState.canUndo ? AppState.undoText : "Undo"
