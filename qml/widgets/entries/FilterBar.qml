@@ -118,6 +118,13 @@ FilterBox {
                 border.color: Theme.border
             }
 
+            Timer {
+                id: fillLater
+
+                interval: 0
+                onTriggered: moreItems.fillMenu()
+            }
+
             // The menu is filled anew from the items in the chips' order once a
             // change has settled: the items follow a reordered list without
             // telling each move, so inserting them one by one mixed the order.
@@ -132,8 +139,8 @@ FilterBox {
                 }
 
                 model: overflow.moreChips
-                onObjectAdded: Qt.callLater(moreItems.fillMenu)
-                onObjectRemoved: Qt.callLater(moreItems.fillMenu)
+                onObjectAdded: fillLater.restart()
+                onObjectRemoved: fillLater.restart()
 
                 MenuItem {
                     required property var modelData
