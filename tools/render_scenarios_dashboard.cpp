@@ -33,10 +33,12 @@ void scrollTo(ViewHarness& h, const QString& name)
     h.settle(200);
 }
 
+// Clicks the middle of a shown item; a hidden one is not clicked, so what lies
+// under it is not pressed in its place and the scenario misses its state.
 void clickItem(ViewHarness& h, QObject* object)
 {
     auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item)
+    if (!item || !item->isVisible())
         return;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(h.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());

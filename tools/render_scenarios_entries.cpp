@@ -54,10 +54,12 @@ void openForm(ViewHarness& h, const QString& kind, const QVariantMap& existing =
     h.settle(400);
 }
 
+// Clicks the middle of a shown item; a hidden one is not clicked, so what lies
+// under it is not pressed in its place and the scenario misses its state.
 void clickItem(ViewHarness& h, QObject* object)
 {
     auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item)
+    if (!item || !item->isVisible())
         return;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(h.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
@@ -181,6 +183,16 @@ const bool registered = [] {
                       false, QStringLiteral("copyToMonthPickerMonths")});
     registerScenario({QStringLiteral("expense-more-menu"),
                       [](ViewHarness& h) {
+                          // Enough categories in the month that some make way for
+                          // the more chip in the wide window too.
+                          AppState& state = h.session().state();
+                          QList<ExpenseItem> items;
+                          for (int i = 1; i <= 24; ++i) {
+                              const QString name = QStringLiteral("Household %1").arg(i);
+                              items.append({900000 + i, QStringLiteral("Essential"), name, name, 100.0 * i,
+                                            state.curMonth()});
+                          }
+                          state.addExpItems(items);
                           listPage(h, QStringLiteral("expense"));
                           clickItem(h, h.find(QStringLiteral("filterMoreChip")));
                       },

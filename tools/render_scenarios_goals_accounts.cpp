@@ -50,10 +50,12 @@ void scrollIntoView(ViewHarness& h, QQuickItem* item)
     }
 }
 
+// Clicks the middle of a shown item; a hidden one is not clicked, so what lies
+// under it is not pressed in its place and the scenario misses its state.
 void clickItem(ViewHarness& h, QObject* object)
 {
     auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item)
+    if (!item || !item->isVisible())
         return;
     scrollIntoView(h, item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));

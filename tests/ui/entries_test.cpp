@@ -285,6 +285,17 @@ TEST(EntryViews, ManyCategoriesKeepToTwoLinesAndTheRestAreReachedByKeysFromTheMo
     ASSERT_TRUE(menu && menu->property("opened").toBool());
     EXPECT_EQ(menu->property("count").toInt(), categories.size() - shown.size())
         << "the menu lists the categories behind the chip";
+    QStringList listed;
+    for (int i = 0; i < menu->property("count").toInt(); ++i) {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, i));
+        listed.append(row ? row->property("text").toString() : QString());
+    }
+    QStringList behind = categories;
+    for (const QString& category : std::as_const(shown))
+        behind.removeOne(category);
+    EXPECT_EQ(listed.join(QStringLiteral(" | ")).toStdString(), behind.join(QStringLiteral(" | ")).toStdString())
+        << "in the chips' order";
     QTest::keyClick(harness.window(), Qt::Key_Down);
     harness.waitUntilStill();
     QQuickItem* item = nullptr;

@@ -209,6 +209,7 @@ Dialog {
                 readonly property real cellHeight: 36
 
                 objectName: picker.objectName + "Grid"
+                focus: picker.pick.days
                 focusPolicy: Qt.StrongFocus
                 padding: 0
                 Accessible.role: Accessible.Table
@@ -297,6 +298,7 @@ Dialog {
 
             objectName: picker.objectName + "Months"
             visible: !picker.pick.days
+            focus: !picker.pick.days
             focusPolicy: Qt.StrongFocus
             padding: 0
             Accessible.role: Accessible.Table

@@ -118,10 +118,29 @@ FilterBox {
                 border.color: Theme.border
             }
 
+            Timer {
+                id: fillLater
+
+                interval: 0
+                onTriggered: moreItems.fillMenu()
+            }
+
+            // The menu is filled anew from the items in the chips' order once a
+            // change has settled: the items follow a reordered list without
+            // telling each move, so inserting them one by one mixed the order.
             Instantiator {
+                id: moreItems
+
+                function fillMenu() {
+                    while (moreMenu.count > 0)
+                        moreMenu.takeItem(0);
+                    for (let i = 0; i < moreItems.count; ++i)
+                        moreMenu.addItem(moreItems.objectAt(i));
+                }
+
                 model: overflow.moreChips
-                onObjectAdded: (index, object) => moreMenu.insertItem(index, object)
-                onObjectRemoved: (index, object) => moreMenu.removeItem(object)
+                onObjectAdded: fillLater.restart()
+                onObjectRemoved: fillLater.restart()
 
                 MenuItem {
                     required property var modelData
