@@ -105,6 +105,8 @@ FilterBox {
 
             objectName: "filterMoreMenu"
             y: moreChip.height + 4
+            // Kept clear of the window's edges at the narrow width.
+            margins: 8
             // Eight rows, then it scrolls, so a long list opens under its chip
             // instead of covering the window.
             height: Math.min(implicitHeight, 8 * 48 + topPadding + bottomPadding)
@@ -150,6 +152,10 @@ FilterBox {
                     checkable: true
                     checked: modelData.selected
                     Accessible.name: "Filter by " + modelData.label
+                    // A name cut to the menu's width shows whole on hover or focus.
+                    ToolTip.visible: (hovered || highlighted) && implicitContentWidth > availableWidth
+                    ToolTip.text: modelData.label
+                    ToolTip.delay: 300
                     // Toggled once the menu has taken the choice: the toggle
                     // shows the chip and takes this item out of the menu, and an
                     // item gone inside its own handler would leave the menu open.
