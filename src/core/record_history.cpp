@@ -110,6 +110,28 @@ public:
         if (!m_read)
             found->heldAt |= F::kRemovedHere;
     }
+    // The first version of an empty history: each record of `list` is held,
+    // with its last content where an id comes twice, as compare() holds it.
+    template <typename T> void fill(const EntryList<T>& list)
+    {
+        using F = FileHistory;
+        if (!m_file.m_slots.isEmpty()) {
+            compare(Contents(), unsharedContents(list, static_cast<const EntryList<T>*>(nullptr)));
+            return;
+        }
+        if (list.isEmpty())
+            return;
+        m_file.m_slots.reserve(list.size());
+        const quint32 at = place();
+        const F::Slot first{0, F::kHeld | (m_read ? 0 : F::kWritten) | at, m_read ? at : 0};
+        for (const auto& chunk : list.chunks()) {
+            for (const T& item : chunk->items) {
+                F::Slot slot = first;
+                slot.hash = recordHash(item);
+                m_file.m_slots.insert(item.id, slot);
+            }
+        }
+    }
     // The versions before and after, where they may differ.
     void compare(const Contents& before, const Contents& after)
     {
@@ -274,8 +296,11 @@ void RecordHistory::note(const StorageData& data, Source source, const QDateTime
             [&](FileNote& note, const StorageData* last) {
                 const auto& now = listOf(data);
                 const auto* before = last ? &listOf(*last) : nullptr;
-                note.compare(before ? unsharedContents(*before, &now) : Contents(),
-                             unsharedContents(now, before));
+                // The first version (the history is empty then) goes in without a table of its own.
+                if (!before)
+                    note.fill(now);
+                else
+                    note.compare(unsharedContents(*before, &now), unsharedContents(now, before));
             },
             [&](qint64 id) {
                 const auto found = listOf(data).findById(id);

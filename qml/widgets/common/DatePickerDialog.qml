@@ -175,10 +175,12 @@ Dialog {
         }
 
         // A month of days or a year of months; made anew when the kind changes,
-        // so each lays out at its own size.
+        // so each lays out at its own size, and only while the picker is
+        // shown: the closed pickers of every form and month bar hold none.
         Loader {
             id: page
 
+            active: picker.visible
             Layout.fillWidth: true
             // The loaded page's own height.
             Layout.preferredHeight: implicitHeight
