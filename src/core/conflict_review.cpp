@@ -145,10 +145,10 @@ void compare(const Records<T>& mine, const Records<T>& theirs, const std::option
             continue;
         ReviewRow row{id, RowDifference::BothChanged, m ? cardOf(*m) : QString(), t ? cardOf(*t) : QString()};
         if (origin) {
-            const auto trace = origin->history.records.constFind(id);
-            row.difference = judged(trace == origin->history.records.cend() ? nullptr : &*trace,
-                                    m ? std::optional<size_t>(hashOf(*m)) : std::nullopt,
-                                    t ? std::optional<size_t>(hashOf(*t)) : std::nullopt, *origin);
+            const std::optional<RecordTrace> trace = origin->history.trace(id);
+            row.difference =
+                judged(trace ? &*trace : nullptr, m ? std::optional<size_t>(hashOf(*m)) : std::nullopt,
+                       t ? std::optional<size_t>(hashOf(*t)) : std::nullopt, *origin);
             rows.append(row);
             continue;
         }

@@ -51,7 +51,10 @@ template <typename T> Contents unsharedContents(const EntryList<T>& list, const 
     return contents;
 }
 
-class FileNote {
+} // namespace
+
+// Notes one version of one file in its history.
+class RecordHistory::FileNote {
 public:
     FileNote(FileHistory& file, RecordHistory::Source source, const QDateTime& when)
         : m_file(file), m_read(source == RecordHistory::Source::Read), m_when(when)
@@ -61,34 +64,81 @@ public:
     // The record `id` is in the version with content `hash`.
     void held(qint64 id, size_t hash)
     {
-        RecordTrace& trace = m_file.records[id];
-        trace.held = true;
-        trace.removedHere = false;
-        for (HeldContent& content : trace.contents) {
+        using F = FileHistory;
+        const auto found = m_file.m_slots.find(id);
+        if (found == m_file.m_slots.end()) {
+            const quint32 at = place();
+            m_file.m_slots.emplace(
+                id, F::Slot{hash, F::kHeld | (m_read ? 0 : F::kWritten) | at, m_read ? at : 0});
+            return;
+        }
+        F::Slot& slot = *found;
+        slot.heldAt = (slot.heldAt | F::kHeld) & ~F::kRemovedHere;
+        if (!(slot.heldAt & F::kMore)) {
+            if (slot.hash == hash) {
+                if (m_read && !slot.readAt)
+                    slot.readAt = place();
+                return;
+            }
+            // A second content: the record's contents move to a list of their own.
+            QList<HeldContent> contents{m_file.inlineContent(slot),
+                                        {hash, m_when, m_read ? m_when : QDateTime(), !m_read}};
+            slot = F::Slot{0, (slot.heldAt & F::kHeld) | F::kMore, 0};
+            m_file.m_more.insert(id, std::move(contents));
+            return;
+        }
+        QList<HeldContent>& contents = m_file.m_more[id];
+        for (HeldContent& content : contents) {
             if (content.hash == hash) {
                 if (m_read && !content.firstRead.isValid())
                     content.firstRead = m_when;
                 return;
             }
         }
-        if (trace.contents.size() >= RecordHistory::kContentsKept)
-            trace.contents.removeFirst();
-        trace.contents.append({hash, m_when, m_read ? m_when : QDateTime(), !m_read});
+        if (contents.size() >= RecordHistory::kContentsKept)
+            contents.removeFirst();
+        contents.append({hash, m_when, m_read ? m_when : QDateTime(), !m_read});
     }
     // The record `id` is not in the version.
     void gone(qint64 id)
     {
-        const auto it = m_file.records.find(id);
-        if (it == m_file.records.end() || !it->held)
+        using F = FileHistory;
+        const auto found = m_file.m_slots.find(id);
+        if (found == m_file.m_slots.end() || !(found->heldAt & F::kHeld))
             return;
-        it->held = false;
-        it->removedHere = !m_read;
+        found->heldAt &= ~(F::kHeld | F::kRemovedHere);
+        if (!m_read)
+            found->heldAt |= F::kRemovedHere;
+    }
+    // The first version of an empty history: each record of `list` is held,
+    // with its last content where an id comes twice, as compare() holds it.
+    template <typename T> void fill(const EntryList<T>& list)
+    {
+        using F = FileHistory;
+        if (!m_file.m_slots.isEmpty()) {
+            compare(Contents(), unsharedContents(list, static_cast<const EntryList<T>*>(nullptr)));
+            return;
+        }
+        if (list.isEmpty())
+            return;
+        m_file.m_slots.reserve(list.size());
+        const quint32 at = place();
+        const F::Slot first{0, F::kHeld | (m_read ? 0 : F::kWritten) | at, m_read ? at : 0};
+        for (const auto& chunk : list.chunks()) {
+            for (const T& item : chunk->items) {
+                F::Slot slot = first;
+                slot.hash = recordHash(item);
+                m_file.m_slots.insert(item.id, slot);
+            }
+        }
     }
     // The versions before and after, where they may differ.
     void compare(const Contents& before, const Contents& after)
     {
+        if (m_file.m_slots.isEmpty())
+            m_file.m_slots.reserve(after.size());
         for (auto it = after.cbegin(); it != after.cend(); ++it) {
-            if (before.value(it.key(), it.value() + 1) != it.value() || !m_file.records.contains(it.key()))
+            if (before.value(it.key(), it.value() + 1) != it.value() || !m_file.m_slots.contains(it.key()))
                 held(it.key(), it.value());
         }
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
@@ -100,24 +150,42 @@ public:
     // version held yet: they are now known to have been in the files.
     template <typename Find> void confirm(Find contentOf)
     {
+        using F = FileHistory;
         if (!m_read)
             return;
-        for (auto it = m_file.records.begin(); it != m_file.records.end(); ++it) {
-            if (!it->held || it->contents.isEmpty() || it->contents.last().firstRead.isValid())
+        QList<qint64> unconfirmed;
+        for (auto it = m_file.m_slots.cbegin(); it != m_file.m_slots.cend(); ++it) {
+            if (!(it->heldAt & F::kHeld))
                 continue;
-            const std::optional<size_t> hash = contentOf(it.key());
+            const bool read = it->heldAt & F::kMore
+                                  ? m_file.m_more.value(it.key()).constLast().firstRead.isValid()
+                                  : it->readAt != 0;
+            if (!read)
+                unconfirmed.append(it.key());
+        }
+        for (const qint64 id : std::as_const(unconfirmed)) {
+            const std::optional<size_t> hash = contentOf(id);
             if (hash)
-                held(it.key(), *hash);
+                held(id, *hash);
         }
     }
 
 private:
+    // The place of this version's time in the file's times, added when first asked.
+    quint32 place()
+    {
+        if (!m_place) {
+            m_place = quint32(m_file.m_times.size());
+            m_file.m_times.append(m_when);
+        }
+        return m_place;
+    }
+
     FileHistory& m_file;
     bool m_read;
     QDateTime m_when;
+    quint32 m_place = 0;
 };
-
-} // namespace
 
 const HeldContent* RecordTrace::find(size_t hash) const
 {
@@ -126,6 +194,23 @@ const HeldContent* RecordTrace::find(size_t hash) const
             return &content;
     }
     return nullptr;
+}
+
+HeldContent FileHistory::inlineContent(const Slot& slot) const
+{
+    return {slot.hash, timeOf(slot.heldAt & kPlaceMask), timeOf(slot.readAt), (slot.heldAt & kWritten) != 0};
+}
+
+std::optional<RecordTrace> FileHistory::trace(qint64 id) const
+{
+    const auto found = m_slots.constFind(id);
+    if (found == m_slots.cend())
+        return std::nullopt;
+    RecordTrace trace;
+    trace.held = (found->heldAt & kHeld) != 0;
+    trace.removedHere = (found->heldAt & kRemovedHere) != 0;
+    trace.contents = found->heldAt & kMore ? m_more.value(id) : QList<HeldContent>{inlineContent(*found)};
+    return trace;
 }
 
 bool CopyOrigin::reaches() const
@@ -190,7 +275,8 @@ void RecordHistory::note(const StorageData& data, Source source, const QDateTime
     const auto noteFile = [&](const QString& baseName, auto compareVersions, auto contentOf) {
         FileHistory& file = m_files[baseName];
         const StorageData* last = m_last ? &*m_last : nullptr;
-        if (file.records.size() > kRecordsKept) {
+        // Past its records, or with no place left for another time (one a version).
+        if (file.size() > kRecordsKept || file.m_times.size() >= qsizetype(FileHistory::kPlaceMask)) {
             file = FileHistory(); // started again from this version
             last = nullptr;
         }
@@ -210,8 +296,11 @@ void RecordHistory::note(const StorageData& data, Source source, const QDateTime
             [&](FileNote& note, const StorageData* last) {
                 const auto& now = listOf(data);
                 const auto* before = last ? &listOf(*last) : nullptr;
-                note.compare(before ? unsharedContents(*before, &now) : Contents(),
-                             unsharedContents(now, before));
+                // The first version (the history is empty then) goes in without a table of its own.
+                if (!before)
+                    note.fill(now);
+                else
+                    note.compare(unsharedContents(*before, &now), unsharedContents(now, before));
             },
             [&](qint64 id) {
                 const auto found = listOf(data).findById(id);

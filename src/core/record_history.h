@@ -13,6 +13,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace aurelo {
 
 // One content a record had in this window.
@@ -37,12 +39,42 @@ struct RecordTrace {
 
 // The history of one data file. A file of single values (settings, planned
 // allocation) is one record, of id 0.
-struct FileHistory {
+//
+// Most records only ever had one content, so a record takes one slot of 24
+// bytes with its id: that content's hash and the times it was first held and
+// first read, as places in a list of the times noted. A record with more
+// contents keeps them all in a list of its own, looked up by id.
+class FileHistory {
+public:
     QDateTime since;      // the first version noted: the history reaches back to here
     QDateTime newestRead; // the newest file time of a version read from the files
-    QHash<qint64, RecordTrace> records;
 
-    bool operator==(const FileHistory&) const = default;
+    // What the file's history holds of the record `id`; nothing when it never held it.
+    [[nodiscard]] std::optional<RecordTrace> trace(qint64 id) const;
+    [[nodiscard]] qsizetype size() const { return m_slots.size(); }
+
+private:
+    friend class RecordHistory;
+
+    // Flags and a place in m_times, in one word.
+    static constexpr quint32 kHeld = 1u << 31;        // in the latest version
+    static constexpr quint32 kRemovedHere = 1u << 30; // taken out by a version written here
+    static constexpr quint32 kWritten = 1u << 29;     // the one content was first held in a written version
+    static constexpr quint32 kMore = 1u << 28;        // the contents are in m_more
+    static constexpr quint32 kPlaceMask = kMore - 1;
+
+    struct Slot {
+        size_t hash = 0;    // the one content, unless kMore
+        quint32 heldAt = 0; // the flags, and the place of the content's firstHeld
+        quint32 readAt = 0; // the place of its firstRead; 0: never read
+    };
+
+    [[nodiscard]] QDateTime timeOf(quint32 place) const { return place ? m_times.at(place) : QDateTime(); }
+    [[nodiscard]] HeldContent inlineContent(const Slot& slot) const;
+
+    QHash<qint64, Slot> m_slots;
+    QHash<qint64, QList<HeldContent>> m_more; // the records that had more than one content
+    QList<QDateTime> m_times{QDateTime()};    // the times noted, place 0 standing for none
 };
 
 // What this window knows of where a conflict copy came from: its history
@@ -86,6 +118,8 @@ public:
     void clear();
 
 private:
+    class FileNote;
+
     std::optional<StorageData> m_last; // the version noted last: a new one is compared with it
     QHash<QString, FileHistory> m_files;
 };

@@ -230,7 +230,9 @@ Dialog {
                     columns: 7
 
                     Repeater {
-                        model: picker.pick.dayCells
+                        // Only while shown: the closed pickers of every form and
+                        // month bar hold no cells.
+                        model: picker.visible && picker.pick.days ? picker.pick.dayCells : []
                         onItemAdded: (index, item) => item.objectName = picker.objectName + "Day_" + picker.pick.dayCells[index].day
 
                         // A cell of the grid, selected when it is the day picked; the
@@ -347,7 +349,7 @@ Dialog {
                 columnSpacing: 6
 
                 Repeater {
-                    model: picker.pick.monthCells
+                    model: picker.visible && !picker.pick.days ? picker.pick.monthCells : []
                     onItemAdded: (index, item) => item.objectName = picker.objectName + "Month_" + (index + 1)
 
                     delegate: Label {

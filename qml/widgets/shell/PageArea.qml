@@ -15,6 +15,8 @@ Item {
 
     // How many pages, in navigation order, have been started in the background.
     property int prepared: 0
+    // Whether the script heap was collected after the background builds.
+    property bool collected: false
 
     readonly property var pages: ({
             "dashboard": dashboard,
@@ -85,6 +87,12 @@ Item {
                 area.prepared += 1;
                 if (slot && !slot.built)
                     return;
+            }
+            // Every page is built: what their building left on the script
+            // heap is let go now, once, rather than held until it next fills.
+            if (!area.collected) {
+                area.collected = true;
+                gc();
             }
         }
     }
