@@ -206,14 +206,29 @@ void KeyboardFocus::recover()
         m_recoveryTries = 0;
         return; // the focus is on a control that shows
     }
-    for (const QPointer<QQuickItem>& around : m_focusedAncestors) {
-        if (!around || around->window() != m_window || !around->isVisible())
-            continue;
-        if (QQuickItem* target = nearestControlIn(around, m_focusedPlace, m_focusedName, m_focusedKind)) {
+    // A row of the same kind is waited for while tries remain: a list whose
+    // rows are made anew (a filter, a deleted row) has only its header for a
+    // frame or two, and the focus should not settle on a chip up there.
+    const bool sameKindOnly = m_recoveryTries < kRecoveryTries && !m_focusedKind.isEmpty();
+    const auto settle = [&](QQuickItem* scope) {
+        QQuickItem* target =
+            nearestControlIn(scope, m_focusedPlace, m_focusedName, m_focusedKind, sameKindOnly);
+        if (target) {
             m_recoveryTries = 0;
             target->forceActiveFocus(focusReason());
-            return;
         }
+        return target != nullptr;
+    };
+    for (const QPointer<QQuickItem>& around : m_focusedAncestors) {
+        if (around && around->window() == m_window && around->isVisible() && settle(around))
+            return;
+    }
+    // The row that took the focus may have gone with its whole line of
+    // parents (a list's row removed while the focus moved to it): look around
+    // where the focus fell instead, the list that held it.
+    for (QQuickItem* up = current; up; up = up->parentItem()) {
+        if (up->isVisible() && settle(up))
+            return;
     }
     // Nothing there yet: a row or list built again (a list's header) may make
     // its controls only a frame or two later.
@@ -241,7 +256,7 @@ QQuickItem* KeyboardFocus::firstControlIn(QQuickItem* scope)
 
 QString KeyboardFocus::rowKindOf(const QQuickItem* item)
 {
-    for (const QQuickItem* up = item ? item->parentItem() : nullptr; up; up = up->parentItem()) {
+    for (const QQuickItem* up = item; up; up = up->parentItem()) {
         const QString name = up->objectName();
         if (const qsizetype cut = name.lastIndexOf(u'_'); cut > 0)
             return name.left(cut + 1);
@@ -250,7 +265,7 @@ QString KeyboardFocus::rowKindOf(const QQuickItem* item)
 }
 
 QQuickItem* KeyboardFocus::nearestControlIn(QQuickItem* scope, const QRectF& place, const QString& name,
-                                            const QString& kind)
+                                            const QString& kind, bool sameKindOnly)
 {
     if (!scope || !scope->isVisible())
         return nullptr;
@@ -284,7 +299,7 @@ QQuickItem* KeyboardFocus::nearestControlIn(QQuickItem* scope, const QRectF& pla
             bestRank = rank;
         }
     }
-    return nearest;
+    return sameKindOnly && bestRank < 1 ? nullptr : nearest;
 }
 
 bool KeyboardFocus::focusFirstIn(QQuickItem* scope)

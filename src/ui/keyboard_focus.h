@@ -37,11 +37,11 @@ public:
     // The control nearest to `place` in `scope`: one named `name` first, then
     // one inside an item whose name starts with `kind` (the next card of a
     // list whose card went), then any.
-    // The kind of row that holds `item`: the name of its nearest ancestor
-    // named "kind_key" ("entryCard_12"), up to the last underscore.
+    // The kind of row that is or holds `item`: the name of the nearest item
+    // named "kind_key" ("entryCard_12") from it up, to the last underscore.
     static QString rowKindOf(const QQuickItem* item);
     static QQuickItem* nearestControlIn(QQuickItem* scope, const QRectF& place, const QString& name = {},
-                                        const QString& kind = {});
+                                        const QString& kind = {}, bool sameKindOnly = false);
 
     // Gives the focus to the first control of `scope`, with its ring when the
     // person was using the keyboard. False when `scope` has none.
@@ -72,7 +72,7 @@ private:
 
     // A rebuilt row or list may make its controls anew only after a frame or
     // two: the search for where the focus goes is tried again this often.
-    static constexpr int kRecoveryTries = 5;
+    static constexpr int kRecoveryTries = 10;
     static constexpr int kRecoveryPauseMs = 20;
 
     double m_margin = 16;

@@ -1,5 +1,7 @@
 #include "question_focus.h"
 
+#include <QTimer>
+
 #include "keyboard_focus.h"
 
 #include <QQuickWindow>
@@ -97,15 +99,26 @@ void QuestionFocus::giveBack()
         m_asker->forceActiveFocus(reason);
         return;
     }
+    // A row of the asker's kind is waited for a few frames (a list whose rows
+    // are made anew has only its header for a moment), then any control near.
+    const bool sameKindOnly = m_giveBackTries < kGiveBackTries && !m_askerKind.isEmpty();
     for (const QPointer<QQuickItem>& around : m_askerAncestors) {
         if (!around || around->window() != window || !around->isVisible())
             continue;
-        if (QQuickItem* target =
-                KeyboardFocus::nearestControlIn(around, m_askerPlace, m_askerName, m_askerKind)) {
+        if (QQuickItem* target = KeyboardFocus::nearestControlIn(around, m_askerPlace, m_askerName,
+                                                                 m_askerKind, sameKindOnly)) {
+            m_giveBackTries = 0;
             target->forceActiveFocus(reason);
             return;
         }
     }
+    if (sameKindOnly) {
+        ++m_giveBackTries;
+        m_answered = true;
+        QTimer::singleShot(kGiveBackPauseMs, this, &QuestionFocus::giveBack);
+        return;
+    }
+    m_giveBackTries = 0;
 }
 
 } // namespace aurelo

@@ -37,6 +37,9 @@ private:
     QMetaObject::Connection m_visible;
     bool m_shown = false;
     bool m_answered = false;
+    int m_giveBackTries = 0;
+    static constexpr int kGiveBackTries = 10;
+    static constexpr int kGiveBackPauseMs = 30;
     // The control that asked, where it was and the items around it (innermost first).
     QPointer<QQuickItem> m_asker;
     QString m_askerName;

@@ -177,7 +177,9 @@ TEST(QuestionFocus, AnAnswerGivesTheFocusBackToTheControlThatAsked)
             EXPECT_TRUE(pressUntil(harness, Qt::Key_Return, [&](QQuickItem* item) {
                 const QRectF now = item->mapRectToScene(item->boundingRect());
                 return nameStarts(item, afterYes) && std::abs(now.center().y() - place.center().y()) < 200;
-            })) << describe(focused(harness));
+            })) << describe(focused(harness)) << " at y "
+                << focused(harness)->mapRectToScene(focused(harness)->boundingRect()).center().y()
+                << ", the asker was at y " << place.center().y();
             EXPECT_TRUE(
                 within(focused(harness), harness.find(QStringLiteral("page_") + QString::fromLatin1(c.page))))
                 << describe(focused(harness));
