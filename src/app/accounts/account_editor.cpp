@@ -3,6 +3,7 @@
 #include "account_records.h"
 #include "amount_input.h"
 #include "clock.h"
+#include "form_errors.h"
 #include "formatters.h"
 #include "numbers.h"
 
@@ -106,17 +107,8 @@ void AccountEditor::setText(QString& field, const QString& text)
 
 void AccountEditor::clearFixedErrors()
 {
-    // A marked field loses its mark once it passes (or shows its new fault);
-    // an unmarked one waits for the next save.
-    if (m_errors.isEmpty())
-        return;
-    const QVariantMap now = currentErrors();
-    QVariantMap kept;
-    for (auto it = m_errors.cbegin(); it != m_errors.cend(); ++it) {
-        if (now.contains(it.key()))
-            kept.insert(it.key(), now.value(it.key()));
-    }
-    m_errors = kept;
+    if (!m_errors.isEmpty())
+        m_errors = keepFixedErrors(m_errors, currentErrors());
 }
 
 QVariantMap AccountEditor::currentErrors() const

@@ -3,6 +3,7 @@
 #include "account_records.h"
 #include "amount_input.h"
 #include "clock.h"
+#include "form_errors.h"
 #include "formatters.h"
 #include "numbers.h"
 
@@ -135,15 +136,8 @@ QVariantMap TransferRuleEditor::currentErrors() const
 
 void TransferRuleEditor::clearFixedErrors()
 {
-    // A marked field loses its mark once it passes (or shows its new fault);
-    // an unmarked one waits for the next save.
-    QVariantMap kept;
-    const QVariantMap now = m_errors.isEmpty() ? QVariantMap() : currentErrors();
-    for (auto it = m_errors.cbegin(); it != m_errors.cend(); ++it) {
-        if (now.contains(it.key()))
-            kept.insert(it.key(), now.value(it.key()));
-    }
-    m_errors = kept;
+    if (!m_errors.isEmpty())
+        m_errors = keepFixedErrors(m_errors, currentErrors());
 }
 
 bool TransferRuleEditor::validate()

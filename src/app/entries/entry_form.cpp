@@ -3,6 +3,7 @@
 #include "amount_input.h"
 #include "app_constants.h"
 #include "clock.h"
+#include "form_errors.h"
 #include "formatters.h"
 #include "numbers.h"
 
@@ -387,17 +388,8 @@ QVariantMap EntryForm::currentErrors() const
 
 void EntryForm::clearFixedErrors()
 {
-    // A marked field loses its mark once it passes, and shows its new fault
-    // if it fails differently; an unmarked field waits for the next save.
-    if (m_errors.isEmpty())
-        return;
-    const QVariantMap now = currentErrors();
-    QVariantMap kept;
-    for (auto it = m_errors.cbegin(); it != m_errors.cend(); ++it) {
-        if (now.contains(it.key()))
-            kept.insert(it.key(), now.value(it.key()));
-    }
-    m_errors = kept;
+    if (!m_errors.isEmpty())
+        m_errors = keepFixedErrors(m_errors, currentErrors());
 }
 
 void EntryForm::chooseCategory(const QVariant& value)
