@@ -204,6 +204,17 @@ QQuickItem* inputOf(QObject* field)
     return qobject_cast<QQuickItem*>(field);
 }
 
+// The fund page with its log form shown.
+QObject* openFundForm(ViewHarness& harness)
+{
+    harness.session().state().setPage(QStringLiteral("emergency"));
+    harness.waitUntilStill();
+    QObject* page = harness.find(QStringLiteral("efPage"));
+    if (page)
+        page->setProperty("showForm", true);
+    return page;
+}
+
 const std::vector<AmountEditor>& amountEditors()
 {
     static const std::vector<AmountEditor> editors{
@@ -234,26 +245,9 @@ const std::vector<AmountEditor>& amountEditors()
              return openSheet(harness, "transfers", "addRuleButton", "transferRuleEditorSheet");
          },
          "amount", "field_amount", "field_note"},
-        {"fund log form",
-         [](ViewHarness& harness) {
-             harness.session().state().setPage(QStringLiteral("emergency"));
-             harness.waitUntilStill();
-             QObject* page = harness.find(QStringLiteral("efPage"));
-             if (page)
-                 page->setProperty("showForm", true);
-             return page;
-         },
-         "balanceInput", "efBalanceField", "efNoteField"},
-        {"fund log form, the month's contribution",
-         [](ViewHarness& harness) {
-             harness.session().state().setPage(QStringLiteral("emergency"));
-             harness.waitUntilStill();
-             QObject* page = harness.find(QStringLiteral("efPage"));
-             if (page)
-                 page->setProperty("showForm", true);
-             return page;
-         },
-         "contributionInput", "efContributionField", "efNoteField"},
+        {"fund log form", openFundForm, "balanceInput", "efBalanceField", "efNoteField"},
+        {"fund log form, the month's contribution", openFundForm, "contributionInput", "efContributionField",
+         "efNoteField"},
         {"plan, the monthly saving",
          [](ViewHarness& harness) -> QObject* {
              harness.session().state().setPage(QStringLiteral("plan"));
