@@ -195,6 +195,7 @@ int runOne(qsizetype entries, int repeat, const QString& only, bool sorted)
     // The first frame, drawn at once (the harness has shown the window already).
     window->grabWindow();
     const double startMs = double(startTimer.nsecsElapsed()) / 1e6;
+    const double peakAtFirstFrameMb = peakMegabytes();
     harness.resize(1280, 800);
     AppState& state = harness.session().state();
     calm(harness);
@@ -225,6 +226,7 @@ int runOne(qsizetype entries, int repeat, const QString& only, bool sorted)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double backgroundMs = double(backgroundTimer.nsecsElapsed()) / 1e6;
     calm(harness);
+    const double peakWhenBuiltMb = peakMegabytes();
 
     // Every page once, so page switches below compare kept pages.
     for (const QString& page : kPages.mid(1)) {
@@ -344,6 +346,8 @@ int runOne(qsizetype entries, int repeat, const QString& only, bool sorted)
     ticker.stop();
     window->show();
 
+    const double peakAfterBurstMb = peakMegabytes();
+
     // What stays held after 100 more edits, the history full of steps.
     for (int i = 0; i < 100; ++i) {
         ExpenseItem item = anExpense(9'200'000'000'000 + i);
@@ -371,6 +375,10 @@ int runOne(qsizetype entries, int repeat, const QString& only, bool sorted)
                 longestGapCpuMs, longestGapMs);
     std::printf("| peak memory | %.0f MB (%.1fx the data on disk) | | |\n", peakMegabytes(),
                 peakMegabytes() / std::max(diskMb, 0.001));
+    std::printf("| peak memory by the first frame | %.0f MB | | |\n", peakAtFirstFrameMb);
+    std::printf("| peak memory once every page is built | %.0f MB | | |\n", peakWhenBuiltMb);
+    std::printf("| peak memory after the burst of 50 adds and their saves | %.0f MB | | |\n",
+                peakAfterBurstMb);
     std::printf("| steady memory after 100 more edits | %.0f MB (%.1fx the data on disk) | | |\n", steadyMb,
                 steadyMb / std::max(diskMb, 0.001));
     std::printf("| of it allocated on the heap | %.0f MB | | |\n\n", heapMb);

@@ -382,6 +382,11 @@ Writer::Writer(qsizetype reserveBytes)
         m_out.resize(reserveBytes);
 }
 
+Writer::Writer(PieceSink piece) : m_piece(std::move(piece))
+{
+    m_out.resize(kPieceBytes + 4096);
+}
+
 void Writer::grow(qsizetype bytes)
 {
     m_out.resize(std::max(m_out.size() * 2, m_size + bytes + 4096));
@@ -531,10 +536,23 @@ void Writer::endRow()
         beginCell();
     }
     m_rowOpen = false;
+    if (m_piece && m_size >= kPieceBytes) {
+        // The next row's line break goes at the start of the next piece.
+        m_piece(QByteArrayView(m_out.constData(), m_size));
+        m_size = 0;
+    }
 }
 
 QByteArray Writer::take()
 {
+    if (m_piece) {
+        if (m_size > 0)
+            m_piece(QByteArrayView(m_out.constData(), m_size));
+        m_size = 0;
+        m_rowOpen = false;
+        m_anyRow = false;
+        return {};
+    }
     m_out.truncate(m_size);
     m_size = 0;
     m_rowOpen = false;

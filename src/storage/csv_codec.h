@@ -12,17 +12,27 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace aurelo::csv {
 
+// Where a writer hands its bytes on, a piece of whole rows at a time.
+using PieceSink = std::function<void(QByteArrayView piece)>;
+
 // Builds the bytes of one file: cells joined by ",", rows by "\n", no line
 // break after the last row.
 class Writer {
 public:
     explicit Writer(qsizetype reserveBytes = 0);
+    // Hands the bytes to `piece` whenever a row ends and about kPieceBytes
+    // are written, and the rest at take(), so a file of any length holds
+    // only a piece in memory.
+    explicit Writer(PieceSink piece);
+
+    static constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
 
     // A text cell, quoted only when it holds a comma, a double quote or a line feed.
     Writer& text(QStringView value);
@@ -36,6 +46,7 @@ public:
     Writer& header(std::initializer_list<const char*> names);
     void endRow();
 
+    // What is written; empty when the bytes went to a sink (the rest is handed over then).
     [[nodiscard]] QByteArray take();
 
 private:
@@ -50,6 +61,7 @@ private:
     void grow(qsizetype bytes);
     void appendTextSlowly(QStringView value);
 
+    PieceSink m_piece;
     QByteArray m_out; // written bytes, then spare room
     qsizetype m_size = 0;
     bool m_rowOpen = false;

@@ -538,10 +538,9 @@ void writeInteger(csv::Writer& out, const RowExtras* row, int column, qint64 val
 // The rows of an entry file: the columns every kind has, then `writeOwn` for
 // the columns of the kind alone.
 template <typename Item, typename WriteOwn>
-QByteArray encodeEntryRows(const EntryList<Item>& items, Names names, const FileExtras* extras,
-                           WriteOwn writeOwn)
+void writeEntryRows(csv::Writer& out, const EntryList<Item>& items, Names names, const FileExtras* extras,
+                    WriteOwn writeOwn)
 {
-    csv::Writer out(kBytesPerRow * (items.size() + 1));
     writeHeader(out, names, extras);
     for (const Item& item : items) {
         const RowExtras* row = rowOf(extras, item.id);
@@ -552,30 +551,28 @@ QByteArray encodeEntryRows(const EntryList<Item>& items, Names names, const File
         writeOwnCells(out, extras, row);
         out.endRow();
     }
-    return out.take();
 }
 
-QByteArray encodeCashFlow(const EntryList<CashFlowItem>& items, const FileExtras* extras)
+void writeCashFlow(csv::Writer& out, const EntryList<CashFlowItem>& items, const FileExtras* extras)
 {
-    return encodeEntryRows(items, kEntryNames, extras,
-                           [](csv::Writer&, const CashFlowItem&, const RowExtras*) {});
+    writeEntryRows(out, items, kEntryNames, extras,
+                   [](csv::Writer&, const CashFlowItem&, const RowExtras*) {});
 }
 
-QByteArray encodeNetWorth(const EntryList<NetWorthItem>& items, const FileExtras* extras)
+void writeNetWorth(csv::Writer& out, const EntryList<NetWorthItem>& items, const FileExtras* extras)
 {
-    return encodeEntryRows(
-        items, kNetWorthNames, extras, [](csv::Writer& out, const NetWorthItem& item, const RowExtras* row) {
-            if (const QString* kept = keptText(row, entry::EmergencyFund, !item.isEmergencyFund))
-                out.text(*kept);
-            else
-                out.flag(item.isEmergencyFund);
-            out.optText(item.goal);
-        });
+    writeEntryRows(out, items, kNetWorthNames, extras,
+                   [](csv::Writer& rowOut, const NetWorthItem& item, const RowExtras* row) {
+                       if (const QString* kept = keptText(row, entry::EmergencyFund, !item.isEmergencyFund))
+                           rowOut.text(*kept);
+                       else
+                           rowOut.flag(item.isEmergencyFund);
+                       rowOut.optText(item.goal);
+                   });
 }
 
-QByteArray encodeGoals(const QList<Goal>& goals, const FileExtras* extras)
+void writeGoals(csv::Writer& out, const QList<Goal>& goals, const FileExtras* extras)
 {
-    csv::Writer out;
     writeHeader(out, kGoalNames, extras);
     for (const Goal& item : goals) {
         const RowExtras* row = rowOf(extras, item.id);
@@ -587,12 +584,10 @@ QByteArray encodeGoals(const QList<Goal>& goals, const FileExtras* extras)
         writeOwnCells(out, extras, row);
         out.endRow();
     }
-    return out.take();
 }
 
-QByteArray encodeEf(const QList<EFEntry>& entries, const FileExtras* extras)
+void writeEf(csv::Writer& out, const QList<EFEntry>& entries, const FileExtras* extras)
 {
-    csv::Writer out(kBytesPerRow * (entries.size() + 1));
     writeHeader(out, kEfNames, extras);
     for (const EFEntry& item : entries) {
         const RowExtras* row = rowOf(extras, item.id);
@@ -603,12 +598,10 @@ QByteArray encodeEf(const QList<EFEntry>& entries, const FileExtras* extras)
         writeOwnCells(out, extras, row);
         out.endRow();
     }
-    return out.take();
 }
 
-QByteArray encodeSettings(const StorageData& data, const FileExtras* extras)
+void writeSettings(csv::Writer& out, const StorageData& data, const FileExtras* extras)
 {
-    csv::Writer out;
     writeHeader(out, kSettingsNames, extras);
     const auto key = [&](const QString& name) {
         out.text(name);
@@ -638,12 +631,10 @@ QByteArray encodeSettings(const StorageData& data, const FileExtras* extras)
             out.endRow();
         }
     }
-    return out.take();
 }
 
-QByteArray encodePlanned(const PlannedPct& planned, const FileExtras* extras)
+void writePlanned(csv::Writer& out, const PlannedPct& planned, const FileExtras* extras)
 {
-    csv::Writer out;
     writeHeader(out, kPlannedNames, extras);
     for (const auto& [category, pct] : planned) {
         const RowExtras* row = rowOf(extras, category);
@@ -652,12 +643,10 @@ QByteArray encodePlanned(const PlannedPct& planned, const FileExtras* extras)
         writeOwnCells(out, extras, row);
         out.endRow();
     }
-    return out.take();
 }
 
-QByteArray encodeAccounts(const QList<Account>& accounts, const FileExtras* extras)
+void writeAccounts(csv::Writer& out, const QList<Account>& accounts, const FileExtras* extras)
 {
-    csv::Writer out;
     writeHeader(out, kAccountNames, extras);
     for (const Account& item : accounts) {
         const RowExtras* row = rowOf(extras, item.id);
@@ -669,12 +658,10 @@ QByteArray encodeAccounts(const QList<Account>& accounts, const FileExtras* extr
         writeOwnCells(out, extras, row);
         out.endRow();
     }
-    return out.take();
 }
 
-QByteArray encodeTransferRules(const QList<TransferRule>& rules, const FileExtras* extras)
+void writeTransferRules(csv::Writer& out, const QList<TransferRule>& rules, const FileExtras* extras)
 {
-    csv::Writer out;
     writeHeader(out, kRuleNames, extras);
     for (const TransferRule& item : rules) {
         const RowExtras* row = rowOf(extras, item.id);
@@ -687,7 +674,6 @@ QByteArray encodeTransferRules(const QList<TransferRule>& rules, const FileExtra
         writeOwnCells(out, extras, row);
         out.endRow();
     }
-    return out.take();
 }
 
 void readSettings(QByteArray bytes, StorageData& data, FileReport& report, FileExtras& extras)
@@ -1004,28 +990,60 @@ QString dataFileTitle(const char* baseName)
     return dataFileTitle(QLatin1String(baseName));
 }
 
-QByteArray encodeDataFile(const StorageData& data, const char* baseName)
+namespace {
+
+void writeDataFile(csv::Writer& out, const StorageData& data, const char* baseName)
 {
     const FileExtras* extras = extrasOf(data, baseName);
     if (is(baseName, "networth"))
-        return encodeNetWorth(data.nwItems, extras);
-    if (is(baseName, "income"))
-        return encodeCashFlow(data.incItems, extras);
-    if (is(baseName, "expense"))
-        return encodeCashFlow(data.expItems, extras);
-    if (is(baseName, "goals"))
-        return encodeGoals(data.goals, extras);
-    if (is(baseName, "ef"))
-        return encodeEf(data.efEntries, extras);
-    if (is(baseName, "settings"))
-        return encodeSettings(data, extras);
-    if (is(baseName, "planned"))
-        return encodePlanned(data.plannedPct, extras);
-    if (is(baseName, "accounts"))
-        return encodeAccounts(data.accounts, extras);
-    if (is(baseName, "transfer_rules"))
-        return encodeTransferRules(data.transferRules, extras);
-    return {};
+        writeNetWorth(out, data.nwItems, extras);
+    else if (is(baseName, "income"))
+        writeCashFlow(out, data.incItems, extras);
+    else if (is(baseName, "expense"))
+        writeCashFlow(out, data.expItems, extras);
+    else if (is(baseName, "goals"))
+        writeGoals(out, data.goals, extras);
+    else if (is(baseName, "ef"))
+        writeEf(out, data.efEntries, extras);
+    else if (is(baseName, "settings"))
+        writeSettings(out, data, extras);
+    else if (is(baseName, "planned"))
+        writePlanned(out, data.plannedPct, extras);
+    else if (is(baseName, "accounts"))
+        writeAccounts(out, data.accounts, extras);
+    else if (is(baseName, "transfer_rules"))
+        writeTransferRules(out, data.transferRules, extras);
+}
+
+// Room for the whole file at once, roughly: the rows of the longer files.
+qsizetype expectedBytes(const StorageData& data, const char* baseName)
+{
+    qsizetype rows = 0;
+    if (is(baseName, "networth"))
+        rows = data.nwItems.size();
+    else if (is(baseName, "income"))
+        rows = data.incItems.size();
+    else if (is(baseName, "expense"))
+        rows = data.expItems.size();
+    else if (is(baseName, "ef"))
+        rows = data.efEntries.size();
+    return kBytesPerRow * (rows + 1);
+}
+
+} // namespace
+
+QByteArray encodeDataFile(const StorageData& data, const char* baseName)
+{
+    csv::Writer out(expectedBytes(data, baseName));
+    writeDataFile(out, data, baseName);
+    return out.take();
+}
+
+void encodeDataFile(const StorageData& data, const char* baseName, const csv::PieceSink& piece)
+{
+    csv::Writer out(piece);
+    writeDataFile(out, data, baseName);
+    (void)out.take();
 }
 
 StorageData decodeDataFiles(const DataFileSource& readFile, LoadReport* report)

@@ -2,6 +2,7 @@
 // their contents and back.
 #pragma once
 
+#include "csv_codec.h"
 #include "models.h"
 
 #include <QByteArray>
@@ -35,6 +36,9 @@ QString dataFileTitle(const char* baseName);
 // The full contents of the file with this base name: today's columns first,
 // in the order older versions read them, then the person's own columns.
 QByteArray encodeDataFile(const StorageData& data, const char* baseName);
+// The same bytes handed to `piece` in order, a piece of whole rows at a time,
+// so that a file of any length is never held whole.
+void encodeDataFile(const StorageData& data, const char* baseName, const csv::PieceSink& piece);
 
 // A file's bytes by base name, or nothing when the file is missing.
 using DataFileSource = std::function<std::optional<QByteArray>(const char* baseName)>;

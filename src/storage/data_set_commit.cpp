@@ -108,6 +108,26 @@ StorageError writeNew(FileSystem& fs, const QString& path, QByteArrayView bytes,
     return fs.writeDurably(path, bytes, attributesOf);
 }
 
+// A new data file from the encoder's pieces; `hash` gets contentHash() of its bytes.
+StorageError writeNew(FileSystem& fs, const QString& path, const DataFileEncoder& encode, size_t index,
+                      const QString& attributesOf, size_t& hash)
+{
+    if (StorageError error = clearOwnLeftover(fs, path))
+        return error;
+    ContentHash running;
+    StorageError error = fs.writeDurablyInPieces(
+        path,
+        [&](const FileSystem::ByteSink& sink) {
+            encode(index, [&](QByteArrayView piece) {
+                running.add(piece);
+                sink(piece);
+            });
+        },
+        attributesOf);
+    hash = running.value();
+    return error;
+}
+
 bool writable(const QString& path, bool folder)
 {
 #ifdef Q_OS_WIN
@@ -484,9 +504,40 @@ FileLedger::Mark FileLedger::stamp(const QString& path)
     return mark;
 }
 
+void ContentHash::add(QByteArrayView bytes)
+{
+    if (!m_pending.isEmpty()) {
+        const qsizetype take = std::min(kBlockBytes - m_pending.size(), bytes.size());
+        m_pending.append(bytes.first(take));
+        bytes = bytes.sliced(take);
+        if (m_pending.size() < kBlockBytes)
+            return;
+        addBlock(m_pending);
+        m_pending.clear();
+    }
+    for (; bytes.size() >= kBlockBytes; bytes = bytes.sliced(kBlockBytes))
+        addBlock(bytes.first(kBlockBytes));
+    m_pending.append(bytes);
+}
+
+void ContentHash::addBlock(QByteArrayView block)
+{
+    m_hash = qHashBits(block.data(), size_t(block.size()), m_hash);
+    m_anyBlock = true;
+}
+
+size_t ContentHash::value() const
+{
+    if (m_anyBlock && m_pending.isEmpty())
+        return m_hash;
+    return qHashBits(m_pending.constData(), size_t(m_pending.size()), m_hash);
+}
+
 size_t FileLedger::contentHash(QByteArrayView bytes)
 {
-    return qHashBits(bytes.data(), size_t(bytes.size()), 0);
+    ContentHash hash;
+    hash.add(bytes);
+    return hash.value();
 }
 
 void FileLedger::record(const QString& path, QByteArrayView bytes, const QString& stampOf)
@@ -572,7 +623,8 @@ CommitOutcome commitDataSet(FileSystem& fs, FileLedger& ledger, const QString& f
                             const DataSetContents& contents, const QString& stamp)
 {
     return commitDataSet(
-        fs, ledger, folder, suffix, [&contents](size_t i) { return contents[i]; }, stamp);
+        fs, ledger, folder, suffix,
+        [&contents](size_t i, const FileSystem::ByteSink& sink) { sink(contents[i]); }, stamp);
 }
 
 CommitOutcome commitDataSet(FileSystem& fs, FileLedger& ledger, const QString& folder, const QString& suffix,
@@ -616,12 +668,10 @@ CommitOutcome commitDataSet(FileSystem& fs, FileLedger& ledger, const QString& f
 
     QStringList temps;
     for (size_t i = 0; i < targets.size(); ++i) {
-        const QByteArray bytes = encode(i);
-        if ((outcome.error = writeNew(fs, targets[i].temp, bytes, targets[i].file))) {
+        if ((outcome.error = writeNew(fs, targets[i].temp, encode, i, targets[i].file, targets[i].hash))) {
             removeTemps(fs, temps);
             return outcome;
         }
-        targets[i].hash = FileLedger::contentHash(bytes);
         temps.append(targets[i].temp);
     }
 

@@ -25,6 +25,25 @@
 
 namespace aurelo {
 
+// The hash of a file's bytes, taken a piece at a time as they are written:
+// the same value however the bytes are split. The bytes go in blocks of
+// kBlockBytes, each hashed with the hash of those before as its seed, so a
+// file of one block or less has the hash it had when files were hashed whole.
+class ContentHash {
+public:
+    static constexpr qsizetype kBlockBytes = qsizetype(1) << 20;
+
+    void add(QByteArrayView bytes);
+    [[nodiscard]] size_t value() const;
+
+private:
+    void addBlock(QByteArrayView block);
+
+    QByteArray m_pending; // the start of a block, less than a whole one
+    size_t m_hash = 0;
+    bool m_anyBlock = false;
+};
+
 // What was last read from or written to each data file, to tell the
 // program's own changes from someone else's.
 class FileLedger {
@@ -65,9 +84,10 @@ private:
 };
 
 using DataSetContents = std::array<QByteArray, 9>; // in the order of kDataFileBaseNames
-// The contents of the data file at an index of kDataFileBaseNames, asked for
-// once and just before it is written, so that one file's bytes are held at a time.
-using DataFileEncoder = std::function<QByteArray(size_t index)>;
+// Hands the contents of the data file at an index of kDataFileBaseNames to
+// `sink`, in order, a piece at a time; asked once per file, just as it is
+// written, so that no more than a piece of the data set's bytes is held.
+using DataFileEncoder = std::function<void(size_t index, const FileSystem::ByteSink& sink)>;
 
 struct CommitOutcome {
     StorageError error;

@@ -238,14 +238,26 @@ StorageError FileSystem::read(const QString& path, QByteArray& bytes)
 
 StorageError FileSystem::writeDurably(const QString& path, QByteArrayView bytes, const QString& attributesOf)
 {
+    return writeDurablyInPieces(
+        path, [bytes](const ByteSink& sink) { sink(bytes); }, attributesOf);
+}
+
+StorageError FileSystem::writeDurablyInPieces(const QString& path,
+                                              const std::function<void(const ByteSink& sink)>& produce,
+                                              const QString& attributesOf)
+{
     WriteHandle handle;
     StorageError error = open(path, handle);
     if (error)
         return error;
     if (!attributesOf.isEmpty())
         error = takeAttributes(handle, attributesOf);
-    if (!error)
-        error = write(handle, bytes);
+    if (!error) {
+        produce([&](QByteArrayView piece) {
+            if (!error)
+                error = write(handle, piece);
+        });
+    }
     if (!error)
         error = sync(handle);
     if (!error)

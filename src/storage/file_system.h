@@ -9,6 +9,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QFile;
@@ -61,6 +62,12 @@ public:
     // (and, where the process may, its owner and group) before it is written,
     // so a file it replaces keeps them.
     StorageError writeDurably(const QString& path, QByteArrayView bytes, const QString& attributesOf = {});
+    // The same with the bytes made by `produce`, which hands them to the sink
+    // it is given a piece at a time; after a failed write the rest is not written.
+    using ByteSink = std::function<void(QByteArrayView piece)>;
+    StorageError writeDurablyInPieces(const QString& path,
+                                      const std::function<void(const ByteSink& sink)>& produce,
+                                      const QString& attributesOf = {});
 
     // Gives the open file the permissions (and, where allowed, the owner and
     // group) of the regular file `model`; nothing when there is none.

@@ -46,13 +46,14 @@ DataFileEncoder dataSetEncoder(const StorageData& data, bool encodeAhead)
                               }).share();
         }
     }
-    return [&data, ahead](size_t i) {
+    return [&data, ahead](size_t i, const FileSystem::ByteSink& sink) {
         if ((*ahead)[i].valid()) {
-            QByteArray bytes = (*ahead)[i].get();
+            const QByteArray bytes = (*ahead)[i].get();
             (*ahead)[i] = {};
-            return bytes;
+            sink(bytes);
+            return;
         }
-        return encodeDataFile(data, kDataFileBaseNames[i]);
+        encodeDataFile(data, kDataFileBaseNames[i], sink);
     };
 }
 

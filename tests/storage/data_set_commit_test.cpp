@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -400,6 +401,82 @@ TEST(DataSetCommit, OneOutsideCopyPerFileAndMinute)
     EXPECT_EQ(test::readFile(dir.path() + u"/"_s + copies[0]), "their version 1");
     EXPECT_EQ(test::readFile(dir.path() + u"/"_s + copies[1]), "their version 4");
     EXPECT_EQ(test::readFile(dir.path() + u"/"_s + copies[2]), "their version 5");
+}
+
+// However the bytes come in, the hash is that of the whole; a file of one
+// block or less keeps the hash it had when files were hashed whole, which
+// the commit records of earlier saves hold.
+TEST(ContentHash, PiecesGiveTheHashOfTheWholeAndShortFilesKeepTheirOldHash)
+{
+    const qsizetype block = ContentHash::kBlockBytes;
+    for (const qsizetype size : {qsizetype(0), qsizetype(1), block - 1, block, block + 1, 3 * block + 5}) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i)
+            bytes[i] = char((i * 7919) % 251);
+        const size_t whole = FileLedger::contentHash(bytes);
+        if (size <= block) {
+            EXPECT_EQ(whole, qHashBits(bytes.constData(), size_t(size), 0)) << size;
+        }
+        for (const qsizetype pieceSize : {qsizetype(1), qsizetype(4093), block + 7}) {
+            ContentHash hash;
+            // One byte first, so no piece starts on a block's boundary.
+            hash.add(QByteArrayView(bytes).first(std::min<qsizetype>(1, size)));
+            for (qsizetype at = std::min<qsizetype>(1, size); at < size; at += pieceSize)
+                hash.add(QByteArrayView(bytes).sliced(at, std::min(pieceSize, size - at)));
+            EXPECT_EQ(hash.value(), whole) << size << " in pieces of " << pieceSize;
+        }
+    }
+    EXPECT_NE(FileLedger::contentHash(QByteArray(3 * block, 'a')),
+              FileLedger::contentHash(QByteArray(3 * block - 1, 'a') + 'b'));
+}
+
+// A file of several megabytes is written a piece of whole rows at a time,
+// and the ledger's hash is that of the bytes on disk: touched but unchanged,
+// the file still counts as the program's own.
+TEST(DataSetCommit, ALongFileIsWrittenInPiecesOfWholeRowsAndHashedWhole)
+{
+    QTemporaryDir dir;
+    StorageData data;
+    QList<ExpenseItem> items;
+    for (int i = 0; i < 60000; ++i)
+        items.append({i + 1, u"Essential"_s, u"Food, \"fresh\""_s, u"Grocer \u00e9 %1"_s.arg(i), i * 1.25,
+                      u"20%1-%2"_s.arg(10 + i % 15).arg(1 + i % 12, 2, 10, QChar(u'0'))});
+    data.expItems = items;
+    test::FaultyFileSystem fs;
+    FileLedger ledger;
+    const CommitOutcome outcome = commitDataSet(
+        fs, ledger, dir.path(), kSuffix,
+        [&data](size_t i, const FileSystem::ByteSink& sink) {
+            encodeDataFile(data, kDataFileBaseNames[i], sink);
+        },
+        u"20260412_093015"_s);
+    ASSERT_EQ(outcome.error, std::nullopt);
+
+    const QString path = dir.filePath(fileName("expense"));
+    const QByteArray onDisk = test::readFile(path);
+    EXPECT_EQ(onDisk, encodeDataFile(data, "expense"));
+    EXPECT_GT(onDisk.size(), 3 * ContentHash::kBlockBytes);
+    QList<QByteArray> pieces;
+    for (const auto& [file, bytes] : fs.writes()) {
+        if (file.contains(u"expense"_s))
+            pieces.append(bytes);
+    }
+    ASSERT_GT(pieces.size(), 2);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        EXPECT_LT(pieces[i].size(), csv::Writer::kPieceBytes + 4096) << i;
+        if (i > 0) {
+            EXPECT_TRUE(pieces[i].startsWith('\n')) << "piece " << i << " starts mid-row";
+        }
+    }
+
+    ASSERT_TRUE(ledger.known(path));
+    EXPECT_EQ(ledger.known(path)->hash, FileLedger::contentHash(onDisk));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(ledger.check(FileSystem::real(), path), FileLedger::State::Known);
 }
 
 TEST(FileLedger, AFileThatIsGoneCountsAsChangedOnlyWhenItWasThere)

@@ -83,15 +83,17 @@ TEST_F(SaverTest, CreatesTheFolderAndWritesAllNineFiles)
 }
 
 // Encoded ahead (with cores to spare) or in line, each file is asked for once
-// and holds what encoding it on its own gives.
+// and its pieces hold what encoding it on its own gives.
 TEST(DataSetEncoder, AheadOrInLineGivesEveryFileAsEncodedAlone)
 {
     const StorageData data = test::awkwardData();
     for (const bool ahead : {false, true}) {
         const DataFileEncoder encode = dataSetEncoder(data, ahead);
-        for (size_t i = 0; i < kDataFileBaseNames.size(); ++i)
-            EXPECT_EQ(encode(i), encodeDataFile(data, kDataFileBaseNames[i]))
-                << kDataFileBaseNames[i] << ahead;
+        for (size_t i = 0; i < kDataFileBaseNames.size(); ++i) {
+            QByteArray bytes;
+            encode(i, [&bytes](QByteArrayView piece) { bytes.append(piece); });
+            EXPECT_EQ(bytes, encodeDataFile(data, kDataFileBaseNames[i])) << kDataFileBaseNames[i] << ahead;
+        }
     }
 }
 
