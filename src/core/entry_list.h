@@ -54,8 +54,10 @@ private:
     };
 
 public:
-    // A month with more entries is split, so that a change to it copies at most this many.
-    static constexpr qsizetype kChunkLimit = 2048;
+    // A month with more entries is split, so that a change to it copies at
+    // most this many, and an undo step, which keeps the chunk a change
+    // replaced, holds no more than this many entries either.
+    static constexpr qsizetype kChunkLimit = 512;
 
     EntryList() = default;
     EntryList(std::initializer_list<T> items) : EntryList(QList<T>(items)) {}

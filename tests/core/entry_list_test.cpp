@@ -240,8 +240,9 @@ TEST(EntryListTest, ChangesShareWhatTheyLeaveAlone)
     qsizetype shared = 0;
     for (const auto& chunk : list.chunks())
         shared += before.chunks().contains(chunk) ? 1 : 0;
-    // Six chunks of at most 2048; the edit, the delete and the add each rebuilt one.
-    EXPECT_EQ(before.chunks().size(), 6);
-    EXPECT_EQ(shared, 3);
+    // Each month in chunks of at most kChunkLimit; the edit, the delete and the add each rebuilt one.
+    const qsizetype perMonth = (3000 + List::kChunkLimit - 1) / List::kChunkLimit;
+    EXPECT_EQ(before.chunks().size(), 3 * perMonth);
+    EXPECT_EQ(shared, 3 * perMonth - 3);
     EXPECT_EQ(list.size(), before.size());
 }
