@@ -2,6 +2,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
+
 namespace aurelo {
 namespace {
 
@@ -65,10 +68,10 @@ public:
     void held(qint64 id, size_t hash)
     {
         using F = FileHistory;
-        const auto found = m_file.m_slots.find(id);
-        if (found == m_file.m_slots.end()) {
+        F::Slot* found = m_file.find(id);
+        if (!found) {
             const quint32 at = place();
-            m_file.m_slots.emplace(
+            m_file.m_recent.insert(
                 id, F::Slot{hash, F::kHeld | (m_read ? 0 : F::kWritten) | at, m_read ? at : 0});
             return;
         }
@@ -103,8 +106,8 @@ public:
     void gone(qint64 id)
     {
         using F = FileHistory;
-        const auto found = m_file.m_slots.find(id);
-        if (found == m_file.m_slots.end() || !(found->heldAt & F::kHeld))
+        F::Slot* found = m_file.find(id);
+        if (!found || !(found->heldAt & F::kHeld))
             return;
         found->heldAt &= ~(F::kHeld | F::kRemovedHere);
         if (!m_read)
@@ -115,30 +118,41 @@ public:
     template <typename T> void fill(const EntryList<T>& list)
     {
         using F = FileHistory;
-        if (!m_file.m_slots.isEmpty()) {
+        if (m_file.size() > 0) {
             compare(Contents(), unsharedContents(list, static_cast<const EntryList<T>*>(nullptr)));
             return;
         }
         if (list.isEmpty())
             return;
-        m_file.m_slots.reserve(list.size());
+        QList<F::Row>& table = m_file.m_table;
+        table.reserve(list.size());
         const quint32 at = place();
         const F::Slot first{0, F::kHeld | (m_read ? 0 : F::kWritten) | at, m_read ? at : 0};
         for (const auto& chunk : list.chunks()) {
             for (const T& item : chunk->items) {
                 F::Slot slot = first;
                 slot.hash = recordHash(item);
-                m_file.m_slots.insert(item.id, slot);
+                table.append({item.id, slot});
             }
         }
+        // In list order, so that of an id given twice the later entry is kept.
+        std::stable_sort(table.begin(), table.end(),
+                         [](const F::Row& a, const F::Row& b) { return a.id < b.id; });
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < table.size(); ++i) {
+            if (kept > 0 && table[kept - 1].id == table[i].id)
+                table[kept - 1] = table[i];
+            else
+                table[kept++] = table[i];
+        }
+        table.resize(kept);
+        table.squeeze();
     }
     // The versions before and after, where they may differ.
     void compare(const Contents& before, const Contents& after)
     {
-        if (m_file.m_slots.isEmpty())
-            m_file.m_slots.reserve(after.size());
         for (auto it = after.cbegin(); it != after.cend(); ++it) {
-            if (before.value(it.key(), it.value() + 1) != it.value() || !m_file.m_slots.contains(it.key()))
+            if (before.value(it.key(), it.value() + 1) != it.value() || !m_file.find(it.key()))
                 held(it.key(), it.value());
         }
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
@@ -154,15 +168,18 @@ public:
         if (!m_read)
             return;
         QList<qint64> unconfirmed;
-        for (auto it = m_file.m_slots.cbegin(); it != m_file.m_slots.cend(); ++it) {
-            if (!(it->heldAt & F::kHeld))
-                continue;
-            const bool read = it->heldAt & F::kMore
-                                  ? m_file.m_more.value(it.key()).constLast().firstRead.isValid()
-                                  : it->readAt != 0;
+        const auto look = [&](qint64 id, const F::Slot& slot) {
+            if (!(slot.heldAt & F::kHeld))
+                return;
+            const bool read = slot.heldAt & F::kMore ? m_file.m_more.value(id).constLast().firstRead.isValid()
+                                                     : slot.readAt != 0;
             if (!read)
-                unconfirmed.append(it.key());
-        }
+                unconfirmed.append(id);
+        };
+        for (const F::Row& row : std::as_const(m_file.m_table))
+            look(row.id, row.slot);
+        for (auto it = m_file.m_recent.cbegin(); it != m_file.m_recent.cend(); ++it)
+            look(it.key(), it.value());
         for (const qint64 id : std::as_const(unconfirmed)) {
             const std::optional<size_t> hash = contentOf(id);
             if (hash)
@@ -196,6 +213,36 @@ const HeldContent* RecordTrace::find(size_t hash) const
     return nullptr;
 }
 
+const FileHistory::Slot* FileHistory::find(qint64 id) const
+{
+    const auto at = std::lower_bound(m_table.cbegin(), m_table.cend(), id,
+                                     [](const Row& row, qint64 wanted) { return row.id < wanted; });
+    if (at != m_table.cend() && at->id == id)
+        return &at->slot;
+    const auto waiting = m_recent.constFind(id);
+    return waiting == m_recent.cend() ? nullptr : &*waiting;
+}
+
+void FileHistory::settle()
+{
+    // Merging rewrites the whole table, so it waits until the records
+    // waiting are a sixteenth of it: each record is moved a few times at most.
+    if (m_recent.size() < std::max<qsizetype>(1024, m_table.size() / 16))
+        return;
+    QList<Row> added;
+    added.reserve(m_recent.size());
+    for (auto it = m_recent.cbegin(); it != m_recent.cend(); ++it)
+        added.append({it.key(), it.value()});
+    const auto byId = [](const Row& a, const Row& b) { return a.id < b.id; };
+    std::sort(added.begin(), added.end(), byId);
+    QList<Row> merged;
+    merged.reserve(m_table.size() + added.size());
+    std::merge(m_table.cbegin(), m_table.cend(), added.cbegin(), added.cend(), std::back_inserter(merged),
+               byId);
+    m_table = std::move(merged);
+    m_recent.clear();
+}
+
 HeldContent FileHistory::inlineContent(const Slot& slot) const
 {
     return {slot.hash, timeOf(slot.heldAt & kPlaceMask), timeOf(slot.readAt), (slot.heldAt & kWritten) != 0};
@@ -203,8 +250,8 @@ HeldContent FileHistory::inlineContent(const Slot& slot) const
 
 std::optional<RecordTrace> FileHistory::trace(qint64 id) const
 {
-    const auto found = m_slots.constFind(id);
-    if (found == m_slots.cend())
+    const Slot* found = find(id);
+    if (!found)
         return std::nullopt;
     RecordTrace trace;
     trace.held = (found->heldAt & kHeld) != 0;
@@ -289,6 +336,7 @@ void RecordHistory::note(const StorageData& data, Source source, const QDateTime
         FileNote note(file, source, when);
         compareVersions(note, last);
         note.confirm(contentOf);
+        file.settle();
     };
     const auto entries = [&](const QString& baseName, auto listOf) {
         noteFile(

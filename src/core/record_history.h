@@ -41,9 +41,11 @@ struct RecordTrace {
 // allocation) is one record, of id 0.
 //
 // Most records only ever had one content, so a record takes one slot of 24
-// bytes with its id: that content's hash and the times it was first held and
-// first read, as places in a list of the times noted. A record with more
-// contents keeps them all in a list of its own, looked up by id.
+// bytes with its id in a table sorted by id: that content's hash and the
+// times it was first held and first read, as places in a list of the times
+// noted. Records first held since the table was last sorted wait in a small
+// hash table of their own until there are enough of them to merge. A record
+// with more contents keeps them all in a list of its own, looked up by id.
 class FileHistory {
 public:
     QDateTime since;      // the first version noted: the history reaches back to here
@@ -51,7 +53,7 @@ public:
 
     // What the file's history holds of the record `id`; nothing when it never held it.
     [[nodiscard]] std::optional<RecordTrace> trace(qint64 id) const;
-    [[nodiscard]] qsizetype size() const { return m_slots.size(); }
+    [[nodiscard]] qsizetype size() const { return m_table.size() + m_recent.size(); }
 
 private:
     friend class RecordHistory;
@@ -69,10 +71,20 @@ private:
         quint32 readAt = 0; // the place of its firstRead; 0: never read
     };
 
+    struct Row {
+        qint64 id = 0;
+        Slot slot;
+    };
+
     [[nodiscard]] QDateTime timeOf(quint32 place) const { return place ? m_times.at(place) : QDateTime(); }
     [[nodiscard]] HeldContent inlineContent(const Slot& slot) const;
+    [[nodiscard]] const Slot* find(qint64 id) const;
+    [[nodiscard]] Slot* find(qint64 id) { return const_cast<Slot*>(std::as_const(*this).find(id)); }
+    // Moves the waiting records into the table once there are enough of them.
+    void settle();
 
-    QHash<qint64, Slot> m_slots;
+    QList<Row> m_table;                       // sorted by id, each id once
+    QHash<qint64, Slot> m_recent;             // records first held since the table was last settled
     QHash<qint64, QList<HeldContent>> m_more; // the records that had more than one content
     QList<QDateTime> m_times{QDateTime()};    // the times noted, place 0 standing for none
 };

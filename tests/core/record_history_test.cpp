@@ -78,5 +78,42 @@ TEST(RecordHistory, ARecordKeepsItsNewestContentsAndAnIdGivenTwiceItsLast)
     EXPECT_EQ(trace->find(recordHash(expense(1, 1))), nullptr);
 }
 
+// Records that come in later versions wait beside the sorted table and are
+// merged into it once there are enough; before and after, each record is
+// found with what it holds, and one taken out stays known as taken out here.
+TEST(RecordHistory, RecordsAddedOverManyVersionsAreFoundBeforeAndAfterTheyAreMerged)
+{
+    RecordHistory history;
+    QList<ExpenseItem> items;
+    for (qint64 id = 1; id <= 3000; ++id)
+        items.append(expense(id * 2, double(id)));
+    history.note(withExpenses(items), Source::Read, at(0));
+    // Each version adds 400 records with ids between the first ones and takes one out.
+    for (int version = 1; version <= 6; ++version) {
+        for (int i = 0; i < 400; ++i)
+            items.append(expense(2 * (400 * (version - 1) + i) + 1, 0.5));
+        const qint64 removedId = items.at(version).id;
+        items.removeAt(version);
+        history.note(withExpenses(items), Source::Written, at(version));
+
+        const FileHistory file = history.file(u"expense"_s);
+        EXPECT_EQ(file.size(), 3000 + 400 * version);
+        for (const qint64 id : {qint64(1), qint64(2 * (400 * version - 1) + 1), qint64(5998), qint64(6000)}) {
+            const std::optional<RecordTrace> trace = file.trace(id);
+            ASSERT_TRUE(trace) << id << " after version " << version;
+            EXPECT_TRUE(trace->held) << id;
+        }
+        const std::optional<RecordTrace> added = file.trace(2 * (400 * (version - 1)) + 1);
+        ASSERT_TRUE(added);
+        EXPECT_EQ(added->contents, (QList<HeldContent>{content(expense(2 * (400 * (version - 1)) + 1, 0.5),
+                                                               version, std::nullopt, true)}));
+        const std::optional<RecordTrace> removed = file.trace(removedId);
+        ASSERT_TRUE(removed);
+        EXPECT_FALSE(removed->held);
+        EXPECT_TRUE(removed->removedHere);
+        EXPECT_EQ(file.trace(2 * (400 * version) + 1), std::nullopt);
+    }
+}
+
 } // namespace
 } // namespace aurelo
