@@ -1,6 +1,7 @@
 #include "backups.h"
 
 #include "data_files.h"
+#include "regular_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,10 +130,14 @@ StorageError Backups::copySet(FileSystem& fs, const QString& folder, const QStri
     if (StorageError error = fs.createFolder(partial))
         return error;
     for (const QString& name : names) {
-        QByteArray bytes;
-        StorageError error = fs.read(folder + u'/' + name, bytes);
-        if (!error)
-            error = fs.writeDurably(partial + u'/' + name, bytes);
+        // A block at a time: a backup of a large data set never holds a file whole.
+        StorageError readError;
+        StorageError error =
+            fs.writeDurablyInPieces(partial + u'/' + name, [&](const FileSystem::ByteSink& sink) {
+                readError = readRegularFileInPieces(folder + u'/' + name, sink);
+            });
+        if (readError)
+            error = readError;
         if (error) {
             QDir(partial).removeRecursively();
             return error;

@@ -94,4 +94,71 @@ StorageError readRegularFile(const QString& path, QByteArray& bytes, qint64 limi
 #endif
 }
 
+StorageError readRegularFileInPieces(const QString& path,
+                                     const std::function<void(QByteArrayView piece)>& piece, qint64 limit)
+{
+    constexpr qsizetype kBlock = qsizetype(1) << 20;
+#ifdef Q_OS_WIN
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return failure(path, QStringLiteral("it is not a regular file"));
+    if (info.size() > limit)
+        return failure(path, QStringLiteral("it is larger than %1").arg(limitText(limit)));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(path, file.errorString());
+    QByteArray block(kBlock, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 got = file.read(block.data(), block.size());
+        if (got < 0)
+            return failure(path, file.errorString());
+        if (got == 0)
+            break;
+        total += got;
+        if (total > limit)
+            return failure(path, QStringLiteral("it is larger than %1").arg(limitText(limit)));
+        piece(QByteArrayView(block.constData(), got));
+    }
+    return std::nullopt;
+#else
+    // Opened as readRegularFile opens it: without blocking, and asked what it is once open.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return failure(path, QString::fromLocal8Bit(std::strerror(errno)));
+    const auto fail = [fd, &path](const QString& reason) {
+        ::close(fd);
+        return StorageError(failure(path, reason));
+    };
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISREG(status.st_mode))
+        return fail(QStringLiteral("it is not a regular file"));
+    if (status.st_size > limit)
+        return fail(QStringLiteral("it is larger than %1").arg(limitText(limit)));
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    QByteArray block(std::min<qsizetype>(kBlock, qsizetype(status.st_size) + 1), Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, block.data(), size_t(block.size()));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        if (got == 0)
+            break;
+        total += got;
+        if (total > limit)
+            return fail(QStringLiteral("it is larger than %1").arg(limitText(limit)));
+        piece(QByteArrayView(block.constData(), qsizetype(got)));
+    }
+    ::close(fd);
+    return std::nullopt;
+#endif
+}
+
 } // namespace aurelo

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace aurelo {
 
 // The largest file read; a data set of decades of entries is a few hundred megabytes.
@@ -16,5 +18,10 @@ inline constexpr qint64 kMaxReadBytes = qint64(1) << 30;
 // without blocking: anything but a regular file, or a file larger than
 // `limit`, is an error naming the file, as is a failed read.
 StorageError readRegularFile(const QString& path, QByteArray& bytes, qint64 limit = kMaxReadBytes);
+// The same checks, with the file's bytes handed to `piece` in order a block
+// at a time, so that a copy never holds the file whole.
+StorageError readRegularFileInPieces(const QString& path,
+                                     const std::function<void(QByteArrayView piece)>& piece,
+                                     qint64 limit = kMaxReadBytes);
 
 } // namespace aurelo

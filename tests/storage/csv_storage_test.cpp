@@ -586,6 +586,41 @@ TEST(ReadRegularFile, FilesOverTheLimitAreNotRead)
     EXPECT_TRUE(bytes.isEmpty());
 }
 
+// Read in pieces (as a backup copies a file), a file of several blocks comes
+// whole and in order, and what is refused whole is refused in pieces too.
+TEST(ReadRegularFile, InPiecesAFileComesWholeAndTheSameFilesAreRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"f.csv"_s);
+    QByteArray large(5 * (qsizetype(1) << 19) + 17, Qt::Uninitialized);
+    for (qsizetype i = 0; i < large.size(); ++i)
+        large[i] = char('a' + i % 23);
+    for (const QByteArray& contents : {large, QByteArray("0123456789A"), QByteArray()}) {
+        test::writeFile(path, contents);
+        QByteArray read;
+        qsizetype pieces = 0;
+        ASSERT_EQ(readRegularFileInPieces(path,
+                                          [&](QByteArrayView piece) {
+                                              read.append(piece);
+                                              ++pieces;
+                                              EXPECT_LE(piece.size(), qsizetype(1) << 20);
+                                          }),
+                  std::nullopt);
+        EXPECT_EQ(read, contents);
+        EXPECT_EQ(pieces, (contents.size() + (qsizetype(1) << 20) - 1) >> 20);
+    }
+    test::writeFile(path, "0123456789A");
+    EXPECT_EQ(readRegularFileInPieces(
+                  path, [](QByteArrayView) {}, 10),
+              u"cannot read %1: it is larger than 10 bytes"_s.arg(path));
+#ifndef Q_OS_WIN
+    const QString fifo = dir.filePath(u"fifo.csv"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(readRegularFileInPieces(fifo, [](QByteArrayView) {}),
+              u"cannot read %1: it is not a regular file"_s.arg(fifo));
+#endif
+}
+
 // A file in another encoding is read, the person told, and the file as it
 // was kept in a backup before the first save writes it as UTF-8.
 TEST_F(CsvStorageTest, OlderEncodingIsToldAndBackedUpBeforeItIsRewritten)
