@@ -53,7 +53,7 @@ template <typename T> QList<T> appended(const QList<T>& list, const QList<T>& it
 template <typename T> QString entryName(const T& item)
 {
     const QString description = item.description.trimmed();
-    return description.isEmpty() ? item.category : description;
+    return description.isEmpty() ? item.category.text() : description;
 }
 
 template <typename T> QString entryNameById(const EntryList<T>& list, qint64 id)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "entry_list.h"
+#include "interned_text.h"
 
 #include <QHash>
 #include <QList>
@@ -18,13 +19,15 @@ namespace aurelo {
 using Argb = quint32;
 
 // An income or an expense entry: the two files have the same columns.
+// The type, category and month are few texts repeated over many entries,
+// each kept once; the description is the person's own and kept per entry.
 struct CashFlowItem {
     qint64 id = 0;
-    QString type;
-    QString category;
+    InternedText type;
+    InternedText category;
     QString description;
     double amount = 0;
-    QString monthYear;
+    InternedText monthYear;
 
     bool operator==(const CashFlowItem&) const = default;
 };
@@ -34,11 +37,11 @@ using ExpenseItem = CashFlowItem;
 
 struct NetWorthItem {
     qint64 id = 0;
-    QString type;
-    QString category;
+    InternedText type;
+    InternedText category;
     QString description;
     double amount = 0;
-    QString monthYear;
+    InternedText monthYear;
     bool isEmergencyFund = false;
     std::optional<QString> goal;
 

@@ -698,6 +698,7 @@ struct TextPool::Entry {
     QByteArray key;
     QString value;
     quint32 hash;
+    std::optional<InternedText> interned; // made the first time it is asked for
 };
 
 namespace {
@@ -751,33 +752,49 @@ void TextPool::rehash(qsizetype slotCount)
 
 QString TextPool::text(QByteArrayView bytes)
 {
+    const qsizetype at = entryOf(bytes);
+    return at < 0 ? utf8Text(bytes) : m_entries[size_t(at)].value;
+}
+
+InternedText TextPool::interned(QByteArrayView bytes)
+{
+    const qsizetype at = entryOf(bytes);
+    if (at < 0)
+        return InternedText(utf8Text(bytes));
+    Entry& entry = m_entries[size_t(at)];
+    if (!entry.interned)
+        entry.interned = InternedText(entry.value);
+    return *entry.interned;
+}
+
+qsizetype TextPool::entryOf(QByteArrayView bytes)
+{
     if (bytes.size() > kPoolMaxKey)
-        return utf8Text(bytes);
+        return -1;
     if (m_last >= 0 && sameBytes(m_entries[size_t(m_last)].key, bytes))
-        return m_entries[size_t(m_last)].value;
+        return m_last;
     const quint32 hash = hashBytes(bytes);
     const qsizetype mask = qsizetype(m_slots.size()) - 1;
     for (qsizetype i = hash & mask;; i = (i + 1) & mask) {
         const quint64 slot = m_slots[size_t(i)];
         if (slot == 0) {
-            QString value = utf8Text(bytes);
             // Kept at most half full, so that a new text is told apart in a probe or two.
             const qsizetype count = qsizetype(m_entries.size());
             if (count * 2 >= qsizetype(m_slots.size()) && qsizetype(m_slots.size()) >= kPoolMaxSlots)
-                return value;
-            m_entries.push_back({bytes.toByteArray(), value, hash});
+                return -1;
+            m_entries.push_back({bytes.toByteArray(), utf8Text(bytes), hash, std::nullopt});
             m_last = count;
             if ((count + 1) * 2 > qsizetype(m_slots.size()))
                 rehash(qsizetype(m_slots.size()) * 2);
             else
                 m_slots[size_t(i)] = (quint64(hash) << 32) | quint64(count + 1);
-            return value;
+            return count;
         }
         if (quint32(slot >> 32) == hash) {
             const qsizetype index = qsizetype(quint32(slot)) - 1;
             if (sameBytes(m_entries[size_t(index)].key, bytes)) {
                 m_last = index;
-                return m_entries[size_t(index)].value;
+                return index;
             }
         }
     }
@@ -912,6 +929,13 @@ QString cellText(const Row& row, qsizetype index, TextPool* pool)
         return {};
     const QByteArrayView bytes = row[size_t(index)].bytes();
     return pool ? pool->text(bytes) : utf8Text(bytes);
+}
+
+InternedText cellInterned(const Row& row, qsizetype index, TextPool& pool)
+{
+    if (index >= qsizetype(row.size()))
+        return {};
+    return pool.interned(row[size_t(index)].bytes());
 }
 
 std::optional<QString> cellOptText(const Row& row, qsizetype index, TextPool* pool)

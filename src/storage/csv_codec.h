@@ -153,10 +153,15 @@ public:
     TextPool& operator=(const TextPool&) = delete;
 
     QString text(QByteArrayView bytes);
+    // The same text as one of the program's few-valued texts; the pool keeps
+    // the handle, so a repeated cell costs no lock.
+    InternedText interned(QByteArrayView bytes);
 
 private:
     struct Entry;
     void rehash(qsizetype slotCount);
+    // The entry of the text, added if there is room; -1 when it is not kept.
+    qsizetype entryOf(QByteArrayView bytes);
 
     std::vector<quint64> m_slots; // hash in the high half, entry index + 1 in the low half
     std::vector<Entry> m_entries;
@@ -191,6 +196,8 @@ std::optional<qint64> cellWholeNumber(const Cell& cell);
 
 // The cell's exact text; "" when missing.
 QString cellText(const Row& row, qsizetype index, TextPool* pool = nullptr);
+// The same text as one of the program's few-valued texts.
+InternedText cellInterned(const Row& row, qsizetype index, TextPool& pool);
 // The text trimmed; absent when missing or blank.
 std::optional<QString> cellOptText(const Row& row, qsizetype index, TextPool* pool = nullptr);
 // A number cell as a double, a text cell parsed as one; 0 when missing or not a number.

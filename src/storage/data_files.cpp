@@ -198,11 +198,17 @@ public:
         return csv::cellOptText(m_reader.row(), index(column), pool);
     }
 
-    // A month text; one that names no month stays as it is and is reported.
-    QString month(int column, csv::TextPool* pool)
+    // One of the few-valued texts of a row (a type, a category).
+    [[nodiscard]] InternedText interned(int column, csv::TextPool& pool) const
     {
-        QString text = this->text(column, pool);
-        if (!text.isEmpty() && !isMonth(text) && !text.trimmed().isEmpty())
+        return csv::cellInterned(m_reader.row(), index(column), pool);
+    }
+
+    // A month text; one that names no month stays as it is and is reported.
+    InternedText month(int column, csv::TextPool& pool)
+    {
+        const InternedText text = interned(column, pool);
+        if (!text.isEmpty() && !isMonth(text) && !text.text().trimmed().isEmpty())
             note(column, text);
         return text;
     }
@@ -544,9 +550,9 @@ void writeEntryRows(csv::Writer& out, const EntryList<Item>& items, Names names,
     writeHeader(out, names, extras);
     for (const Item& item : items) {
         const RowExtras* row = rowOf(extras, item.id);
-        out.integer(item.id).text(item.type).text(item.category).text(item.description);
+        out.integer(item.id).text(item.type.text()).text(item.category.text()).text(item.description);
         writeAmount(out, row, entry::Amount, item.amount);
-        out.text(item.monthYear);
+        out.text(item.monthYear.text());
         writeOwn(out, item, row);
         writeOwnCells(out, extras, row);
         out.endRow();
@@ -756,11 +762,11 @@ EntryList<Item> readEntryRows(FileReading& file, ColumnPools& pools, FileReport&
         Item item;
         const auto id = file.id();
         item.id = id.value_or(0);
-        item.type = file.text(entry::Type, &pools.types);
-        item.category = file.text(entry::Category, &pools.categories);
+        item.type = file.interned(entry::Type, pools.types);
+        item.category = file.interned(entry::Category, pools.categories);
         item.description = file.text(entry::Description, &pools.descriptions);
         item.amount = file.amount(entry::Amount);
-        item.monthYear = file.month(entry::Month, &pools.months);
+        item.monthYear = file.month(entry::Month, pools.months);
         readOwn(item);
         ids.add(id, file.rowNumber(), file.takeExtras());
         items.append(std::move(item));
@@ -817,7 +823,7 @@ QList<EFEntry> readEf(QByteArray bytes, ColumnPools& pools, FileReport& report, 
         EFEntry& item = entries.emplaceBack();
         const auto id = file.id();
         item.id = id.value_or(0);
-        item.monthYear = file.month(ef::Month, &pools.months);
+        item.monthYear = file.month(ef::Month, pools.months);
         item.balance = file.amount(ef::Balance);
         item.contribution = file.amount(ef::Contribution);
         item.note = file.optText(ef::Note);

@@ -459,13 +459,18 @@ TEST(CsvTextPool, SharesEqualTextsAndKeepsDistinctOnesApart)
     EXPECT_EQ(a.constData(), b.constData());
     EXPECT_EQ(pool.text("Non Essential"), u"Non Essential"_s);
     EXPECT_EQ(pool.text(""), QString());
+    EXPECT_EQ(pool.interned("Essential"), InternedText(u"Essential"_s));
+    EXPECT_EQ(pool.interned(""), InternedText());
     // Far more distinct texts than the pool keeps: each still comes back right.
     for (int i = 0; i < 20000; ++i) {
         const QByteArray key = QByteArray::number(i) + "-\xE2\x82\xB9";
         ASSERT_EQ(pool.text(key), QString::fromUtf8(key));
+        ASSERT_EQ(pool.interned(key).text(), QString::fromUtf8(key));
+        ASSERT_EQ(pool.interned(key), InternedText(QString::fromUtf8(key)));
     }
     const QByteArray longText(200, 'x');
     EXPECT_EQ(pool.text(longText), QString::fromLatin1(longText));
+    EXPECT_EQ(pool.interned(longText), InternedText(QString::fromLatin1(longText)));
 }
 
 TEST(CsvTruncate, SaturatesAndZeroesNonFinite)

@@ -8,7 +8,7 @@ namespace {
 const QString kAsset = QStringLiteral("Asset");
 const QString kLiability = QStringLiteral("Liability");
 
-auto byCategory = [](const auto& item) { return item.category; };
+auto byCategory = [](const auto& item) -> const QString& { return item.category; };
 auto byAmount = [](const auto& item) { return item.amount; };
 
 auto rankColor(int offset)

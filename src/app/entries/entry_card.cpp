@@ -52,11 +52,11 @@ EntryCard entryCardOf(const CashFlowItem& item, Argb accent)
 EntryRecord entryCardRecord(const EntryCard& card)
 {
     EntryRecord record{{kId, card.entry.id},
-                       {kType, card.entry.type},
-                       {kCategory, card.entry.category},
+                       {kType, card.entry.type.text()},
+                       {kCategory, card.entry.category.text()},
                        {kDescription, card.entry.description},
                        {kAmount, card.entry.amount},
-                       {kMonthYear, card.entry.monthYear}};
+                       {kMonthYear, card.entry.monthYear.text()}};
     if (card.netWorth) {
         record.insert(kIsEmergencyFund, card.entry.isEmergencyFund);
         record.insert(kGoal, optionalValue(card.entry.goal));

@@ -11,11 +11,11 @@ using namespace entrykeys;
 template <typename T> EntryRecord commonRecord(const T& item)
 {
     return {{kId, item.id},
-            {kType, item.type},
-            {kCategory, item.category},
+            {kType, item.type.text()},
+            {kCategory, item.category.text()},
             {kDescription, item.description},
             {kAmount, item.amount},
-            {kMonthYear, item.monthYear}};
+            {kMonthYear, item.monthYear.text()}};
 }
 
 template <typename T> T commonItem(const EntryRecord& record)
