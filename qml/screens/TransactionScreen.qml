@@ -64,6 +64,8 @@ Item {
 
         active: screen.visible
         pageKey: screen.pageType
+        // The cards of another month kept the delegates; the list starts at its top as when made anew.
+        onCardsReplaced: list.positionViewAtBeginning()
     }
 
     ListView {

@@ -151,9 +151,9 @@ QHash<qint64, QString> goalTrackTexts(const EntryList<NetWorthItem>& nwItems, co
                                       const QString& today);
 
 // goalTrackTexts kept until what it reads changes: the net worth list (its
-// chunks, never changed once built), the goals or today. The texts read every
-// net worth entry there is; another month shown, or an income or expense
-// changed, reuses them.
+// chunks, never changed once built), the goals, today, or how amounts are
+// written (the currency, amounts hidden). The texts read every net worth entry
+// there is; another month shown, or an income or expense changed, reuses them.
 class GoalTrackTexts {
 public:
     const QHash<qint64, QString>& update(const EntryList<NetWorthItem>& nwItems, const QList<Goal>& goals,
@@ -167,6 +167,8 @@ private:
     QList<std::weak_ptr<const void>> m_chunks;
     QList<Goal> m_goals;
     QString m_today;
+    QString m_currency;
+    bool m_amountsHidden = false;
     bool m_valid = false;
     int m_computed = 0;
     QHash<qint64, QString> m_texts;

@@ -1,5 +1,6 @@
 #include "dashboard_fixtures.h"
 #include "goals_summary_model.h"
+#include "hidden_amounts.h"
 #include "plan_figures.h"
 
 #include <cmath>
@@ -139,6 +140,9 @@ TEST_F(DashboardTest, GoalTrackTextsAreWorkedOutAgainOnlyWhenWhatTheyReadChanges
          }},
         {"undone", [&] { state.undo(); }},
         {"another today", [&] { today = QStringLiteral("2026-05"); }},
+        {"another currency", [&] { setActiveCurrency(QStringLiteral("USD")); }},
+        {"amounts hidden", [&] { setAmountsHidden(true); }},
+        {"amounts shown", [&] { setAmountsHidden(false); }},
     };
     int computed = 1;
     for (const auto& [what, change] : changes) {
