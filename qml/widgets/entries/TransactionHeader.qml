@@ -92,20 +92,20 @@ ColumnLayout {
     Flow {
         id: typeTotals
 
-        readonly property var totals: header.rules.typeTotals
+        readonly property var typeTotalList: header.rules.typeTotals
 
         objectName: "typeTotals"
         Layout.fillWidth: true
-        visible: totals.length > 0
+        visible: typeTotalList.length > 0
         spacing: 12
 
         // Counted rather than listed, so another month's totals update the cards instead of remaking them.
         Repeater {
-            model: typeTotals.totals.length
+            model: typeTotals.typeTotalList.length
 
             TypeTotalCard {
                 required property int index
-                readonly property var total: typeTotals.totals[index] ?? {}
+                readonly property var total: typeTotals.typeTotalList[index] ?? {}
 
                 typeName: total.type ?? ""
                 tint: total.color ?? Theme.slate
