@@ -64,8 +64,15 @@ Item {
 
         active: screen.visible
         pageKey: screen.pageType
-        // The cards of another month kept the delegates; the list starts at its top as when made anew.
-        onCardsReplaced: list.positionViewAtBeginning()
+        // The cards of another month kept the delegates: each takes its new
+        // entry's height at once, and the list starts at its top, as when made anew.
+        onCardsReplaced: {
+            for (const item of list.contentItem.children) {
+                if (item.settle)
+                    item.settle();
+            }
+            list.positionViewAtBeginning();
+        }
     }
 
     ListView {
@@ -123,6 +130,10 @@ Item {
             readonly property var cardState: pageRules.cardStates[String(entryId)]
             readonly property real fullHeight: card.fullHeight
             readonly property real cardHeight: card.height
+
+            function settle() {
+                card.settle();
+            }
 
             width: list.width
             height: card.height
