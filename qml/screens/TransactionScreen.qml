@@ -67,9 +67,10 @@ Item {
         // The cards of another month kept the delegates: each takes its new
         // entry's height at once, and the list starts at its top, as when made anew.
         onCardsReplaced: {
-            for (const item of list.contentItem.children) {
-                if (item.settle)
-                    item.settle();
+            const slots = list.contentItem.children;
+            for (let i = 0; i < slots.length; ++i) {
+                if (slots[i].settle)
+                    slots[i].settle();
             }
             list.positionViewAtBeginning();
         }
