@@ -64,6 +64,16 @@ Item {
 
         active: screen.visible
         pageKey: screen.pageType
+        // The cards of another month kept the delegates: each takes its new
+        // entry's height at once, and the list starts at its top, as when made anew.
+        onCardsReplaced: {
+            const slots = list.contentItem.children;
+            for (let i = 0; i < slots.length; ++i) {
+                if (slots[i].settle)
+                    slots[i].settle();
+            }
+            list.positionViewAtBeginning();
+        }
     }
 
     ListView {
@@ -121,6 +131,10 @@ Item {
             readonly property var cardState: pageRules.cardStates[String(entryId)]
             readonly property real fullHeight: card.fullHeight
             readonly property real cardHeight: card.height
+
+            function settle() {
+                card.settle();
+            }
 
             width: list.width
             height: card.height

@@ -84,6 +84,40 @@ TEST(EntryViews, CardKeepsItsUnfoldedStateWhenTheEntryAboveIsDeleted)
     EXPECT_FALSE(isShown(inCard(harness, below, QStringLiteral("cardConfirm"))));
 }
 
+// Another month's cards take the list's delegates: they show that month's
+// entries and type totals, from the top of the list.
+TEST(EntryViews, AnotherMonthShowsItsCardsAndTotalsFromTheTop)
+{
+    ViewHarness harness({fixtureDir()});
+    harness.resize(1280, 800);
+    AppState& state = harness.session().state();
+    state.setPage(QStringLiteral("expense"));
+    harness.waitUntilStill();
+    QObject* page = harness.find(QStringLiteral("transactionPage"));
+    QObject* list = harness.find(QStringLiteral("entryList"));
+    ASSERT_TRUE(page && list);
+    ASSERT_GE(cardCount(page), 2);
+    int other = 0;
+    for (int month = 1; month < 12 && other == 0; ++month) {
+        state.setMonthIdx(month);
+        if (!state.curExpItems().isEmpty())
+            other = month;
+    }
+    ASSERT_NE(other, 0);
+    state.setMonthIdx(0);
+    harness.waitUntilStill();
+    list->setProperty("contentY", list->property("originY").toDouble() + 150);
+    harness.waitUntilStill();
+
+    state.setMonthIdx(other);
+    harness.waitUntilStill();
+    ASSERT_EQ(cardCount(page), state.curExpItems().size());
+    for (int row = 0; row < cardCount(page) && row < 3; ++row)
+        EXPECT_TRUE(isShown(card(harness, idText(page, row)))) << row;
+    EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), list->property("originY").toDouble());
+    EXPECT_TRUE(isShown(harness.find(QStringLiteral("typeTotals"))));
+}
+
 TEST(EntryViews, FormAddsExactlyOneEntryAndTheDataFilesHoldIt)
 {
     ViewHarness harness({fixtureDir()});
@@ -294,7 +328,8 @@ TEST(EntryViews, ManyCategoriesKeepToTwoLinesAndTheRestAreReachedByKeysFromTheMo
     QStringList behind = categories;
     for (const QString& category : std::as_const(shown))
         behind.removeOne(category);
-    EXPECT_EQ(listed.join(QStringLiteral(" | ")).toStdString(), behind.join(QStringLiteral(" | ")).toStdString())
+    EXPECT_EQ(listed.join(QStringLiteral(" | ")).toStdString(),
+              behind.join(QStringLiteral(" | ")).toStdString())
         << "in the chips' order";
     QTest::keyClick(harness.window(), Qt::Key_Down);
     harness.waitUntilStill();

@@ -9,12 +9,14 @@ Flow {
     // Series as the rules hand them: name and color.
     property var series: []
 
+    // Counted rather than listed: new values of the same series keep the entries.
     Repeater {
-        model: legend.series
+        model: legend.series.length
 
         // 16 pixels after each entry, 6 between lines.
         delegate: Item {
-            required property var modelData
+            required property int index
+            readonly property var modelData: legend.series[index] ?? {}
 
             width: entry.implicitWidth + 16
             height: 24

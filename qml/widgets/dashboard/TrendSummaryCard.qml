@@ -91,18 +91,19 @@ CardFrame {
                     color: Theme.border
                 }
 
+                // Counted rather than listed, so new figures update the stats instead of remaking them.
                 Repeater {
-                    model: card.stats
+                    model: card.stats.length
 
                     delegate: SummaryStat {
-                        required property var modelData
                         required property int index
+                        readonly property var stat: card.stats[index] ?? {}
 
                         Layout.fillWidth: true
                         objectName: card.objectName + "_stat" + index
-                        label: modelData.label
-                        value: modelData.value
-                        tappable: modelData.tappable
+                        label: stat.label ?? ""
+                        value: stat.value ?? ""
+                        tappable: stat.tappable ?? false
                         onTapped: card.statTapped(index)
                     }
                 }

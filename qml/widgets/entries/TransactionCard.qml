@@ -23,6 +23,13 @@ Rectangle {
     // The height the card is growing or shrinking to.
     readonly property real fullHeight: column.implicitHeight + 24
 
+    // Takes the height and border it is heading for at once: the card now
+    // shows another entry, which a new card would show without a fold.
+    function settle() {
+        heightAnimation.complete();
+        borderAnimation.complete();
+    }
+
     signal tapped
     signal editRequested
     signal deleteAsked
@@ -46,6 +53,8 @@ Rectangle {
 
     Behavior on implicitHeight  {
         NumberAnimation {
+            id: heightAnimation
+
             duration: 150
             easing.type: Easing.OutCubic
         }
@@ -53,6 +62,8 @@ Rectangle {
 
     Behavior on border.color  {
         ColorAnimation {
+            id: borderAnimation
+
             duration: 150
         }
     }

@@ -90,20 +90,26 @@ ColumnLayout {
     }
 
     Flow {
+        id: typeTotals
+
+        readonly property var typeTotalList: header.rules.typeTotals
+
         objectName: "typeTotals"
         Layout.fillWidth: true
-        visible: header.rules.typeTotals.length > 0
+        visible: typeTotalList.length > 0
         spacing: 12
 
+        // Counted rather than listed, so another month's totals update the cards instead of remaking them.
         Repeater {
-            model: header.rules.typeTotals
+            model: typeTotals.typeTotalList.length
 
             TypeTotalCard {
-                required property var modelData
+                required property int index
+                readonly property var total: typeTotals.typeTotalList[index] ?? {}
 
-                typeName: modelData.type
-                tint: modelData.color
-                amountText: modelData.amountText
+                typeName: total.type ?? ""
+                tint: total.color ?? Theme.slate
+                amountText: total.amountText ?? ""
             }
         }
     }

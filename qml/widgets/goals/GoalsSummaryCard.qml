@@ -111,8 +111,9 @@ ChartCard {
             columnSpacing: 12
             rowSpacing: 10
 
+            // A model that changes rows in place, so another month keeps the rows it still shows.
             Repeater {
-                model: summary.rows
+                model: summary.rowModel
 
                 delegate: GoalRow {
                     required property var modelData

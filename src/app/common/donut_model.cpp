@@ -8,6 +8,11 @@ namespace aurelo {
 
 void DonutModel::setItems(const QList<DonutChartData>& items)
 {
+    // The cards hand their groups again on every change of the store; equal ones
+    // repaint nothing. A shown slice's amount is made as it is read (a currency
+    // or hidden amounts may have changed), so it is handed out again.
+    if (m_items == items && !shownIndex())
+        return;
     m_items = items;
     Q_EMIT itemsChanged();
 }

@@ -72,6 +72,22 @@ void AllocationEditor::refresh()
     syncControllers(fresh);
     if (m_hovered && *m_hovered >= m_items.size())
         m_hovered.reset();
+    // A change of the store that leaves the month's assets and the plan as they
+    // were (an expense, another goal) redraws nothing of the card.
+    if (!m_notified || shownState() != m_shown)
+        notify();
+}
+
+QVariantList AllocationEditor::shownState() const
+{
+    return {itemsVariant(), m_total, totalText(),      rows(),           m_editing,
+            hoveredIndex(), error(), editingSumText(), editingSumColor()};
+}
+
+void AllocationEditor::notify()
+{
+    m_shown = shownState();
+    m_notified = true;
     Q_EMIT changed();
 }
 
@@ -176,7 +192,7 @@ void AllocationEditor::setHoveredIndex(int index)
     if (m_hovered == value)
         return;
     m_hovered = value;
-    Q_EMIT changed();
+    notify();
 }
 
 double AllocationEditor::editingSum() const
@@ -204,7 +220,7 @@ void AllocationEditor::startEditing()
     if (m_editing)
         return;
     m_editing = true;
-    Q_EMIT changed();
+    notify();
 }
 
 void AllocationEditor::setFieldText(const QString& category, const QString& text)
@@ -215,7 +231,7 @@ void AllocationEditor::setFieldText(const QString& category, const QString& text
     }
     m_invalid.removeAll(category);
     m_error.reset();
-    Q_EMIT changed();
+    notify();
 }
 
 bool AllocationEditor::saveAll()
@@ -238,14 +254,14 @@ bool AllocationEditor::saveAll()
         m_invalid = invalid;
         m_error = QStringLiteral("Enter a number from 0-100 for ") + invalid.join(QStringLiteral(", ")) +
                   QLatin1Char('.');
-        Q_EMIT changed();
+        notify();
         return false;
     }
     if (std::abs(sum - 100) > kSumTolerance) {
         m_invalid.clear();
         m_error = QStringLiteral("Planned % must add up to 100% — currently ") + sumText(sum) +
                   QStringLiteral("%.");
-        Q_EMIT changed();
+        notify();
         return false;
     }
     AppState* s = state();
@@ -273,7 +289,7 @@ void AllocationEditor::leaveEditing()
     m_invalid.clear();
     m_error.reset();
     Q_EMIT focusReleased();
-    Q_EMIT changed();
+    notify();
 }
 
 void AllocationEditor::openCategory(const QString& category)

@@ -98,6 +98,9 @@ protected:
 private:
     void syncControllers(const QList<DonutChartData>& items);
     void leaveEditing();
+    // Everything the card reads, as made now; notify() keeps it with the signal.
+    [[nodiscard]] QVariantList shownState() const;
+    void notify();
     [[nodiscard]] std::optional<double> itemValue(const QString& category) const;
 
     QList<DonutChartData> m_items;
@@ -107,6 +110,8 @@ private:
     bool m_editing = false;
     QStringList m_invalid;
     std::optional<QString> m_error;
+    bool m_notified = false;
+    QVariantList m_shown; // shownState() when it last notified
 };
 
 } // namespace aurelo

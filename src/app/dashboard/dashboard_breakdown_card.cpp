@@ -18,6 +18,7 @@ void BreakdownCardModel::setKind(const QString& kind)
     if (m_kind == kind)
         return;
     m_kind = kind;
+    m_notified = false;
     refresh();
 }
 
@@ -66,6 +67,18 @@ void BreakdownCardModel::refresh()
     }
     if (m_highlighted && *m_highlighted >= m_items.size())
         m_highlighted.reset();
+    // Most changes of the store leave two of the three cards showing what they
+    // showed (their texts as made now, for a currency or hidden amounts); those
+    // redraw nothing.
+    QVariantList shownItems = itemsVariant();
+    QString shownTotal = totalText();
+    if (m_notified && shownItems == m_shownItems && shownTotal == m_shownTotal &&
+        m_highlighted == m_shownHighlight)
+        return;
+    m_notified = true;
+    m_shownItems = std::move(shownItems);
+    m_shownTotal = std::move(shownTotal);
+    m_shownHighlight = m_highlighted;
     Q_EMIT changed();
 }
 
@@ -75,6 +88,7 @@ void BreakdownCardModel::setHighlightedIndex(int index)
     if (m_highlighted == value)
         return;
     m_highlighted = value;
+    m_shownHighlight = value;
     Q_EMIT changed();
 }
 

@@ -57,6 +57,11 @@ private:
     QList<DonutChartData> m_items;
     double m_total = 0;
     std::optional<int> m_highlighted;
+    // What the card showed when it last notified.
+    bool m_notified = false;
+    QVariantList m_shownItems;
+    QString m_shownTotal;
+    std::optional<int> m_shownHighlight;
 };
 
 } // namespace aurelo

@@ -121,6 +121,26 @@ constexpr qsizetype kMaxRowMoves = 64;
 
 } // namespace
 
+void EntryCardModel::replaceCards(const QList<EntryCard>& cards)
+{
+    m_amountsHidden = amountsHidden();
+    const qsizetype common = std::min(m_cards.size(), cards.size());
+    if (m_cards.size() > common) {
+        beginRemoveRows({}, int(common), int(m_cards.size() - 1));
+        m_cards.resize(common);
+        endRemoveRows();
+    }
+    if (common > 0) {
+        std::copy(cards.cbegin(), cards.cbegin() + common, m_cards.begin());
+        Q_EMIT dataChanged(index(0), index(int(common - 1)));
+    }
+    if (cards.size() > common) {
+        beginInsertRows({}, int(common), int(cards.size() - 1));
+        m_cards.append(cards.mid(common));
+        endInsertRows();
+    }
+}
+
 int EntryCardModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_cards.size());

@@ -85,6 +85,11 @@ public:
 
     // Takes the new cards, matched to the rows by id.
     void setCards(const QList<EntryCard>& cards);
+    // Takes another month's cards row for row, whatever their ids: the rows
+    // both lists have take their new card in place and only the rest are
+    // inserted or removed, so a view keeps its delegates rather than making
+    // every one of them anew.
+    void replaceCards(const QList<EntryCard>& cards);
     [[nodiscard]] const QList<EntryCard>& cards() const { return m_cards; }
 
 private:

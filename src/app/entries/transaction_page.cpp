@@ -239,7 +239,16 @@ void TransactionPage::rebuild()
         }
     }
     m_view = std::move(view);
-    m_cardModel.setCards(m_view.shown);
+    // Another month shares no card with the last: its cards take the rows'
+    // places, unless a card is unfolded or asking, which is drawn afresh so
+    // that no fold moves in the place of another entry.
+    const QString month = state() ? state()->curMonth() : QString();
+    const bool anotherMonth = !m_cardsMonth.isEmpty() && month != m_cardsMonth && m_cards.isEmpty();
+    m_cardsMonth = month;
+    if (anotherMonth)
+        m_cardModel.replaceCards(m_view.shown);
+    else
+        m_cardModel.setCards(m_view.shown);
 
     // A card that left the list starts folded when it comes back.
     bool cardsChanged = false;
@@ -259,6 +268,8 @@ void TransactionPage::rebuild()
     Q_EMIT changed();
     if (cardsChanged)
         Q_EMIT cardStatesChanged();
+    if (anotherMonth)
+        Q_EMIT cardsReplaced();
 }
 
 QList<TypeTotalData> TransactionPage::typeTotalsView() const

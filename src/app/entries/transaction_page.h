@@ -150,6 +150,8 @@ public:
 Q_SIGNALS:
     void changed();
     void cardStatesChanged();
+    // Another month's cards took the places of the last month's: the list starts at its top.
+    void cardsReplaced();
 
 protected:
     void refresh() override { rebuild(); }
@@ -185,6 +187,7 @@ private:
     View m_view;
     QHash<qint64, EntryCardState> m_cards;
     EntryCardModel m_cardModel;
+    QString m_cardsMonth; // the month the cards were last taken from
 };
 
 } // namespace aurelo

@@ -35,7 +35,10 @@ void GoalsPage::refresh()
     const AppState* s = state();
     m_goals = s ? s->resolvedGoals() : QList<Goal>();
     m_linkCounts = s ? s->goalNwLinkCounts() : QHash<qint64, int>();
-    m_trackTexts = s ? goalTrackTexts(s->nwItems(), s->goals(), kMonths().first()) : QHash<qint64, QString>();
+    if (s)
+        m_trackTexts.update(s->nwItems(), s->goals(), kMonths().first());
+    else
+        m_trackTexts = {};
     m_totals = goalsTotals(m_goals);
     // A question about a goal that is gone (deleted, undone, reloaded) goes with it.
     QSet<qint64> ids;
@@ -96,7 +99,7 @@ QVariantList GoalsPage::cardsOf(const QList<Goal>& goals) const
     QVariantList cards;
     for (const Goal& goal : goals) {
         QVariantMap card = goalCardToVariant(goal, m_linkCounts.value(goal.id, 0), now);
-        card.insert(QStringLiteral("trackText"), m_trackTexts.value(goal.id));
+        card.insert(QStringLiteral("trackText"), m_trackTexts.texts().value(goal.id));
         cards.append(card);
     }
     return cards;

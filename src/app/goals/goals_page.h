@@ -5,6 +5,7 @@
 #pragma once
 
 #include "models.h"
+#include "plan_figures.h"
 #include "state_client.h"
 
 #include <QHash>
@@ -89,7 +90,7 @@ private:
 
     QList<Goal> m_goals;
     QHash<qint64, int> m_linkCounts;
-    QHash<qint64, QString> m_trackTexts; // where each goal stands against its pace and deadline
+    GoalTrackTexts m_trackTexts; // where each goal stands against its pace and deadline
     GoalsTotals m_totals;
     QSet<qint64> m_confirming;
 };

@@ -101,8 +101,12 @@ void GoalsSummaryModel::refresh()
     const AppState* s = state();
     m_active = s ? activeGoals(s->resolvedGoals()) : QList<Goal>();
     m_nwItems = s ? s->curNwItems() : QList<NetWorthItem>();
-    m_trackTexts = s ? goalTrackTexts(s->nwItems(), s->goals(), kMonths().first()) : QHash<qint64, QString>();
+    if (s)
+        m_trackTexts.update(s->nwItems(), s->goals(), kMonths().first());
+    else
+        m_trackTexts = {};
     m_overview = goalsOverview(m_active);
+    m_rowModel.setRows(rows());
     Q_EMIT changed();
 }
 
@@ -139,7 +143,7 @@ QVariantList GoalsSummaryModel::rows() const
              formatAmount(goal.current) + QStringLiteral(" / ") + formatAmount(goal.target)},
             {QStringLiteral("timeLeft"), left.value_or(QString())},
             {QStringLiteral("timeLeftColor"), argbName(percentOf(ratio) >= 100 ? kGreen : kGrey)},
-            {QStringLiteral("trackText"), m_trackTexts.value(goal.id)},
+            {QStringLiteral("trackText"), m_trackTexts.texts().value(goal.id)},
         });
     }
     return list;

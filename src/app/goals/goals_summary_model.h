@@ -4,6 +4,8 @@
 #pragma once
 
 #include "models.h"
+#include "plan_figures.h"
+#include "row_list_model.h"
 #include "state_client.h"
 
 #include <QDateTime>
@@ -50,6 +52,8 @@ class GoalsSummaryModel : public StateClient {
     // Per active goal: id, key, name, color, percentText, ratio, amountsText,
     // timeLeft (empty for none), timeLeftColor and trackText (see goalTrackTexts).
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
+    // The same rows as a model that changes them in place, for the card's rows.
+    Q_PROPERTY(QAbstractItemModel* rowModel READ rowModel CONSTANT FINAL)
     Q_PROPERTY(QString title READ cardTitle CONSTANT FINAL)
     Q_PROPERTY(QString emptyText READ emptyMessage CONSTANT FINAL)
     Q_PROPERTY(QString countCaption READ countCaptionLabel CONSTANT FINAL)
@@ -73,6 +77,7 @@ public:
     [[nodiscard]] double overallProgress() const;
     [[nodiscard]] QString sumsText() const;
     [[nodiscard]] QVariantList rows() const;
+    [[nodiscard]] QAbstractItemModel* rowModel() { return &m_rowModel; }
 
     // The sheet of a goal row: its linked entries under the goal's name.
     Q_INVOKABLE QVariantMap linkedAssets(qint64 goalId) const;
@@ -88,8 +93,9 @@ protected:
 private:
     QList<Goal> m_active;
     QList<NetWorthItem> m_nwItems;
-    QHash<qint64, QString> m_trackTexts; // where each goal stands against its pace and deadline
+    GoalTrackTexts m_trackTexts; // where each goal stands against its pace and deadline
     GoalsOverview m_overview;
+    RowListModel m_rowModel{this};
 };
 
 } // namespace aurelo

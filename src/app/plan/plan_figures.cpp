@@ -2,6 +2,7 @@
 
 #include "emergency_fund.h"
 #include "formatters.h"
+#include "hidden_amounts.h"
 #include "numbers.h"
 
 #include <QHash>
@@ -481,6 +482,28 @@ QHash<qint64, QString> goalTrackTexts(const EntryList<NetWorthItem>& nwItems, co
     for (const GoalOnTrack& g : goalsOnTrack(data, today))
         texts.insert(g.id, g.text);
     return texts;
+}
+
+const QHash<qint64, QString>& GoalTrackTexts::update(const EntryList<NetWorthItem>& nwItems,
+                                                     const QList<Goal>& goals, const QString& today)
+{
+    const auto& chunks = nwItems.chunks();
+    const bool same =
+        m_valid && today == m_today && activeCurrency() == m_currency && amountsHidden() == m_amountsHidden &&
+        goals == m_goals && chunks.size() == m_chunks.size() &&
+        std::equal(chunks.cbegin(), chunks.cend(), m_chunks.cbegin(),
+                   [](const auto& chunk, const auto& kept) { return chunk.get() == kept.lock().get(); });
+    if (same)
+        return m_texts;
+    m_texts = goalTrackTexts(nwItems, goals, today);
+    m_chunks = QList<std::weak_ptr<const void>>(chunks.cbegin(), chunks.cend());
+    m_goals = goals;
+    m_today = today;
+    m_currency = activeCurrency();
+    m_amountsHidden = amountsHidden();
+    m_valid = true;
+    ++m_computed;
+    return m_texts;
 }
 
 FundRunway fundRunway(const StorageData& data, const QStringList& offeredMonths)

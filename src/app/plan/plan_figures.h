@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace aurelo {
@@ -148,6 +149,30 @@ QList<GoalOnTrack> goalsOnTrack(const StorageData& data, const QString& today);
 // Each goal's line (GoalOnTrack::text) by id, for the goal cards and the dashboard's goals card.
 QHash<qint64, QString> goalTrackTexts(const EntryList<NetWorthItem>& nwItems, const QList<Goal>& goals,
                                       const QString& today);
+
+// goalTrackTexts kept until what it reads changes: the net worth list (its
+// chunks, never changed once built), the goals, today, or how amounts are
+// written (the currency, amounts hidden). The texts read every net worth entry
+// there is; another month shown, or an income or expense changed, reuses them.
+class GoalTrackTexts {
+public:
+    const QHash<qint64, QString>& update(const EntryList<NetWorthItem>& nwItems, const QList<Goal>& goals,
+                                         const QString& today);
+    [[nodiscard]] const QHash<qint64, QString>& texts() const { return m_texts; }
+    // How many times the texts were worked out afresh.
+    [[nodiscard]] int computed() const { return m_computed; }
+
+private:
+    // Only watched, so that a replaced list is not kept in memory.
+    QList<std::weak_ptr<const void>> m_chunks;
+    QList<Goal> m_goals;
+    QString m_today;
+    QString m_currency;
+    bool m_amountsHidden = false;
+    bool m_valid = false;
+    int m_computed = 0;
+    QHash<qint64, QString> m_texts;
+};
 
 struct FundRunway {
     bool hasLog = false;

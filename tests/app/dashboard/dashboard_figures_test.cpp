@@ -1,11 +1,15 @@
+#include "allocation_editor.h"
 #include "dashboard_breakdown_card.h"
 #include "dashboard_figures.h"
 #include "dashboard_fixtures.h"
 #include "dashboard_model.h"
+#include "hidden_amounts.h"
+#include "privacy.h"
 
 #include <QSignalSpy>
 
 #include <cmath>
+#include <functional>
 
 using namespace aurelo;
 using namespace aurelo::testing;
@@ -208,6 +212,68 @@ TEST_F(DashboardTest, BreakdownCardsNameTheirKindAndJumpToTheFilteredList)
     liabilities.setHighlightedIndex(1);
     state.deleteNwItem(state.nwItems().last().id);
     EXPECT_EQ(liabilities.highlightedIndex(), -1) << "a highlight past the end of the list is dropped";
+}
+
+// A card notifies when what it shows changes, its texts included (another
+// currency, amounts hidden), and stays quiet when a change of the store
+// leaves it as it was.
+TEST_F(DashboardTest, DashboardCardsNotifyOnlyWhenWhatTheyShowChanges)
+{
+    state.addNwItems({asset(QStringLiteral("Bank"), 5000), liability(QStringLiteral("Loan"), 900)});
+    state.addIncItem(income(QStringLiteral("Salary"), 3000));
+    state.addExpItem(expense(QStringLiteral("Rent"), 1000));
+    BreakdownCardModel incomeCard;
+    BreakdownCardModel expenseCard;
+    BreakdownCardModel liabilityCard;
+    expenseCard.setKind(QStringLiteral("expense"));
+    liabilityCard.setKind(QStringLiteral("liability"));
+    AllocationEditor allocation;
+    for (StateClient* card :
+         std::initializer_list<StateClient*>{&incomeCard, &expenseCard, &liabilityCard, &allocation})
+        card->setState(&state);
+    QSignalSpy incomeSpy(&incomeCard, &BreakdownCardModel::changed);
+    QSignalSpy expenseSpy(&expenseCard, &BreakdownCardModel::changed);
+    QSignalSpy liabilitySpy(&liabilityCard, &BreakdownCardModel::changed);
+    QSignalSpy allocationSpy(&allocation, &AllocationEditor::changed);
+    Privacy privacy(&state);
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool income, expense, liability, allocation;
+    };
+    const Case cases[] = {
+        {"an expense added", [&] { state.addExpItem(expense(QStringLiteral("Food"), 200)); }, false, true,
+         false, false},
+        {"an expense of another month",
+         [&] { state.addExpItem(expense(QStringLiteral("Food"), 200, QStringLiteral("2026-02"))); }, false,
+         false, false, false},
+        {"an income edited in place", [&] { state.updateIncItem(state.incItems().first()); }, false, false,
+         false, false},
+        {"another month", [&] { state.setMonthIdx(1); }, true, true, true, true},
+        {"back to this month", [&] { state.setMonthIdx(0); }, true, true, true, true},
+        {"another currency",
+         [&] {
+             state.setTweaks(AppTweaks{kDefaultAccentColor, QStringLiteral("USD")});
+         },
+         true, true, true, true},
+        {"amounts hidden", [&] { privacy.setAmountsHidden(true); }, true, true, true, true},
+        {"amounts shown", [&] { privacy.setAmountsHidden(false); }, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        for (QSignalSpy* spy : {&incomeSpy, &expenseSpy, &liabilitySpy, &allocationSpy})
+            spy->clear();
+        c.apply();
+        EXPECT_EQ(!incomeSpy.isEmpty(), c.income) << c.change;
+        EXPECT_EQ(!expenseSpy.isEmpty(), c.expense) << c.change;
+        EXPECT_EQ(!liabilitySpy.isEmpty(), c.liability) << c.change;
+        EXPECT_EQ(!allocationSpy.isEmpty(), c.allocation) << c.change;
+        if (QByteArray(c.change) == "amounts hidden") {
+            EXPECT_EQ(expenseCard.totalText(), kHiddenAmount);
+            EXPECT_EQ(allocation.rows()[0].toMap()[QStringLiteral("valueText")].toString(), kHiddenAmount);
+        }
+    }
+    EXPECT_EQ(expenseCard.totalText(), QStringLiteral("$1.2K"));
 }
 
 // Years of entries give years of trend months; texts that are not months, months

@@ -318,10 +318,31 @@ TEST_F(TransactionPageTest, CardModelChangesOnlyTheRowsOfChangedEntries)
     EXPECT_EQ(ids(), QList<qint64>({10, 12, 20}));
     EXPECT_EQ(resets.size(), 0);
 
-    // Another month keeps no row: the list is drawn afresh rather than row by row.
+    // Another month shares no card: its cards take the rows' places (the
+    // first row changes, the others go), so the view keeps its delegates.
+    QSignalSpy replaced(&page, &TransactionPage::cardsReplaced);
+    changed.clear();
+    removed.clear();
     state.setMonthIdx(1);
     EXPECT_EQ(ids(), QList<qint64>({13}));
-    EXPECT_EQ(resets.size(), 1);
+    EXPECT_EQ(model->index(0, 0).data(EntryCardModel::AmountTextRole),
+              formatAmount(state.curNwItems().first().amount));
+    EXPECT_EQ(resets.size(), 0);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 0);
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(replaced.size(), 1);
+
+    // An unfolded card is not moved into another entry's place: the list is drawn afresh.
+    state.setMonthIdx(0);
+    page.tapCard(10);
+    ASSERT_TRUE(page.isExpanded(10));
+    const qsizetype resetsBefore = resets.size();
+    replaced.clear();
+    state.setMonthIdx(1);
+    EXPECT_EQ(ids(), QList<qint64>({13}));
+    EXPECT_EQ(resets.size(), resetsBefore + 1);
+    EXPECT_TRUE(replaced.isEmpty());
 }
 
 // Edit opens the form with the card's record: it must be the record the stored

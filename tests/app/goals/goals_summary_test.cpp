@@ -1,7 +1,10 @@
 #include "dashboard_fixtures.h"
 #include "goals_summary_model.h"
+#include "hidden_amounts.h"
+#include "plan_figures.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace aurelo;
 using namespace aurelo::testing;
@@ -94,4 +97,57 @@ TEST(GoalsSummary, RatioIsClamped)
     EXPECT_EQ(goalRatio(goal(1, QStringLiteral("a"), 0, -20)), 0);
     EXPECT_EQ(goalRatio(goal(1, QStringLiteral("a"), 100, 250)), 1);
     EXPECT_EQ(percentOf(0.125), 13);
+}
+
+TEST_F(DashboardTest, GoalTrackTextsAreWorkedOutAgainOnlyWhenWhatTheyReadChanges)
+{
+    state.addGoal(goal(1, QStringLiteral("Car"), 1000, 0, QStringLiteral("2026-12")));
+    state.addNwItem(
+        asset(QStringLiteral("Bank"), 100, QStringLiteral("2026-02"), false, QStringLiteral("Car")));
+    state.addNwItem(
+        asset(QStringLiteral("Bank"), 200, QStringLiteral("2026-03"), false, QStringLiteral("Car")));
+    QString today = QStringLiteral("2026-04");
+    GoalTrackTexts texts;
+    const auto update = [&] { return texts.update(state.nwItems(), state.goals(), today); };
+    const QHash<qint64, QString> first = update();
+    ASSERT_FALSE(first.value(1).isEmpty());
+
+    state.addExpItem(expense(QStringLiteral("Rent"), 500));
+    state.addIncItem(income(QStringLiteral("Salary"), 900));
+    state.setMonthIdx(2);
+    EXPECT_EQ(update(), first) << "income, expenses and the shown month are not read";
+    EXPECT_EQ(texts.computed(), 1);
+
+    // Each of these changes what the lines read: worked out afresh, as from nothing.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a linked entry added",
+         [&] {
+             state.addNwItem(
+                 asset(QStringLiteral("Bank"), 400, QStringLiteral("2026-04"), false, QStringLiteral("Car")));
+         }},
+        {"a linked entry edited",
+         [&] {
+             NetWorthItem item = state.nwItems().last();
+             item.amount = 250;
+             state.updateNwItem(item);
+         }},
+        {"a linked entry deleted", [&] { state.deleteNwItem(state.nwItems().last().id); }},
+        {"the goal's deadline moved",
+         [&] {
+             Goal moved = state.goals().first();
+             moved.deadline = QStringLiteral("2026-06");
+             state.updateGoal(moved);
+         }},
+        {"undone", [&] { state.undo(); }},
+        {"another today", [&] { today = QStringLiteral("2026-05"); }},
+        {"another currency", [&] { setActiveCurrency(QStringLiteral("USD")); }},
+        {"amounts hidden", [&] { setAmountsHidden(true); }},
+        {"amounts shown", [&] { setAmountsHidden(false); }},
+    };
+    int computed = 1;
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_EQ(update(), goalTrackTexts(state.nwItems(), state.goals(), today)) << what;
+        EXPECT_EQ(texts.computed(), ++computed) << what;
+    }
 }
