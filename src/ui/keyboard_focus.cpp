@@ -158,8 +158,8 @@ void KeyboardFocus::focusChanged()
     m_focusedVisible = connect(item, &QQuickItem::visibleChanged, this, [this] {
         if (m_focused && !m_focused->isVisible()) {
             m_focusedPlace = scenePlace(m_focused);
-            if (QQuickItem* lostRow = rowOf(m_focused))
-                m_focusedRowPlace = scenePlace(lostRow);
+            if (QQuickItem* row = rowOf(m_focused))
+                m_focusedRowPlace = scenePlace(row);
             focusedItemLost();
         }
     });
@@ -219,10 +219,9 @@ void KeyboardFocus::recover()
     const auto nextToTheRowThatWent = [this](QQuickItem* target) {
         if (m_focusedRowPlace.isEmpty())
             return true;
-        QQuickItem* targetRow = rowOf(target);
-        const QPointF apart =
-            scenePlace(targetRow ? targetRow : target).center() - m_focusedRowPlace.center();
-        return std::hypot(apart.x(), apart.y()) <= 1.6 * std::max(m_focusedRowPlace.height(), 48.0);
+        QQuickItem* row = rowOf(target);
+        const QPointF d = scenePlace(row ? row : target).center() - m_focusedRowPlace.center();
+        return std::hypot(d.x(), d.y()) <= 1.6 * std::max(m_focusedRowPlace.height(), 48.0);
     };
     const auto settle = [&](QQuickItem* scope) {
         QQuickItem* target =
