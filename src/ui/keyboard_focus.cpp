@@ -150,16 +150,12 @@ void KeyboardFocus::focusChanged()
     m_focusedName = item->objectName();
     m_focusedKind = rowKindOf(item);
     m_focusedPlace = scenePlace(item);
-    QQuickItem* row = rowOf(item);
-    m_focusedRowPlace = row ? scenePlace(row) : QRectF();
     m_focusedAncestors.clear();
     for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
         m_focusedAncestors.emplace_back(up);
     m_focusedVisible = connect(item, &QQuickItem::visibleChanged, this, [this] {
         if (m_focused && !m_focused->isVisible()) {
             m_focusedPlace = scenePlace(m_focused);
-            if (QQuickItem* lostRow = rowOf(m_focused))
-                m_focusedRowPlace = scenePlace(lostRow);
             focusedItemLost();
         }
     });
@@ -214,21 +210,9 @@ void KeyboardFocus::recover()
     // rows are made anew (a filter, a deleted row) has only its header for a
     // frame or two, and the focus should not settle on a chip up there.
     const bool sameKindOnly = m_recoveryTries < kRecoveryTries && !m_focusedKind.isEmpty();
-    // While waiting, a row counts only next to the one that went: a list
-    // rebuilding from its top has its first rows before the ones near it.
-    const auto nextToTheRowThatWent = [this](QQuickItem* target) {
-        if (m_focusedRowPlace.isEmpty())
-            return true;
-        QQuickItem* targetRow = rowOf(target);
-        const QPointF apart =
-            scenePlace(targetRow ? targetRow : target).center() - m_focusedRowPlace.center();
-        return std::hypot(apart.x(), apart.y()) <= 1.6 * std::max(m_focusedRowPlace.height(), 48.0);
-    };
     const auto settle = [&](QQuickItem* scope) {
         QQuickItem* target =
             nearestControlIn(scope, m_focusedPlace, m_focusedName, m_focusedKind, sameKindOnly);
-        if (target && sameKindOnly && !nextToTheRowThatWent(target))
-            target = nullptr;
         if (target) {
             m_recoveryTries = 0;
             target->forceActiveFocus(focusReason());
@@ -278,15 +262,6 @@ QString KeyboardFocus::rowKindOf(const QQuickItem* item)
             return name.left(cut + 1);
     }
     return {};
-}
-
-QQuickItem* KeyboardFocus::rowOf(QQuickItem* item)
-{
-    for (QQuickItem* up = item; up; up = up->parentItem()) {
-        if (up->objectName().lastIndexOf(u'_') > 0)
-            return up;
-    }
-    return nullptr;
 }
 
 QQuickItem* KeyboardFocus::nearestControlIn(QQuickItem* scope, const QRectF& place, const QString& name,

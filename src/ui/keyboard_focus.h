@@ -40,8 +40,6 @@ public:
     // The kind of row that is or holds `item`: the name of the nearest item
     // named "kind_key" ("entryCard_12") from it up, to the last underscore.
     static QString rowKindOf(const QQuickItem* item);
-    // That row itself; null when `item` is in none.
-    static QQuickItem* rowOf(QQuickItem* item);
     static QQuickItem* nearestControlIn(QQuickItem* scope, const QRectF& place, const QString& name = {},
                                         const QString& kind = {}, bool sameKindOnly = false);
 
@@ -74,7 +72,7 @@ private:
 
     // A rebuilt row or list may make its controls anew only after a frame or
     // two: the search for where the focus goes is tried again this often.
-    static constexpr int kRecoveryTries = 25;
+    static constexpr int kRecoveryTries = 10;
     static constexpr int kRecoveryPauseMs = 20;
 
     double m_margin = 16;
@@ -89,7 +87,6 @@ private:
     QString m_focusedName;
     QString m_focusedKind;
     QRectF m_focusedPlace;
-    QRectF m_focusedRowPlace; // the row that holds it, when it is in one
     std::vector<QPointer<QQuickItem>> m_focusedAncestors;
     QMetaObject::Connection m_focusedVisible;
     QMetaObject::Connection m_focusedDestroyed;

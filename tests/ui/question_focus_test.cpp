@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace aurelo;
 using namespace aurelo::testing;
@@ -156,7 +157,17 @@ TEST(QuestionFocus, AnAnswerGivesTheFocusBackToTheControlThatAsked)
             ASSERT_TRUE(tabTo(harness, asker)) << describe(focused(harness));
             QQuickItem* asking = focused(harness);
             const QString askerName = asking->objectName();
-            const QRectF place = asking->mapRectToScene(asking->boundingRect());
+            // Where the asker rests: a card that unfolded scrolls its list to
+            // its top, which can still be under way when the Tab lands.
+            const auto placeOf = [asking] { return asking->mapRectToScene(asking->boundingRect()); };
+            QRectF place = placeOf();
+            QTest::qWaitFor(
+                [&] {
+                    QTest::qWait(50);
+                    const QRectF now = placeOf();
+                    return std::exchange(place, now) == now;
+                },
+                3000);
 
             QTest::keyClick(harness.window(), Qt::Key_Return);
             ASSERT_TRUE(
@@ -174,10 +185,13 @@ TEST(QuestionFocus, AnAnswerGivesTheFocusBackToTheControlThatAsked)
                 continue;
             }
             const QString afterYes = QString::fromLatin1(c.afterYes);
-            EXPECT_TRUE(pressUntil(harness, Qt::Key_Return, [&](QQuickItem* item) {
-                const QRectF now = item->mapRectToScene(item->boundingRect());
-                return nameStarts(item, afterYes) && std::abs(now.center().y() - place.center().y()) < 200;
-            })) << describe(focused(harness)) << " at y "
+            EXPECT_TRUE(pressUntil(harness, Qt::Key_Return,
+                                   [&](QQuickItem* item) {
+                                       const QRectF now = item->mapRectToScene(item->boundingRect());
+                                       return nameStarts(item, afterYes) &&
+                                              std::abs(now.center().y() - place.center().y()) < 200;
+                                   }))
+                << describe(focused(harness)) << " at y "
                 << focused(harness)->mapRectToScene(focused(harness)->boundingRect()).center().y()
                 << ", the asker was at y " << place.center().y();
             EXPECT_TRUE(
