@@ -161,13 +161,14 @@ TEST(QuestionFocus, AnAnswerGivesTheFocusBackToTheControlThatAsked)
             // its top, which can still be under way when the Tab lands.
             const auto placeOf = [asking] { return asking->mapRectToScene(asking->boundingRect()); };
             QRectF place = placeOf();
-            QTest::qWaitFor(
+            ASSERT_TRUE(QTest::qWaitFor(
                 [&] {
                     QTest::qWait(50);
                     const QRectF now = placeOf();
                     return std::exchange(place, now) == now;
                 },
-                3000);
+                3000))
+                << "the list comes to rest";
 
             QTest::keyClick(harness.window(), Qt::Key_Return);
             ASSERT_TRUE(
