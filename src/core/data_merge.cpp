@@ -7,6 +7,11 @@ namespace aurelo {
 namespace {
 
 template <typename T> struct RecordChange {
+    RecordChange(qint64 changeId, std::optional<T> from, std::optional<T> to)
+        : id(changeId), before(std::move(from)), after(std::move(to))
+    {
+    }
+
     qint64 id = 0;
     std::optional<T> before;
     std::optional<T> after;
@@ -47,14 +52,14 @@ bool changesBetween(const QList<T>& fromItems, const QList<T>& toItems, FindFrom
         const std::optional<T> before =
             found != fromIndex.cend() ? std::optional<T>(fromItems[*found]) : findFrom(after.id);
         if (!before || !(*before == after))
-            changes.append({after.id, before, after});
+            changes.emplaceBack(after.id, before, after);
     }
     for (const T& before : fromItems) {
         if (toIndex.contains(before.id))
             continue;
         const std::optional<T> after = findTo(before.id);
         if (!after || !(*after == before))
-            changes.append({before.id, before, after});
+            changes.emplaceBack(before.id, before, after);
     }
     return true;
 }
