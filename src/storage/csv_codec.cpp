@@ -387,6 +387,12 @@ Writer::Writer(PieceSink piece) : m_piece(std::move(piece))
     m_out.resize(kPieceBytes + 4096);
 }
 
+void Writer::reserve(qsizetype bytes)
+{
+    if (!m_piece && bytes > m_out.size())
+        m_out.resize(bytes);
+}
+
 void Writer::grow(qsizetype bytes)
 {
     m_out.resize(std::max(m_out.size() * 2, m_size + bytes + 4096));

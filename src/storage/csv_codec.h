@@ -34,6 +34,9 @@ public:
 
     static constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
 
+    // Room for about `bytes` in all, made at once; nothing when the bytes go out in pieces.
+    void reserve(qsizetype bytes);
+
     // A text cell, quoted only when it holds a comma, a double quote or a line feed.
     Writer& text(QStringView value);
     Writer& optText(const std::optional<QString>& value);

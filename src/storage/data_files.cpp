@@ -547,6 +547,7 @@ template <typename Item, typename WriteOwn>
 void writeEntryRows(csv::Writer& out, const EntryList<Item>& items, Names names, const FileExtras* extras,
                     WriteOwn writeOwn)
 {
+    out.reserve(kBytesPerRow * (items.size() + 1));
     writeHeader(out, names, extras);
     for (const Item& item : items) {
         const RowExtras* row = rowOf(extras, item.id);
@@ -594,6 +595,7 @@ void writeGoals(csv::Writer& out, const QList<Goal>& goals, const FileExtras* ex
 
 void writeEf(csv::Writer& out, const QList<EFEntry>& entries, const FileExtras* extras)
 {
+    out.reserve(kBytesPerRow * (entries.size() + 1));
     writeHeader(out, kEfNames, extras);
     for (const EFEntry& item : entries) {
         const RowExtras* row = rowOf(extras, item.id);
@@ -1021,26 +1023,11 @@ void writeDataFile(csv::Writer& out, const StorageData& data, const char* baseNa
         writeTransferRules(out, data.transferRules, extras);
 }
 
-// Room for the whole file at once, roughly: the rows of the longer files.
-qsizetype expectedBytes(const StorageData& data, const char* baseName)
-{
-    qsizetype rows = 0;
-    if (is(baseName, "networth"))
-        rows = data.nwItems.size();
-    else if (is(baseName, "income"))
-        rows = data.incItems.size();
-    else if (is(baseName, "expense"))
-        rows = data.expItems.size();
-    else if (is(baseName, "ef"))
-        rows = data.efEntries.size();
-    return kBytesPerRow * (rows + 1);
-}
-
 } // namespace
 
 QByteArray encodeDataFile(const StorageData& data, const char* baseName)
 {
-    csv::Writer out(expectedBytes(data, baseName));
+    csv::Writer out;
     writeDataFile(out, data, baseName);
     return out.take();
 }
